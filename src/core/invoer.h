@@ -1,0 +1,30 @@
+#pragma once
+// Move input: the two-click state machine on the board squares.
+#include "core/kern.h"
+
+namespace ruitbord {
+
+class Tegenstander;
+class Logboek;
+
+class Invoer {
+ public:
+  Invoer(Spel& spel, Regels& regels, Kern& kern, Tegenstander& tegenstander, Logboek& logboek)
+      : s(spel), r(regels), k(kern), t(tegenstander), log(logboek) {}
+
+  // A button release over square index (the square that got the press).
+  // For the right button the window shows the popup menu rechter first and
+  // calls this when the popup has closed.
+  void Tegel_MouseUp(int index);
+  // The pointer moved over square index.
+  void Tegel_MouseMove(int index);
+
+ private:
+  Spel& s;
+  Regels& r;
+  Kern& k;
+  Tegenstander& t;
+  Logboek& log;
+};
+
+}  // namespace ruitbord

@@ -1,0 +1,15 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/start.h"
+
+int main(int argc, char** argv) {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!platform || !*platform) && (!x11 || !*x11) && (!wayland || !*wayland)) {
+    std::fprintf(stderr, "ruitbord: no display found (DISPLAY is not set); start it from a desktop session.\n");
+    return 1;
+  }
+  return ruitbord::start(argc, argv);
+}

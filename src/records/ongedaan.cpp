@@ -1,0 +1,8 @@
+#include "records/ongedaan.h"
+
+namespace ruitbord {
+
+void Ongedaan::undo() {}
+void Ongedaan::ongedaan() { undo(); }
+
+}  // namespace ruitbord

@@ -1,0 +1,69 @@
+#include "recorder.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace ruitbord::test {
+
+void Recorder::plaatje(int veld, Plaatje p) {
+  if (veld >= 0 && veld < kBordSlots) plaatjes[static_cast<unsigned>(veld)] = p;
+}
+
+void Recorder::zetlijst_toevoegen(int lijst, const std::string& tekst) {
+  (lijst == 1 ? lijst1 : lijst2).push_back(tekst);
+}
+
+void Recorder::teller(int index, int waarde) {
+  if (index >= 0 && index < kAantalTellers) tellers[static_cast<unsigned>(index)] = waarde;
+}
+
+std::optional<int> Recorder::demosnelheid() {
+  if (snelheden.empty()) return std::nullopt;
+  auto v = snelheden.front();
+  snelheden.pop_front();
+  return v;
+}
+
+namespace {
+std::string neem(std::deque<std::string>& q) {
+  if (q.empty()) return "";
+  auto v = q.front();
+  q.pop_front();
+  return v;
+}
+}  // namespace
+
+std::string Recorder::bestand_opslaan() {
+  ++opslaan_dialogen;
+  return neem(opslaan_antwoorden);
+}
+std::string Recorder::bestand_openen() {
+  ++openen_dialogen;
+  return neem(openen_antwoorden);
+}
+
+TijdelijkeMap::TijdelijkeMap() {
+  static std::atomic<int> volgnummer{0};
+  pad_ = std::filesystem::temp_directory_path() /
+         ("ruitbord-test-" + std::to_string(::getpid()) + "-" + std::to_string(volgnummer++));
+  std::filesystem::remove_all(pad_);
+  std::filesystem::create_directories(pad_);
+}
+
+TijdelijkeMap::~TijdelijkeMap() {
+  std::error_code ec;
+  std::filesystem::permissions(pad_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ec);
+  std::filesystem::remove_all(pad_, ec);
+}
+
+std::string lees(const std::filesystem::path& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  std::ostringstream uit;
+  uit << in.rdbuf();
+  return uit.str();
+}
+
+}  // namespace ruitbord::test

@@ -1,0 +1,108 @@
+#pragma once
+// A Scherm that records what the game does to the screen, for tests.
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/partij.h"
+#include "core/scherm.h"
+
+namespace ruitbord::test {
+
+class Recorder : public Scherm {
+ public:
+  // What each square shows; nothing until a picture is put on it.
+  std::array<std::optional<Plaatje>, kBordSlots> plaatjes{};
+  std::vector<std::string> berichten;  // every text written to the message panel
+  std::string veldpaneel_tekst;
+  std::vector<std::string> meldingen;  // message boxes, in order
+  int piepjes = 0;
+  std::vector<std::string> lijst1, lijst2;
+  std::array<int, kAantalTellers> tellers{};
+  std::string movefr = "&Move from";
+  std::vector<std::string> sporen;
+  std::string titel_tekst = "Ruitbord '98 - [Untitled]";
+  std::map<Menu, bool> menu_aan_staat, menu_vinkje_staat;
+  bool timer1_aan = false;
+  int timer1_interval = 0;
+  bool timer2_aan = true;
+  int naar_voren = 0;
+
+  // Answers for the dialogs, taken from the front; empty queues answer
+  // Cancel.
+  std::deque<std::optional<int>> snelheden;
+  std::deque<std::string> opslaan_antwoorden, openen_antwoorden;
+  int opslaan_dialogen = 0, openen_dialogen = 0;
+
+  std::string laatste_bericht() const { return berichten.empty() ? "" : berichten.back(); }
+
+  void plaatje(int veld, Plaatje p) override;
+  void bericht(const std::string& tekst) override { berichten.push_back(tekst); }
+  void veldpaneel(const std::string& tekst) override { veldpaneel_tekst = tekst; }
+  void melding(const std::string& tekst) override { meldingen.push_back(tekst); }
+  void piep() override { ++piepjes; }
+  void zetlijst_toevoegen(int lijst, const std::string& tekst) override;
+  void zetlijsten_leeg() override {
+    lijst1.clear();
+    lijst2.clear();
+  }
+  void zetlijst_naar_voren() override { ++naar_voren; }
+  void teller(int index, int waarde) override;
+  void movefr_opschrift(const std::string& tekst) override { movefr = tekst; }
+  void spoor(const std::string& tekst) override { sporen.push_back(tekst); }
+  void titel(const std::string& tekst) override { titel_tekst = tekst; }
+  void menu_aan(Menu m, bool aan) override { menu_aan_staat[m] = aan; }
+  void menu_vinkje(Menu m, bool aan) override { menu_vinkje_staat[m] = aan; }
+  void timer1(bool aan, int interval_ms) override {
+    timer1_aan = aan;
+    timer1_interval = interval_ms;
+  }
+  void timer2(bool aan) override { timer2_aan = aan; }
+  std::optional<int> demosnelheid() override;
+  std::string bestand_opslaan() override;
+  std::string bestand_openen() override;
+};
+
+// A fresh temporary folder, removed again by the destructor.
+class TijdelijkeMap {
+ public:
+  TijdelijkeMap();
+  ~TijdelijkeMap();
+  TijdelijkeMap(const TijdelijkeMap&) = delete;
+  TijdelijkeMap& operator=(const TijdelijkeMap&) = delete;
+  const std::filesystem::path& pad() const { return pad_; }
+  std::string str() const { return pad_.string(); }
+
+ private:
+  std::filesystem::path pad_;
+};
+
+// A whole game with a recorder and its own program folder.
+struct TestPartij {
+  TijdelijkeMap map;
+  Recorder scherm;
+  Partij partij{scherm, map.str()};
+  Spel& s = partij.spel;
+
+  // Empties the board (every slot ""), leaving the rest of the state alone.
+  void leeg_bord() { s.bord.wis(); }
+  // Two left clicks, as the mouse makes them: the square panel follows the
+  // pointer before each release.
+  void klik(int veld) {
+    partij.invoer.Tegel_MouseMove(veld);
+    partij.invoer.Tegel_MouseUp(veld);
+  }
+  void zet(int van, int naar) {
+    klik(van);
+    klik(naar);
+  }
+};
+
+// The contents of a file, or "" when it cannot be read.
+std::string lees(const std::filesystem::path& pad);
+
+}  // namespace ruitbord::test
