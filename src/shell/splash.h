@@ -1,0 +1,23 @@
+#pragma once
+// Form3, the splash window: empties the move log on every tick of its 1 ms
+// timer while the progress bar fills, then says it is done.
+#include <QWidget>
+#include <functional>
+
+namespace ruitbord {
+
+class SplashVenster : public QWidget {
+  Q_OBJECT
+ public:
+  // per_tick runs on every timer tick (the move log reset).
+  explicit SplashVenster(std::function<void()> per_tick, QWidget* parent = nullptr);
+  void starten();  // shows the window and starts Timer1
+
+ signals:
+  void klaar();  // after 100 ticks: show the main window
+
+ private:
+  std::function<void()> per_tick_;
+};
+
+}  // namespace ruitbord
