@@ -32,6 +32,9 @@ struct Spel {
   int demo = 0;
   std::array<int, kDemoPlaatsen + 1> demo_van{}, demo_naar{};
   std::string bestandsnaam;
+  // Folder of the game file last saved to or opened: Save writes
+  // bestandsnaam in this folder.
+  std::string bestandsmap;
   std::string banner;
   std::array<int, 3> rokade{};
   std::string geslagen;
