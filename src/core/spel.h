@@ -18,6 +18,10 @@ constexpr std::array<int, kAantalTellers> kTellerMax = {8, 8, 2, 2, 2, 2, 2, 2, 
 constexpr int kDemoPlaatsen = 1000;   // demo_van / demo_naar entries 1..1000
 constexpr int kLijstPlaatsen = 1000;  // van_lijst / naar_lijst entries 1..1000
 
+// Level of play of the computer opponent. Medium is the fixed sequence of
+// board scans; Easy plays a random allowed move; Hard searches.
+enum class Niveau { Easy, Medium, Hard };
+
 struct Spel {
   explicit Spel(Scherm& s) : scherm(s) {}
 
@@ -57,6 +61,8 @@ struct Spel {
   int aantal_zetten = 0;
   int onveilig = 0;
   int buiten_bord = 0;
+  // The opponent's level; Medium at every start of the program.
+  Niveau niveau = Niveau::Medium;
 
   // Set by plaatsstuk when the move it made took a king (the game ended
   // and a new one started inside the move).
