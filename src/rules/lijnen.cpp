@@ -20,14 +20,15 @@ bool Regels::vrije_weg(int stap) const {
 void Regels::loperz() {
   const int dk = kolom(s.naar) - kolom(s.van);
   const int dr = rij(s.naar) - rij(s.van);
-  if (dk == 0 || std::abs(dk) != std::abs(dr) || !vrije_weg(10 * teken(dk) + teken(dr)))
-    s.fout = 1;
+  const bool schuin = dk != 0 && std::abs(dk) == std::abs(dr);
+  if (!op_bord() || !schuin || !vrije_weg(10 * teken(dk) + teken(dr))) s.fout = 1;
 }
 
 void Regels::toren() {
   const int dk = kolom(s.naar) - kolom(s.van);
   const int dr = rij(s.naar) - rij(s.van);
-  if ((dk != 0) == (dr != 0) || !vrije_weg(10 * teken(dk) + teken(dr))) s.fout = 1;
+  const bool recht = (dk == 0) != (dr == 0);
+  if (!op_bord() || !recht || !vrije_weg(10 * teken(dk) + teken(dr))) s.fout = 1;
 }
 
 void Regels::koningin() {
@@ -35,7 +36,7 @@ void Regels::koningin() {
   const int dr = rij(s.naar) - rij(s.van);
   const bool recht = (dk == 0) != (dr == 0);
   const bool schuin = dk != 0 && std::abs(dk) == std::abs(dr);
-  if (!(recht || schuin) || !vrije_weg(10 * teken(dk) + teken(dr))) s.fout = 1;
+  if (!op_bord() || !(recht || schuin) || !vrije_weg(10 * teken(dk) + teken(dr))) s.fout = 1;
 }
 
 }  // namespace ruitbord

@@ -9,10 +9,10 @@ void Regels::pion(int vooruit, int startrij, int laatste_rij, int slag1, int sla
   const int v = s.van;
   const int n = s.naar;
   bool toegestaan = false;
-  if (rij(v) >= 2 && rij(v) <= 7) {
+  if (op_bord() && rij(v) >= 2 && rij(v) <= 7) {
     if (!s.bord.leeg(n)) {
-      // A capture square counts only when it is a square of the board.
-      toegestaan = (n == v + slag1 || n == v + slag2) && is_veld(n);
+      // Both ends are squares, so a capture square off the board never counts.
+      toegestaan = n == v + slag1 || n == v + slag2;
     } else if (n == v + vooruit) {
       toegestaan = true;
     } else {

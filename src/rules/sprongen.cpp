@@ -8,7 +8,7 @@ void Regels::paard() {
   const int d = n - s.van;
   const bool sprong = d == 21 || d == 19 || d == 12 || d == 8 || d == -8 || d == -12 ||
                       d == -19 || d == -21;
-  if (!(is_veld(n) && sprong)) s.fout = 1;
+  if (!(op_bord() && sprong)) s.fout = 1;
 }
 
 void Regels::koning() {
@@ -16,7 +16,7 @@ void Regels::koning() {
   const int d = n - s.van;
   const bool stap = d == 1 || d == 10 || d == 11 || d == 9 || d == -1 || d == -10 ||
                     d == -11 || d == -9;
-  if (!(is_veld(n) && stap)) s.fout = 1;
+  if (!(op_bord() && stap)) s.fout = 1;
 }
 
 }  // namespace ruitbord
