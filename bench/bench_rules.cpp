@@ -1,0 +1,117 @@
+// Every (van, naar) pair of the board through each rule routine, on the
+// starting position and on a crowded middle game. The "per_call" counter is
+// the time of one rule call.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/scherm.h"
+#include "core/spel.h"
+#include "rules/regels.h"
+
+namespace ruitbord {
+namespace {
+
+// The rules never draw; a screen that does nothing is enough.
+class StilScherm : public Scherm {
+ public:
+  void plaatje(int, Plaatje) override {}
+  void bericht(const std::string&) override {}
+  void veldpaneel(const std::string&) override {}
+  void melding(const std::string&) override {}
+  void piep() override {}
+  void zetlijst_toevoegen(int, const std::string&) override {}
+  void zetlijsten_leeg() override {}
+  void zetlijst_naar_voren() override {}
+  void teller(int, int) override {}
+  void movefr_opschrift(const std::string&) override {}
+  void spoor(const std::string&) override {}
+  void titel(const std::string&) override {}
+  void menu_aan(Menu, bool) override {}
+  void menu_vinkje(Menu, bool) override {}
+  void timer1(bool, int) override {}
+  void timer2(bool) override {}
+  std::optional<int> demosnelheid() override { return std::nullopt; }
+  std::string bestand_opslaan() override { return {}; }
+  std::string bestand_openen() override { return {}; }
+};
+
+void startstelling(Bord& b) {
+  b.wis();
+  for (int k = 1; k <= 8; ++k) {
+    const auto i = static_cast<unsigned>(k - 1);
+    b.zet(k * 10 + 1, kRij1[i]);
+    b.zet(k * 10 + 2, "pionw" + std::to_string(k));
+    b.zet(k * 10 + 7, "pionz" + std::to_string(k));
+    b.zet(k * 10 + 8, kRij8[i]);
+  }
+}
+
+// A crowded middle game: 28 pieces, most of them off their start squares.
+void middenspel(Bord& b) {
+  b.wis();
+  const std::pair<int, const char*> stukken[] = {
+      {11, "torenw1"},   {31, "loperw3"},  {41, "koningw"},   {71, "paardw2"},
+      {81, "torenw2"},   {12, "pionw1"},   {22, "pionw2"},    {33, "paardw1"},
+      {43, "pionw4"},    {54, "pionw5"},   {63, "loperw2"},   {72, "pionw7"},
+      {73, "pionw6"},    {82, "pionw8"},   {53, "koninginw"}, {18, "torenz1"},
+      {38, "loperz1"},   {48, "koningz"},  {58, "koninginz"}, {88, "torenz2"},
+      {17, "pionz1"},    {27, "pionz2"},   {36, "paardz1"},   {45, "pionz4"},
+      {55, "pionz5"},    {66, "paardz2"},  {77, "pionz7"},    {64, "loperz2"},
+  };
+  for (const auto& [veld, code] : stukken) b.zet(veld, code);
+}
+
+std::vector<int> velden() {
+  std::vector<int> v;
+  for (int n = 11; n <= 88; ++n)
+    if (is_veld(n)) v.push_back(n);
+  return v;
+}
+
+using Regel = void (Regels::*)();
+
+void alle_paren(benchmark::State& state, Regel regel, void (*opstellen)(Bord&)) {
+  StilScherm scherm;
+  Spel s(scherm);
+  Regels regels(s);
+  opstellen(s.bord);
+  const std::vector<int> v = velden();
+  for (auto _ : state) {
+    for (int van : v) {
+      for (int naar : v) {
+        s.van = van;
+        s.naar = naar;
+        s.fout = 0;
+        (regels.*regel)();
+        benchmark::DoNotOptimize(s.fout);
+      }
+    }
+  }
+  const auto paren = static_cast<double>(v.size() * v.size());
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(paren));
+  state.counters["per_call"] = benchmark::Counter(
+      paren, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+#define RUITBORD_REGEL(naam)                                                       \
+  void naam##_start(benchmark::State& st) { alle_paren(st, &Regels::naam, startstelling); } \
+  void naam##_midden(benchmark::State& st) { alle_paren(st, &Regels::naam, middenspel); }   \
+  BENCHMARK(naam##_start);                                                         \
+  BENCHMARK(naam##_midden);
+
+RUITBORD_REGEL(pionw)
+RUITBORD_REGEL(pionz)
+RUITBORD_REGEL(paard)
+RUITBORD_REGEL(loperz)
+RUITBORD_REGEL(toren)
+RUITBORD_REGEL(koningin)
+RUITBORD_REGEL(koning)
+
+}  // namespace
+}  // namespace ruitbord
+
+BENCHMARK_MAIN();
