@@ -16,6 +16,19 @@ class Rokade {
   void Tegel_DblClick(int index);
 
  private:
+  struct Kant;  // one side as castling sees it
+  static const Kant kZwart, kWit;
+
+  void commando(bool met_lijst);
+  // The side may castle with its king on K: flag still 0, all four squares
+  // on the board, K-10 and K-20 empty.
+  bool mag(const Kant& k, int K) const;
+  // The castle itself, steps 1 to 7.
+  void rokeer(const Kant& k, int K);
+  void in_lijst(const Kant& k);
+  // What a square shows for the code it holds now.
+  Plaatje beeld(int veld) const;
+
   Spel& s;
   Logboek& log;
 };
