@@ -75,7 +75,12 @@ void Invoer::Tegel_MouseUp(int index) {
     }
     log.zet_toevoegen();
     s.klik = 0;
-    if (s.partij_uit) return;
+    if (s.partij_uit) {
+      // The king was taken and a new game stands on the board: no turn
+      // hand-over, no reply.
+      log.meld();
+      return;
+    }
     if (s.beurt == "zwart") {
       s.beurt = "wit";
       s.scherm.bericht("White");
@@ -89,6 +94,9 @@ void Invoer::Tegel_MouseUp(int index) {
         s.beurt = "wit";
       }
     }
+    // A log that just failed is reported after the turn message, which
+    // would otherwise hide the report at once.
+    log.meld();
     s.scherm.zetlijst_naar_voren();
     return;
   }

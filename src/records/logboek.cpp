@@ -12,18 +12,19 @@ std::string getalregel(int n) {
 
 std::string Logboek::pad() const { return s.programmamap + "/recent.dat"; }
 
-bool Logboek::schrijf(const std::string& tekst, bool toevoegen) {
-  if (gemeld_) return false;  // after one failure the game goes on without the log
+// Opens, writes and closes at once; no handle stays open between moves.
+void Logboek::schrijf(const std::string& tekst, bool toevoegen) {
+  if (kapot_) return;
   std::ofstream uit(pad(), std::ios::binary | (toevoegen ? std::ios::app : std::ios::trunc));
   if (uit) uit << tekst;
   if (uit) uit.close();
-  if (uit) return true;
-  // The game goes on without the log; say so once, in the message panel.
-  if (!gemeld_) {
-    gemeld_ = true;
-    s.scherm.bericht("The move log " + pad() + " cannot be written; moves are not logged.");
-  }
-  return false;
+  if (!uit) kapot_ = true;
+}
+
+void Logboek::meld() {
+  if (!kapot_ || gemeld_) return;
+  gemeld_ = true;
+  s.scherm.bericht("The move log " + pad() + " cannot be written; moves are not logged.");
 }
 
 void Logboek::leegmaken() { schrijf("", false); }
@@ -32,6 +33,9 @@ void Logboek::zet_toevoegen() {
   schrijf(getalregel(s.van) + "\r\n" + getalregel(s.naar) + "\r\n", true);
 }
 
-void Logboek::rokade_toevoegen() { schrijf(getalregel(100) + "\r\n", true); }
+void Logboek::rokade_toevoegen() {
+  schrijf(getalregel(100) + "\r\n", true);
+  meld();
+}
 
 }  // namespace ruitbord
