@@ -1,5 +1,7 @@
 #pragma once
 // Save, Save As and Open of game files (83 text lines).
+#include <string>
+
 #include "core/kern.h"
 
 namespace ruitbord {
@@ -12,6 +14,11 @@ class Spelbestanden {
   void open();
 
  private:
+  // Writes the game to `pad`. With `gekozen` (a name from the dialog) the
+  // file becomes the game's file and its name goes into the title.
+  void opslaan(const std::string& pad, bool gekozen);
+  std::string programma() const;
+
   Spel& s;
   Kern& k;
 };
