@@ -14,9 +14,14 @@ class Demo {
   void Timer1_Timer();
 
  private:
+  // Reads the demo file into demo_van / demo_naar; false when it cannot.
+  bool laden();
+  void speel_zet();
+
   Spel& s;
   Kern& k;
   Rokade& rok;
+  bool bezig_ = false;  // a tick is running (its message box may be open)
 };
 
 }  // namespace ruitbord
