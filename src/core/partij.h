@@ -6,6 +6,7 @@
 #include "core/invoer.h"
 #include "core/kern.h"
 #include "core/spel.h"
+#include "opponent/niveaus.h"
 #include "opponent/tegenstander.h"
 #include "records/demo.h"
 #include "records/logboek.h"
@@ -28,6 +29,7 @@ struct Partij {
   Kern kern{spel, regels};
   Logboek logboek{spel};
   Tegenstander tegenstander{spel, kern};
+  Niveaus niveaus{spel, regels, kern, tegenstander};
   Invoer invoer{spel, regels, kern, tegenstander, logboek};
   Rokade rokade{spel, logboek};
   Ongedaan ongedaan{spel};

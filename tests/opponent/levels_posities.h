@@ -1,0 +1,66 @@
+#pragma once
+// Positions for the level tests: random boards and random games.
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "opponent/toegestaan.h"
+#include "support/recorder.h"
+
+namespace ruitbord::test::niveaus {
+
+// Any mix of pieces anywhere, pawns on every row included; each square is
+// taken with the given chance.
+inline void willekeurig_bord(std::mt19937& toeval, Spel& s, double dichtheid) {
+  static const std::array<std::string, 6> soorten = {"pion", "paard", "loper",
+                                                     "toren", "koning", "koningin"};
+  std::bernoulli_distribution bezet(dichtheid);
+  s.bord.wis();
+  for (int veld = 11; veld <= 88; ++veld) {
+    if (!is_veld(veld) || !bezet(toeval)) continue;
+    const std::string& soort = soorten[toeval() % soorten.size()];
+    const std::string kleur = toeval() % 2 == 0 ? "w" : "z";
+    const bool genummerd = soort != "koning" && soort != "koningin";
+    s.bord.zet(veld, soort + kleur + (genummerd ? std::to_string(1 + toeval() % 8) : ""));
+  }
+}
+
+// Plays random allowed moves from the starting position, White first, each
+// through plaatsstuk as the side to move. No king is taken. Returns the
+// number of plies played.
+inline int willekeurige_partij(std::mt19937& toeval, TestPartij& p, int plies) {
+  Spel& s = p.s;
+  p.partij.kern.new_();
+  for (int i = 0; i < plies; ++i) {
+    const char kleur = s.beurt == "wit" ? 'w' : 'z';
+    std::vector<Zet> zetten = toegestane_zetten(s, p.partij.regels, kleur);
+    std::erase_if(zetten, [&](const Zet& z) { return bevat(s.bord[z.naar], "koning") &&
+                                                     !bevat(s.bord[z.naar], "koningin"); });
+    if (zetten.empty()) return i;
+    const Zet z = zetten[toeval() % zetten.size()];
+    s.van = z.van;
+    s.naar = z.naar;
+    s.fout = 0;
+    p.partij.kern.plaatsstuk();
+    s.beurt = s.beurt == "wit" ? "zwart" : "wit";
+  }
+  return plies;
+}
+
+// The one move that turned voor into na: the square left empty and the
+// square the piece arrived on; {0, 0} when the boards are equal.
+inline Zet gespeelde_zet(const Bord& voor, const Bord& na) {
+  Zet z;
+  for (int veld = 11; veld <= 88; ++veld) {
+    if (voor[veld] == na[veld]) continue;
+    if (na[veld].empty())
+      z.van = veld;
+    else
+      z.naar = veld;
+  }
+  return z;
+}
+
+}  // namespace ruitbord::test::niveaus
