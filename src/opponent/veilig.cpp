@@ -1,0 +1,49 @@
+// The safety check and the flight list.
+#include "opponent/patronen.h"
+#include "opponent/tegenstander.h"
+
+namespace ruitbord {
+
+bool Tegenstander::bereikt(int i, int doel) const {
+  using namespace patroon;
+  if (kaart_.is(i, kenmerk::pionw) && in_patroon(i, pion_wit, doel)) return true;
+  if (kaart_.is(i, kenmerk::paardw) && in_patroon(i, paard, doel)) return true;
+  if (kaart_.is(i, kenmerk::loperw) && op_lijn(i, loper_stappen, doel)) return true;
+  if (kaart_.is(i, kenmerk::torenw) && op_lijn(i, toren_stappen, doel)) return true;
+  if (kaart_.is(i, kenmerk::koninginw) && op_lijn(i, koningin_stappen, doel)) return true;
+  if (kaart_.is(i, kenmerk::koningw) && in_patroon(i, koning, doel)) return true;
+  return false;
+}
+
+void Tegenstander::veilig_verplaatsen() {
+  lees_bord();
+  // Pure arithmetic on the white pieces' squares: nothing in between
+  // shields the destination.
+  for (int i = 1; i <= 88; ++i) {
+    if (bereikt(i, s.kandidaat)) {
+      s.onveilig = 1;
+      return;
+    }
+  }
+}
+
+void Tegenstander::probeer_stuk_wegzetten() {
+  lees_bord();
+  const int t = s.kandidaat;
+  if (kaart_.is(t, kenmerk::pionz)) {
+    const int x = t + patroon::pion_zwart_stap;
+    if (kaart_.leeg(x)) toevoegen(t, x);
+  }
+  if (kaart_.is(t, kenmerk::paardz)) {
+    for (int o : patroon::paard)
+      if (kaart_.leeg(t + o)) toevoegen(t, t + o);
+  }
+  if (kaart_.is(t, kenmerk::koningz)) {
+    for (int o : patroon::koning)
+      if (kaart_.leeg(t + o)) toevoegen(t, t + o);
+  }
+  // Bishops, rooks and the queen: their walks stop on their own square,
+  // which holds the black piece itself, so they get no flight.
+}
+
+}  // namespace ruitbord
