@@ -1,12 +1,282 @@
 #include "shell/opties_dialoog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "shell/centreren.h"
+#include "shell/twips.h"
+
 namespace ruitbord {
 
-OptiesDialoog::OptiesDialoog(OptiesDoel& doel, QWidget* parent) : QDialog(parent), doel_(doel) {
-  setObjectName("Form2");
-  setWindowTitle("Options");
+namespace {
+
+constexpr int kVerschuiving = 720;  // the board's move for the toolbar, in twips
+constexpr int kBordBoven = 750;     // letters label top with the toolbar at the top
+
+const QStringList kBaudrates = {"300", "1200", "2400", "9600", "Higher than 9600"};
+const QStringList kPoorten = {"COMM 1", "COMM 2", "COMM 3", "COMM 4"};
+const QStringList kDatabits = {"6", "7", "8"};
+const QStringList kStopbits = {"1", "2"};
+const QStringList kEcho = {"Yes", "No"};
+const QStringList kFlow = {"None", "Xon/Xoff", "RTS", "Xon/RTS"};
+const QStringList kUitlijning = {"Align Top", "Align Bottom"};
+
+QComboBox* lijst(const char* naam, QWidget* ouder) {
+  auto* box = new QComboBox(ouder);
+  box->setObjectName(naam);
+  return box;
 }
 
-void OptiesDialoog::openen() { exec(); }
+// An alignment box: a combo box whose text can be edited, like a list with a
+// text field on top.
+QComboBox* uitlijnbox(const char* naam, QWidget* ouder) {
+  auto* box = lijst(naam, ouder);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  return box;
+}
+
+// Fills a box with its items without choosing one: the text shown stays as
+// it was until an item is selected.
+void vul(QComboBox* box, const QStringList& items) {
+  const QSignalBlocker stil(box);
+  const QString tekst = box->currentText();
+  box->clear();
+  box->addItems(items);
+  box->setCurrentIndex(-1);
+  if (box->isEditable()) box->setEditText(tekst);
+}
+
+// The selected item of an alignment box; -1 when its text is none of the items.
+int uitlijnkeuze(const QComboBox* box) {
+  return box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+QString item_of_leeg(const QStringList& waarden, int index) {
+  return index >= 0 && index < waarden.size() ? waarden[index] : QString();
+}
+
+}  // namespace
+
+OptiesDialoog::OptiesDialoog(OptiesDoel& doel, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      doel_(doel) {
+  setObjectName("Form2");
+  setWindowTitle("Options");
+  setFixedSize(px(6750), px(5445));
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("tabs");
+  tabs_->setGeometry(px(120), px(120), px(6750 - 240), px(4560));
+  const char* titels[] = {"Multi player game", "Single player game", "Display", "Modem preferences"};
+  QWidget* tab[4];
+  for (int i = 0; i < 4; ++i) {
+    tab[i] = new QWidget;
+    tabs_->addTab(tab[i], QString::fromLatin1(titels[i]));
+  }
+  bouw_multi(tab[0]);
+  bouw_single(tab[1]);
+  bouw_display(tab[2]);
+  bouw_modem(tab[3]);
+
+  // Command1(1) "Cancel" on the left, Command1(0) "OK" on the right.
+  auto* annuleren = new QPushButton(QStringLiteral("Cancel"), this);
+  annuleren->setObjectName("annuleren");
+  annuleren->setGeometry(px(6750 - 120 - 1215 - 120 - 1215), px(4800), px(1215), px(435));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName("ok");
+  ok->setDefault(true);
+  ok->setGeometry(px(6750 - 120 - 1215), px(4800), px(1215), px(435));
+  connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ok, &QPushButton::clicked, this, &OptiesDialoog::ok);
+}
+
+void OptiesDialoog::bouw_multi(QWidget* tab) {
+  auto* l = new QVBoxLayout(tab);
+  l->addWidget(new QLabel(QStringLiteral("Play multi player game:")));
+  via_kabel_ = new QRadioButton(QStringLiteral("Via link cable"));
+  via_kabel_->setObjectName("via_kabel");
+  via_modem_ = new QRadioButton(QStringLiteral("Via modem"));
+  via_modem_->setObjectName("via_modem");
+  via_email_ = new QRadioButton(QStringLiteral("Via e-mail"));
+  via_email_->setObjectName("via_email");
+  een_computer_ = new QRadioButton(QStringLiteral("With one computer"));
+  een_computer_->setObjectName("een_computer");
+  for (QRadioButton* knop : {via_kabel_, via_modem_, via_email_, een_computer_}) l->addWidget(knop);
+  via_kabel_->setEnabled(false);
+  via_modem_->setEnabled(false);
+  via_email_->setEnabled(false);
+  l->addStretch();
+}
+
+void OptiesDialoog::bouw_single(QWidget* tab) {
+  auto* l = new QVBoxLayout(tab);
+  auto* uitleg = new QLabel(
+      QStringLiteral("If you're playing against the AI oponnent, you can choose it's difficculty."));
+  uitleg->setWordWrap(true);
+  l->addWidget(uitleg);
+  auto* frame = new QGroupBox(QStringLiteral("Difficulty"));
+  frame->setObjectName("difficulty");
+  auto* fl = new QVBoxLayout(frame);
+  easy_ = new QRadioButton(QStringLiteral("Easy"));
+  easy_->setObjectName("easy");
+  medium_ = new QRadioButton(QStringLiteral("Medium"));
+  medium_->setObjectName("medium");
+  hard_ = new QRadioButton(QStringLiteral("Hard"));
+  hard_->setObjectName("hard");
+  for (QRadioButton* knop : {easy_, medium_, hard_}) fl->addWidget(knop);
+  l->addWidget(frame);
+  l->addStretch();
+}
+
+void OptiesDialoog::bouw_display(QWidget* tab) {
+  auto* g = new QGridLayout(tab);
+  g->addWidget(new QLabel(QStringLiteral("Current resolution:")), 0, 0);
+  resolutie_ = new QLineEdit;
+  resolutie_->setObjectName("resolutie");
+  resolutie_->setEnabled(false);
+  g->addWidget(resolutie_, 0, 1);
+  toon_toolbar_ = new QCheckBox(QStringLiteral("Display toolbar"));
+  toon_toolbar_->setObjectName("toon_toolbar");
+  toon_statusbar_ = new QCheckBox(QStringLiteral("Display statusbar"));
+  toon_statusbar_->setObjectName("toon_statusbar");
+  g->addWidget(toon_toolbar_, 1, 0, 1, 2);
+  g->addWidget(toon_statusbar_, 2, 0, 1, 2);
+  g->addWidget(new QLabel(QStringLiteral("Align Toolbar:")), 3, 0);
+  uitlijning_toolbar_ = uitlijnbox("uitlijning_toolbar", tab);
+  g->addWidget(uitlijning_toolbar_, 3, 1);
+  g->addWidget(new QLabel(QStringLiteral("Align StatusBar:")), 4, 0);
+  uitlijning_statusbar_ = uitlijnbox("uitlijning_statusbar", tab);
+  g->addWidget(uitlijning_statusbar_, 4, 1);
+  g->setRowStretch(5, 1);
+  g->setColumnStretch(1, 1);
+  // Ticking a box enables its alignment box at once.
+  connect(toon_toolbar_, &QCheckBox::toggled, uitlijning_toolbar_, &QWidget::setEnabled);
+  connect(toon_statusbar_, &QCheckBox::toggled, uitlijning_statusbar_, &QWidget::setEnabled);
+}
+
+void OptiesDialoog::bouw_modem(QWidget* tab) {
+  auto* l = new QVBoxLayout(tab);
+  auto* frame = new QGroupBox(QStringLiteral("Modem/Null modem preferences"));
+  frame->setObjectName("modem");
+  auto* g = new QGridLayout(frame);
+  baudrate_ = lijst("baudrate", frame);
+  poort_ = lijst("poort", frame);
+  databits_ = lijst("databits", frame);
+  stopbits_ = lijst("stopbits", frame);
+  echo_ = lijst("echo", frame);
+  flow_ = lijst("flow", frame);
+  const std::pair<const char*, QComboBox*> rijen[] = {
+      {"Baudrates:", baudrate_}, {"Commport:", poort_}, {"Data bits:", databits_},
+      {"Stop Bits:", stopbits_}, {"Echo", echo_},       {"Flow control:", flow_}};
+  for (int i = 0; i < 6; ++i) {
+    const int rij = (i % 3) * 2, kolom = i / 3;
+    g->addWidget(new QLabel(QString::fromLatin1(rijen[i].first)), rij, kolom);
+    g->addWidget(rijen[i].second, rij + 1, kolom);
+  }
+  g->setRowStretch(6, 1);
+  l->addWidget(frame);
+}
+
+void OptiesDialoog::openen() {
+  voorbereiden();
+  exec();
+}
+
+Moeilijkheid OptiesDialoog::moeilijkheid() const {
+  if (easy_->isChecked()) return Moeilijkheid::easy;
+  if (hard_->isChecked()) return Moeilijkheid::hard;
+  return Moeilijkheid::medium;
+}
+
+void OptiesDialoog::voorbereiden() {
+  tabs_->setCurrentIndex(0);
+  // 1. Centred on the screen.
+  centreer(this);
+  // 2. The resolution as the captured pieces window holds it.
+  resolutie_->setText(doel_.resolutie());
+  // 3.
+  een_computer_->setChecked(true);
+  medium_->setChecked(true);
+  // 4.
+  toon_toolbar_->setChecked(doel_.toolbar_zichtbaar());
+  toon_statusbar_->setChecked(doel_.statusbar_zichtbaar());
+  // 5.
+  uitlijning_statusbar_->setEditText(QStringLiteral("Alignment"));
+  // 6.
+  vul(baudrate_, kBaudrates);
+  vul(poort_, kPoorten);
+  vul(databits_, kDatabits);
+  vul(stopbits_, kStopbits);
+  vul(echo_, kEcho);
+  vul(flow_, kFlow);
+  vul(uitlijning_statusbar_, kUitlijning);
+  vul(uitlijning_toolbar_, kUitlijning);
+  // 7. The serial-link selections from its settings.
+  const SerielePoort& poort = doel_.MSComm1();
+  const QString& s = poort.Settings;
+  flow_->setCurrentIndex(poort.Handshaking >= 0 && poort.Handshaking < kFlow.size() ? poort.Handshaking : -1);
+  echo_->setCurrentIndex(s.contains('n') ? 1 : 0);
+  poort_->setCurrentIndex(poort.CommPort >= 1 && poort.CommPort <= kPoorten.size() ? poort.CommPort - 1 : -1);
+  int baud = -1;
+  for (int i = 0; i < 4; ++i)
+    if (s.contains(kBaudrates[i])) baud = i;
+  baudrate_->setCurrentIndex(baud);
+  int bits = -1;
+  for (int i = 0; i < kDatabits.size(); ++i)
+    if (s.contains(',' + kDatabits[i] + ',')) bits = i;
+  databits_->setCurrentIndex(bits);
+  int stop = -1;
+  for (int i = 0; i < kStopbits.size(); ++i)
+    if (s.endsWith(',' + kStopbits[i])) stop = i;
+  stopbits_->setCurrentIndex(stop);
+  // 8.
+  uitlijning_statusbar_->setCurrentIndex(doel_.statusbar_boven() ? 0 : 1);
+  uitlijning_toolbar_->setCurrentIndex(doel_.toolbar_boven() ? 0 : 1);
+  // 9.
+  uitlijning_toolbar_->setEnabled(toon_toolbar_->isChecked());
+  uitlijning_statusbar_->setEnabled(toon_statusbar_->isChecked());
+}
+
+void OptiesDialoog::ok() {
+  // 1.
+  const bool toolbar = toon_toolbar_->isChecked();
+  doel_.zet_toolbar_zichtbaar(toolbar);
+  // 2. The board follows the toolbar.
+  if (toolbar && doel_.letters_top() < kBordBoven) doel_.verschuif_bord(kVerschuiving);
+  if (!toolbar && doel_.letters_top() >= kBordBoven) doel_.verschuif_bord(-kVerschuiving);
+  // 3.
+  doel_.zet_statusbar_zichtbaar(toon_statusbar_->isChecked());
+  // 4.
+  const int status_keuze = uitlijnkeuze(uitlijning_statusbar_);
+  if (status_keuze >= 0) doel_.zet_statusbar_boven(status_keuze == 0);
+  // 5. Then the board follows the toolbar's alignment, shown or not.
+  const int toolbar_keuze = uitlijnkeuze(uitlijning_toolbar_);
+  if (toolbar_keuze >= 0) doel_.zet_toolbar_boven(toolbar_keuze == 0);
+  if (!doel_.toolbar_boven() && doel_.letters_top() >= kBordBoven) doel_.verschuif_bord(-kVerschuiving);
+  if (doel_.toolbar_boven() && doel_.letters_top() < kBordBoven) doel_.verschuif_bord(kVerschuiving);
+  // 6. The serial-link settings.
+  static const QStringList rates = {"300", "1200", "2400", "9600", "9600"};
+  static const QStringList letters = {"y", "n"};
+  SerielePoort& poort = doel_.MSComm1();
+  poort.Settings = item_of_leeg(rates, baudrate_->currentIndex()) + ',' +
+                   item_of_leeg(letters, echo_->currentIndex()) + ',' +
+                   item_of_leeg(kDatabits, databits_->currentIndex()) + ',' +
+                   item_of_leeg(kStopbits, stopbits_->currentIndex());
+  if (poort_->currentIndex() >= 0) poort.CommPort = poort_->currentIndex() + 1;
+  if (flow_->currentIndex() >= 0) poort.Handshaking = flow_->currentIndex();
+  // 7.
+  accept();
+}
 
 }  // namespace ruitbord

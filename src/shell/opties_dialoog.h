@@ -4,7 +4,16 @@
 
 #include "shell/opties_doel.h"
 
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+
 namespace ruitbord {
+
+// The computer's difficulty as chosen on the "Single player game" tab.
+enum class Moeilijkheid { easy, medium, hard };
 
 class OptiesDialoog : public QDialog {
   Q_OBJECT
@@ -13,9 +22,38 @@ class OptiesDialoog : public QDialog {
   // Runs the dialog modally: the opening steps, then OK applies, Cancel and
   // the close box apply nothing.
   void openen();
+  // The difficulty button that is selected (Medium when the dialog opens).
+  // Nothing reads it yet.
+  Moeilijkheid moeilijkheid() const;
 
  private:
+  void bouw_multi(QWidget* tab);
+  void bouw_single(QWidget* tab);
+  void bouw_display(QWidget* tab);
+  void bouw_modem(QWidget* tab);
+  void voorbereiden();  // the opening steps
+  void ok();            // the "OK" steps
+
   OptiesDoel& doel_;
+  QTabWidget* tabs_;
+  QRadioButton* via_kabel_;
+  QRadioButton* via_modem_;
+  QRadioButton* via_email_;
+  QRadioButton* een_computer_;
+  QRadioButton* easy_;
+  QRadioButton* medium_;
+  QRadioButton* hard_;
+  QLineEdit* resolutie_;
+  QCheckBox* toon_toolbar_;
+  QCheckBox* toon_statusbar_;
+  QComboBox* uitlijning_toolbar_;
+  QComboBox* uitlijning_statusbar_;
+  QComboBox* baudrate_;
+  QComboBox* poort_;
+  QComboBox* databits_;
+  QComboBox* stopbits_;
+  QComboBox* echo_;
+  QComboBox* flow_;
 };
 
 }  // namespace ruitbord

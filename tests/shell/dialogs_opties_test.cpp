@@ -1,0 +1,300 @@
+// The Options dialog against a main window stand-in.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/opties_dialoog.h"
+
+namespace ruitbord {
+namespace {
+
+// What the dialog sees of the main window, and everything it does to it.
+struct NepDoel : OptiesDoel {
+  bool toolbar = true, statusbar = true;
+  bool toolbar_boven_ = true, statusbar_boven_ = false;
+  int top = 750;
+  QString res = QStringLiteral("1024x768");
+  SerielePoort poort;
+  std::vector<int> schuiven;           // every board move, in twips
+  std::vector<std::string> wijzigingen;  // every setter call, in order
+
+  bool toolbar_zichtbaar() const override { return toolbar; }
+  bool statusbar_zichtbaar() const override { return statusbar; }
+  bool toolbar_boven() const override { return toolbar_boven_; }
+  bool statusbar_boven() const override { return statusbar_boven_; }
+  void zet_toolbar_zichtbaar(bool z) override { toolbar = z; wijzigingen.push_back("toolbar"); }
+  void zet_statusbar_zichtbaar(bool z) override { statusbar = z; wijzigingen.push_back("statusbar"); }
+  void zet_toolbar_boven(bool b) override { toolbar_boven_ = b; wijzigingen.push_back("toolbar_boven"); }
+  void zet_statusbar_boven(bool b) override { statusbar_boven_ = b; wijzigingen.push_back("statusbar_boven"); }
+  int letters_top() const override { return top; }
+  void verschuif_bord(int dy) override {
+    top += dy;
+    schuiven.push_back(dy);
+    wijzigingen.push_back("bord");
+  }
+  QString resolutie() const override { return res; }
+  SerielePoort& MSComm1() override { return poort; }
+};
+
+template <class T>
+T* kind(QWidget& d, const char* naam) {
+  T* w = d.findChild<T*>(naam);
+  EXPECT_NE(w, nullptr) << naam;
+  return w;
+}
+
+// Opens the dialog and runs `actie` inside it; a dialog still open after the
+// action is cancelled.
+void bedien(NepDoel& doel, const std::function<void(OptiesDialoog&)>& actie) {
+  OptiesDialoog d(doel);
+  QTimer::singleShot(0, &d, [&] {
+    actie(d);
+    if (d.isVisible()) d.reject();
+  });
+  d.openen();
+}
+
+void klik(QWidget& d, const char* knop) { kind<QPushButton>(d, knop)->click(); }
+
+TEST(Opties, OpensWithTheWindowsState) {
+  NepDoel doel;
+  doel.statusbar = false;  // hidden, docked at the bottom
+  doel.res = QStringLiteral("1600x1200");
+  bedien(doel, [](OptiesDialoog& d) {
+    EXPECT_EQ(d.windowTitle(), "Options");
+    EXPECT_EQ(kind<QTabWidget>(d, "tabs")->currentIndex(), 0);
+    EXPECT_EQ(kind<QLineEdit>(d, "resolutie")->text(), "1600x1200");
+    EXPECT_FALSE(kind<QLineEdit>(d, "resolutie")->isEnabled());
+    EXPECT_TRUE(kind<QRadioButton>(d, "een_computer")->isChecked());
+    EXPECT_TRUE(kind<QRadioButton>(d, "medium")->isChecked());
+    EXPECT_EQ(d.moeilijkheid(), Moeilijkheid::medium);
+    for (const char* uit : {"via_kabel", "via_modem", "via_email"})
+      EXPECT_FALSE(kind<QRadioButton>(d, uit)->isEnabled()) << uit;
+    EXPECT_TRUE(kind<QCheckBox>(d, "toon_toolbar")->isChecked());
+    EXPECT_FALSE(kind<QCheckBox>(d, "toon_statusbar")->isChecked());
+    auto* tb = kind<QComboBox>(d, "uitlijning_toolbar");
+    auto* sb = kind<QComboBox>(d, "uitlijning_statusbar");
+    EXPECT_EQ(tb->currentText(), "Align Top");
+    EXPECT_EQ(sb->currentText(), "Align Bottom");
+    EXPECT_TRUE(tb->isEnabled());
+    EXPECT_FALSE(sb->isEnabled());
+    EXPECT_EQ(tb->count(), 2);
+  });
+  EXPECT_TRUE(doel.wijzigingen.empty());
+}
+
+struct SerieelOpen {
+  const char* settings;
+  int port, handshaking;
+  const char *baud, *commport, *databits, *stopbits, *echo, *flow;
+};
+
+class OptiesSerieel : public testing::TestWithParam<SerieelOpen> {};
+
+TEST_P(OptiesSerieel, SelectionsFollowTheSettings) {
+  const SerieelOpen& c = GetParam();
+  NepDoel doel;
+  doel.poort = {c.port, c.handshaking, QString::fromLatin1(c.settings)};
+  bedien(doel, [&](OptiesDialoog& d) {
+    EXPECT_EQ(kind<QComboBox>(d, "baudrate")->currentText(), c.baud);
+    EXPECT_EQ(kind<QComboBox>(d, "poort")->currentText(), c.commport);
+    EXPECT_EQ(kind<QComboBox>(d, "databits")->currentText(), c.databits);
+    EXPECT_EQ(kind<QComboBox>(d, "stopbits")->currentText(), c.stopbits);
+    EXPECT_EQ(kind<QComboBox>(d, "echo")->currentText(), c.echo);
+    EXPECT_EQ(kind<QComboBox>(d, "flow")->currentText(), c.flow);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, OptiesSerieel,
+    testing::Values(SerieelOpen{"9600,n,8,1", 1, 0, "9600", "COMM 1", "8", "1", "No", "None"},
+                    SerieelOpen{"2400,y,7,2", 3, 2, "2400", "COMM 3", "7", "2", "Yes", "RTS"},
+                    SerieelOpen{"1200,e,6,1", 4, 3, "1200", "COMM 4", "6", "1", "Yes", "Xon/RTS"},
+                    SerieelOpen{"300,n,8,1", 2, 1, "300", "COMM 2", "8", "1", "No", "Xon/Xoff"},
+                    // A later rate found in the text wins; no rate, no selection.
+                    SerieelOpen{"300 1200,n,8,1", 1, 0, "1200", "COMM 1", "8", "1", "No", "None"},
+                    SerieelOpen{"38400,n,9,1.5", 1, 0, "", "COMM 1", "", "", "No", "None"}));
+
+TEST(Opties, TickBoxesEnableOnlyTheirOwnAlignmentBox) {
+  NepDoel doel;
+  bedien(doel, [](OptiesDialoog& d) {
+    auto* tb = kind<QComboBox>(d, "uitlijning_toolbar");
+    auto* sb = kind<QComboBox>(d, "uitlijning_statusbar");
+    kind<QCheckBox>(d, "toon_toolbar")->click();
+    EXPECT_FALSE(tb->isEnabled());
+    EXPECT_TRUE(sb->isEnabled());
+    kind<QCheckBox>(d, "toon_statusbar")->click();
+    EXPECT_FALSE(sb->isEnabled());
+    kind<QCheckBox>(d, "toon_toolbar")->click();
+    EXPECT_TRUE(tb->isEnabled());
+    EXPECT_FALSE(sb->isEnabled());
+  });
+}
+
+struct OkZaak {
+  const char* naam;
+  bool zichtbaar;  // toolbar shown before
+  bool boven;      // toolbar docked at the top before
+  int top;         // letters label top before
+  bool vinkje;     // "Display toolbar" ticked
+  int uitlijning;  // toolbar alignment item: 0 top, 1 bottom
+  std::vector<int> schuiven;
+};
+
+class OptiesOk : public testing::TestWithParam<OkZaak> {};
+
+// Each condition that holds moves the board once, by 720.
+TEST_P(OptiesOk, MovesTheBoardOncePerChange) {
+  const OkZaak& c = GetParam();
+  NepDoel doel;
+  doel.toolbar = c.zichtbaar;
+  doel.toolbar_boven_ = c.boven;
+  doel.top = c.top;
+  bedien(doel, [&](OptiesDialoog& d) {
+    auto* vink = kind<QCheckBox>(d, "toon_toolbar");
+    if (vink->isChecked() != c.vinkje) vink->click();
+    kind<QComboBox>(d, "uitlijning_toolbar")->setCurrentIndex(c.uitlijning);
+    klik(d, "ok");
+  });
+  EXPECT_EQ(doel.schuiven, c.schuiven) << c.naam;
+  EXPECT_EQ(doel.toolbar, c.vinkje);
+  EXPECT_EQ(doel.toolbar_boven_, c.uitlijning == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolbar, OptiesOk,
+    testing::Values(OkZaak{"unchanged", true, true, 750, true, 0, {}},
+                    OkZaak{"hidden, at the top: up, then down again", true, true, 750, false, 0, {-720, 720}},
+                    OkZaak{"hidden, at the bottom", true, true, 750, false, 1, {-720}},
+                    OkZaak{"shown at the bottom", true, true, 750, true, 1, {-720}},
+                    OkZaak{"shown again at the top", false, true, 30, true, 0, {720}},
+                    OkZaak{"shown again at the bottom: down, then up", false, false, 30, true, 1, {720, -720}},
+                    OkZaak{"stays hidden at the bottom", false, false, 30, false, 1, {}}),
+    [](const testing::TestParamInfo<OkZaak>& i) { return "zaak" + std::to_string(i.index); });
+
+TEST(Opties, OkAgainWithTheSameChoicesMovesNothing) {
+  NepDoel doel;
+  const auto verberg_onder = [](OptiesDialoog& d) {
+    auto* vink = kind<QCheckBox>(d, "toon_toolbar");
+    if (vink->isChecked()) vink->click();
+    kind<QComboBox>(d, "uitlijning_toolbar")->setCurrentIndex(1);
+    klik(d, "ok");
+  };
+  bedien(doel, verberg_onder);
+  EXPECT_EQ(doel.schuiven, std::vector<int>{-720});
+  bedien(doel, verberg_onder);
+  EXPECT_EQ(doel.schuiven, std::vector<int>{-720});
+}
+
+TEST(Opties, OkAppliesInOrder) {
+  NepDoel doel;
+  bedien(doel, [](OptiesDialoog& d) {
+    kind<QComboBox>(d, "uitlijning_statusbar")->setCurrentIndex(0);
+    klik(d, "ok");
+  });
+  const std::vector<std::string> volgorde = {"toolbar", "statusbar", "statusbar_boven", "toolbar_boven"};
+  EXPECT_EQ(doel.wijzigingen, volgorde);
+  EXPECT_TRUE(doel.statusbar_boven_);
+}
+
+TEST(Opties, AlignmentTextThatIsNoItemDocksNothing) {
+  NepDoel doel;
+  bedien(doel, [](OptiesDialoog& d) {
+    kind<QComboBox>(d, "uitlijning_statusbar")->setEditText(QStringLiteral("Alignment"));
+    klik(d, "ok");
+  });
+  EXPECT_EQ(std::count(doel.wijzigingen.begin(), doel.wijzigingen.end(), "statusbar_boven"), 0);
+}
+
+struct SerieelOk {
+  int baud, echo, databits, stopbits, poort, flow;
+  const char* settings;
+};
+
+class OptiesSerieelOk : public testing::TestWithParam<SerieelOk> {};
+
+TEST_P(OptiesSerieelOk, WritesTheSettings) {
+  const SerieelOk& c = GetParam();
+  NepDoel doel;
+  bedien(doel, [&](OptiesDialoog& d) {
+    kind<QComboBox>(d, "baudrate")->setCurrentIndex(c.baud);
+    kind<QComboBox>(d, "echo")->setCurrentIndex(c.echo);
+    kind<QComboBox>(d, "databits")->setCurrentIndex(c.databits);
+    kind<QComboBox>(d, "stopbits")->setCurrentIndex(c.stopbits);
+    kind<QComboBox>(d, "poort")->setCurrentIndex(c.poort);
+    kind<QComboBox>(d, "flow")->setCurrentIndex(c.flow);
+    klik(d, "ok");
+  });
+  EXPECT_EQ(doel.poort.Settings, c.settings);
+  EXPECT_EQ(doel.poort.CommPort, c.poort + 1);
+  EXPECT_EQ(doel.poort.Handshaking, c.flow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, OptiesSerieelOk,
+                         testing::Values(SerieelOk{4, 0, 1, 1, 2, 1, "9600,y,7,2"},  // "Higher than 9600"
+                                         SerieelOk{3, 1, 2, 0, 0, 0, "9600,n,8,1"},
+                                         SerieelOk{0, 1, 0, 0, 3, 3, "300,n,6,1"},
+                                         SerieelOk{2, 0, 2, 1, 1, 2, "2400,y,8,2"}));
+
+TEST(Opties, CancelAndCloseBoxApplyNothing) {
+  for (const bool sluitknop : {false, true}) {
+    NepDoel doel;
+    const NepDoel voor = doel;
+    bedien(doel, [&](OptiesDialoog& d) {
+      kind<QCheckBox>(d, "toon_toolbar")->click();
+      kind<QCheckBox>(d, "toon_statusbar")->click();
+      kind<QComboBox>(d, "uitlijning_toolbar")->setCurrentIndex(1);
+      kind<QComboBox>(d, "uitlijning_statusbar")->setCurrentIndex(0);
+      kind<QRadioButton>(d, "hard")->click();
+      kind<QComboBox>(d, "baudrate")->setCurrentIndex(4);
+      kind<QComboBox>(d, "echo")->setCurrentIndex(0);
+      kind<QComboBox>(d, "databits")->setCurrentIndex(0);
+      kind<QComboBox>(d, "stopbits")->setCurrentIndex(1);
+      kind<QComboBox>(d, "poort")->setCurrentIndex(3);
+      kind<QComboBox>(d, "flow")->setCurrentIndex(3);
+      if (sluitknop)
+        d.close();
+      else
+        klik(d, "annuleren");
+    });
+    EXPECT_TRUE(doel.wijzigingen.empty());
+    EXPECT_EQ(doel.top, voor.top);
+    EXPECT_EQ(doel.toolbar, voor.toolbar);
+    EXPECT_EQ(doel.statusbar, voor.statusbar);
+    EXPECT_EQ(doel.toolbar_boven_, voor.toolbar_boven_);
+    EXPECT_EQ(doel.statusbar_boven_, voor.statusbar_boven_);
+    EXPECT_EQ(doel.poort.Settings, voor.poort.Settings);
+    EXPECT_EQ(doel.poort.CommPort, voor.poort.CommPort);
+    EXPECT_EQ(doel.poort.Handshaking, voor.poort.Handshaking);
+  }
+}
+
+TEST(Opties, DifficultyCanBeRead) {
+  NepDoel doel;
+  OptiesDialoog d(doel);
+  QTimer::singleShot(0, &d, [&] {
+    kind<QRadioButton>(d, "easy")->click();
+    klik(d, "annuleren");
+  });
+  d.openen();
+  EXPECT_EQ(d.moeilijkheid(), Moeilijkheid::easy);
+  // Every opening selects Medium again.
+  QTimer::singleShot(0, &d, [&] {
+    EXPECT_EQ(d.moeilijkheid(), Moeilijkheid::medium);
+    d.reject();
+  });
+  d.openen();
+}
+
+}  // namespace
+}  // namespace ruitbord
