@@ -3,6 +3,10 @@
 #include <QDialog>
 #include <optional>
 
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
 namespace ruitbord {
 
 class DemoSnelheid : public QDialog {
@@ -11,6 +15,13 @@ class DemoSnelheid : public QDialog {
   explicit DemoSnelheid(QWidget* parent = nullptr);
   // Opens with HScroll1 at 50; the value on OK, nothing on Cancel or close.
   std::optional<int> vraag();
+
+ private:
+  QScrollBar* HScroll1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QPushButton* ok_;      // Command1(0)
+  QPushButton* cancel_;  // Command1(1)
 };
 
 }  // namespace ruitbord
