@@ -1,19 +1,120 @@
 #include "shell/splash.h"
 
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/centreren.h"
+#include "shell/titelplaatje.h"
+#include "shell/twips.h"
 
 namespace ruitbord {
 
+namespace {
+
+void plaats(QWidget* w, int links, int boven, int breed, int hoog) {
+  w->setGeometry(px(links), px(boven), px(breed), px(hoog));
+}
+
+// With RUITBORD_STARTUP_PROBE set to the start time in ns since the epoch,
+// the start-up benchmark learns when the splash first appears.
+void meld_start(const char* wat) {
+  const char* start = std::getenv("RUITBORD_STARTUP_PROBE");
+  if (!start || !*start) return;
+  char* eind = nullptr;
+  const long long begin = std::strtoll(start, &eind, 10);
+  if (*eind != '\0') return;
+  const long long nu = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+  std::printf("%s %.1f\n", wat, static_cast<double>(nu - begin) / 1e6);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
 SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
-    : QWidget(parent), per_tick_(std::move(per_tick)) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), per_tick_(std::move(per_tick)) {
   setObjectName("Form3");
   setWindowTitle("Ruitbord '98");
+  setFixedSize(px(9390), px(4635));
+
+  auto* titel = new Plaatjesvlak(Plaatjesvlak::Soort::titel, this);
+  titel->setObjectName("Picture1");
+  plaats(titel, 240, 120, 8895, 1370);
+
+  auto* links = new Plaatjesvlak(Plaatjesvlak::Soort::paard, this);
+  links->setObjectName("Picture2");
+  plaats(links, 360, 1800, 1100, 1100);
+  auto* rechts = new Plaatjesvlak(Plaatjesvlak::Soort::toren, this);
+  rechts->setObjectName("Picture3");
+  plaats(rechts, 9390 - 360 - 1100, 1800, 1100, 1100);
+
+  auto* tekst = new QLabel(credits_tekst(), this);
+  tekst->setObjectName("Label2");
+  tekst->setAlignment(Qt::AlignCenter);
+  tekst->setWordWrap(true);
+  plaats(tekst, 1680, 1620, 9390 - 2 * 1680, 1900);
+
+  Label1 = new QLabel(QStringLiteral("Initializing...."), this);
+  Label1->setObjectName("Label1");
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(12);
+  Label1->setFont(font);
+  plaats(Label1, 1680, 3960, 5535, 330);
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setTextVisible(false);
+  plaats(ProgressBar1, 1680, 4320, 5535, 255);
+
+  // Loading the window: centred on the screen, the timer at 1 ms.
+  centreer(this);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setTimerType(Qt::PreciseTimer);
+  Timer1->setInterval(1);
+  connect(Timer1, &QTimer::timeout, this, &SplashVenster::Timer1_Timer);
 }
 
 void SplashVenster::starten() {
   show();
-  for (int i = 0; i < 100; ++i) per_tick_();
-  QTimer::singleShot(0, this, &SplashVenster::klaar);
+  Timer1->start();
+}
+
+// Every tick empties the move log and advances the bar; the hundredth stops
+// the timer and hands over to the main window.
+void SplashVenster::Timer1_Timer() {
+  if (per_tick_) per_tick_();
+  ProgressBar1->setValue(ProgressBar1->value() + 1);
+  if (ProgressBar1->value() >= 100) {
+    Timer1->stop();
+    emit klaar();
+  }
+}
+
+void SplashVenster::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect r = rect();
+  p.fillRect(r, QColor(192, 192, 192));
+  // A raised frame, as the window has no border of its own.
+  p.setPen(Qt::white);
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(QColor(64, 64, 64));
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+  if (!geschilderd_) {
+    geschilderd_ = true;
+    meld_start("splash");
+  }
 }
 
 }  // namespace ruitbord

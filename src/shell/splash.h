@@ -4,6 +4,10 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
+class QProgressBar;
+class QTimer;
+
 namespace ruitbord {
 
 class SplashVenster : public QWidget {
@@ -16,8 +20,17 @@ class SplashVenster : public QWidget {
  signals:
   void klaar();  // after 100 ticks: show the main window
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
+  void Timer1_Timer();
+
   std::function<void()> per_tick_;
+  QTimer* Timer1;
+  QLabel* Label1;  // "Initializing...."
+  QProgressBar* ProgressBar1;
+  bool geschilderd_ = false;
 };
 
 }  // namespace ruitbord

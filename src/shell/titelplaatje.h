@@ -1,0 +1,33 @@
+#pragma once
+// The pictures of the splash and Info windows: the title picture, the two
+// small decorative pictures and the version and credits text. The pictures
+// are vector drawings in the style of the board's pieces (the chess glyphs of
+// DejaVu Sans, white pieces filled white with a black outline), drawn once per
+// size and kept.
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace ruitbord {
+
+// The version and credits text block.
+QString credits_tekst();
+// The credit line for the pictures, shown when the text block is clicked.
+QString plaatjes_credit();
+
+// A widget that paints one of the pictures, scaled to its size.
+class Plaatjesvlak : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Soort { titel, paard, toren };
+  explicit Plaatjesvlak(Soort soort, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  Soort soort_;
+  QPixmap cache_;
+};
+
+}  // namespace ruitbord

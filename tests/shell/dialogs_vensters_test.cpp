@@ -1,0 +1,93 @@
+// The splash window and the Info window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/info.h"
+#include "shell/splash.h"
+#include "shell/twips.h"
+
+namespace ruitbord {
+namespace {
+
+void tik(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout"); }
+
+// The ticks are driven by hand: Timer1 is stopped and its timeout emitted.
+TEST(Splash, HundredTicksResetTheLogThenSayDone) {
+  int resets = 0;
+  SplashVenster splash([&] { ++resets; });
+  QSignalSpy klaar(&splash, &SplashVenster::klaar);
+  splash.starten();
+  auto* timer = splash.findChild<QTimer*>("Timer1");
+  auto* balk = splash.findChild<QProgressBar*>("ProgressBar1");
+  ASSERT_TRUE(timer && balk);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 1);
+  timer->stop();
+  EXPECT_EQ(balk->minimum(), 0);
+  EXPECT_EQ(balk->maximum(), 100);
+  EXPECT_EQ(balk->value(), 0);
+
+  for (int i = 0; i < 99; ++i) tik(timer);
+  EXPECT_EQ(resets, 99);
+  EXPECT_EQ(balk->value(), 99);
+  EXPECT_EQ(klaar.count(), 0);
+  tik(timer);
+  EXPECT_EQ(resets, 100);
+  EXPECT_EQ(balk->value(), 100);
+  EXPECT_EQ(klaar.count(), 1);
+  EXPECT_FALSE(timer->isActive());
+}
+
+TEST(Splash, RunsByItsOwnTimer) {
+  int resets = 0;
+  SplashVenster splash([&] { ++resets; });
+  QSignalSpy klaar(&splash, &SplashVenster::klaar);
+  splash.starten();
+  ASSERT_TRUE(klaar.wait(10000));
+  EXPECT_EQ(resets, 100);
+}
+
+TEST(Splash, BorderlessWithItsTexts) {
+  SplashVenster splash({});
+  EXPECT_EQ(splash.windowTitle(), "Ruitbord '98");
+  EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(splash.size(), QSize(px(9390), px(4635)));
+  auto* label = splash.findChild<QLabel*>("Label1");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Initializing....");
+  EXPECT_EQ(label->font().pointSize(), 12);
+  EXPECT_EQ(label->pos(), QPoint(px(1680), px(3960)));
+}
+
+// Clicking the text block shows the credit line for the pictures.
+TEST(Info, ClickOnTheTextShowsTheCredit) {
+  InfoVenster info;
+  info.show();
+  EXPECT_EQ(info.windowTitle(), "Info");
+  EXPECT_EQ(info.size(), QSize(px(9225), px(4020)));
+  QString titel, tekst;
+  int knoppen = -1;
+  QTimer::singleShot(0, [&] {
+    auto* doos = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(doos, nullptr);
+    titel = doos->windowTitle();
+    tekst = doos->text();
+    knoppen = static_cast<int>(doos->buttons().size());
+    doos->button(QMessageBox::Ok)->click();
+  });
+  QTest::mouseClick(info.findChild<QLabel*>("Label1"), Qt::LeftButton);
+  EXPECT_EQ(titel, "Ruitbord '98");
+  EXPECT_TRUE(tekst.contains("DejaVu"));
+  EXPECT_EQ(knoppen, 1);
+}
+
+}  // namespace
+}  // namespace ruitbord
