@@ -67,6 +67,7 @@ class Bijwerker {
 
   std::optional<QByteArray> nieuwe_lijst() {
     w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(2);
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("xbel"));
     w.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
@@ -89,9 +90,12 @@ class Bijwerker {
       } else if (t == QXmlStreamReader::EndElement) {
         eind_element();
         w.writeCurrentToken(r);
-        --diepte;
+        if (--diepte == 0) w.writeCharacters(QStringLiteral("\n"));
       } else {
         w.writeCurrentToken(r);
+        // The reader does not pass on the line breaks between the parts
+        // before the root; they go back in.
+        if (diepte == 0 && t != QXmlStreamReader::EndDocument) w.writeCharacters(QStringLiteral("\n"));
       }
     }
     if (r.hasError() || w.hasError()) return std::nullopt;
