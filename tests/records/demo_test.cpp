@@ -208,6 +208,29 @@ TEST_F(Demoweergave, KingCaptureKeepsWhiteToMove) {
   EXPECT_EQ(t.s.bord, beginstand());
 }
 
+// The windows keep the timer running while a message box is open; a tick
+// that comes meanwhile must not play on the board that is about to be reset.
+TEST(Demoweergave2, TickDuringAMessageBoxWaits) {
+  struct Scherm : Recorder {
+    std::function<void()> bij_melding;
+    void melding(const std::string& tekst) override {
+      Recorder::melding(tekst);
+      if (bij_melding) bij_melding();
+    }
+  };
+  TijdelijkeMap map;
+  Scherm scherm;
+  Partij partij(scherm, map.str());
+  schrijf(map.pad() / "Demo.dat", regels({42, 44, 37, 35, 51, 15, 17, 16, 15, 48, 52, 54}));
+  scherm.snelheden.push_back(50);
+  partij.demo.starten();
+  scherm.bij_melding = [&] { partij.demo.Timer1_Timer(); };
+  for (int i = 0; i < 5; ++i) partij.demo.Timer1_Timer();
+  EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"White wons!"});
+  EXPECT_EQ(partij.spel.demo, 5);
+  EXPECT_EQ(partij.spel.bord, beginstand());
+}
+
 TEST(Demobestand, Entries) {
   using Zetten = std::vector<std::pair<int, int>>;
   const std::pair<std::string, std::optional<Zetten>> gevallen[] = {
