@@ -210,7 +210,7 @@ TEST_F(Demoweergave, KingCaptureKeepsWhiteToMove) {
 
 // The windows keep the timer running while a message box is open; a tick
 // that comes meanwhile must not play on the board that is about to be reset.
-TEST(Demoweergave2, TickDuringAMessageBoxWaits) {
+TEST(DemoMelding, TickDuringAMessageBoxWaits) {
   struct Scherm : Recorder {
     std::function<void()> bij_melding;
     void melding(const std::string& tekst) override {
