@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "shell/centreren.h"
+#include "shell/tabbladen.h"
 #include "shell/twips.h"
 
 namespace ruitbord {
@@ -75,7 +76,7 @@ OptiesDialoog::OptiesDialoog(OptiesDoel& doel, QWidget* parent)
   setWindowTitle("Options");
   setFixedSize(px(6750), px(5445));
 
-  tabs_ = new QTabWidget(this);
+  tabs_ = new Tabkaart(px(6750 - 240) - 4, this);
   tabs_->setObjectName("tabs");
   tabs_->setGeometry(px(120), px(120), px(6750 - 240), px(4560));
   const char* titels[] = {"Multi player game", "Single player game", "Display", "Modem preferences"};

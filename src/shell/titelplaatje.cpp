@@ -14,29 +14,53 @@ const QColor kGoud(0xf0, 0xcf, 0x78);
 const QColor kRuitLicht(0xee, 0xe2, 0xc4);
 const QColor kRuitDonker(0x8b, 0x5a, 0x2b);
 
-// The outline of one chess glyph of DejaVu Sans, scaled to fit rect.
-QPainterPath glyph(QChar teken, const QRectF& rect) {
+// The outline of a chess glyph of DejaVu Sans, scaled to fit rect.
+QPainterPath glyph(QChar teken, const QRectF& rect, const QRectF& maat) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(100);
+  font.setHintingPreference(QFont::PreferNoHinting);
   QPainterPath pad;
   pad.addText(0, 0, font, QString(teken));
-  const QRectF b = pad.boundingRect();
-  const double schaal = std::min(rect.width() / b.width(), rect.height() / b.height());
+  const double schaal = std::min(rect.width() / maat.width(), rect.height() / maat.height());
   QTransform t;
   t.translate(rect.center().x(), rect.center().y());
   t.scale(schaal, schaal);
-  t.translate(-b.center().x(), -b.center().y());
+  t.translate(-maat.center().x(), -maat.center().y());
   return t.map(pad);
 }
 
-// A piece as on the board: the filled glyph, white with a black outline for
-// White, black for Black.
-void teken_stuk(QPainter& p, QChar teken, const QRectF& rect, bool wit) {
-  const QPainterPath pad = glyph(teken, rect);
-  const double lijn = std::max(1.0, rect.height() / 40.0);
-  p.setPen(QPen(Qt::black, lijn, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(wit ? Qt::white : Qt::black);
-  p.drawPath(pad);
+enum Stuk { koning = 0, koningin, toren, loper, paard, pion };
+
+// The glyph's outline with its holes closed.
+QPainterPath silhouet(const QPainterPath& pad) {
+  QPainterPath vorm;
+  for (const QPolygonF& deel : pad.toSubpathPolygons()) {
+    QPainterPath stuk;
+    stuk.addPolygon(deel);
+    vorm = vorm.united(stuk);
+  }
+  return vorm;
+}
+
+// A piece in the board's style: a white piece is white with a dark outline
+// and the lines of the open glyph, a black piece the solid glyph in black
+// with a light outline and light details.
+void teken_stuk(QPainter& p, Stuk stuk, const QRectF& rect, bool wit) {
+  const QChar vol(0x265A + stuk), open(0x2654 + stuk);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(100);
+  QPainterPath maatpad;
+  maatpad.addText(0, 0, font, QString(vol));
+  const QRectF maat = maatpad.boundingRect();
+  const QPainterPath omtrek = silhouet(glyph(vol, rect, maat));
+  const double lijn = std::max(1.0, rect.height() / 45.0);
+  const QColor donker(25, 25, 25), licht(225, 225, 225);
+  p.setPen(QPen(wit ? donker : licht, lijn, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(wit ? Qt::white : licht);
+  p.drawPath(omtrek);
+  p.setPen(Qt::NoPen);
+  p.setBrush(wit ? donker : QColor(Qt::black));
+  p.drawPath(glyph(wit ? open : vol, rect, maat));
 }
 
 void teken_titel(QPainter& p, const QRectF& r) {
@@ -64,10 +88,10 @@ void teken_titel(QPainter& p, const QRectF& r) {
   // Two pieces of each side at the ends.
   const double stuk = h * 0.62;
   const double boven = vlak.top() + h * 0.08;
-  teken_stuk(p, QChar(0x265A), QRectF(vlak.left() + h * 0.18, boven, stuk * 0.8, stuk), true);
-  teken_stuk(p, QChar(0x265E), QRectF(vlak.left() + h * 0.18 + stuk * 0.8, boven, stuk * 0.8, stuk), true);
-  teken_stuk(p, QChar(0x265E), QRectF(vlak.right() - h * 0.18 - stuk * 1.6, boven, stuk * 0.8, stuk), false);
-  teken_stuk(p, QChar(0x265A), QRectF(vlak.right() - h * 0.18 - stuk * 0.8, boven, stuk * 0.8, stuk), false);
+  teken_stuk(p, koning, QRectF(vlak.left() + h * 0.18, boven, stuk * 0.8, stuk), true);
+  teken_stuk(p, paard, QRectF(vlak.left() + h * 0.18 + stuk * 0.8, boven, stuk * 0.8, stuk), true);
+  teken_stuk(p, paard, QRectF(vlak.right() - h * 0.18 - stuk * 1.6, boven, stuk * 0.8, stuk), false);
+  teken_stuk(p, koning, QRectF(vlak.right() - h * 0.18 - stuk * 0.8, boven, stuk * 0.8, stuk), false);
 
   // The name.
   QFont font(QStringLiteral("DejaVu Serif"));
@@ -88,7 +112,7 @@ void teken_titel(QPainter& p, const QRectF& r) {
 }
 
 // A small tile of four squares with one piece on it.
-void teken_versiering(QPainter& p, const QRectF& r, QChar teken, bool wit) {
+void teken_versiering(QPainter& p, const QRectF& r, Stuk stuk, bool wit) {
   const double z = std::min(r.width(), r.height());
   const QRectF vak(r.center().x() - z / 2, r.center().y() - z / 2, z, z);
   p.setPen(Qt::NoPen);
@@ -100,17 +124,17 @@ void teken_versiering(QPainter& p, const QRectF& r, QChar teken, bool wit) {
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(vak.adjusted(0.5, 0.5, -0.5, -0.5));
-  teken_stuk(p, teken, vak.adjusted(z * 0.12, z * 0.1, -z * 0.12, -z * 0.1), wit);
+  teken_stuk(p, stuk, vak.adjusted(z * 0.12, z * 0.1, -z * 0.12, -z * 0.1), wit);
 }
 
 }  // namespace
 
 QString credits_tekst() {
   return QStringLiteral(
-      "Version 1.0\n"
-      "A chess board for two players at one computer,\n"
-      "or for one player against the computer.\n"
-      "Program, pictures and help pages by the Ruitbord developers.");
+      "<p style='font-size:large'><b>Version 1.0</b></p>"
+      "<p>A chess board for two players at one computer,<br>"
+      "or for one player against the computer.</p>"
+      "<p>Program, pictures and help pages<br>by the Ruitbord developers.</p>");
 }
 
 QString plaatjes_credit() {
@@ -133,8 +157,8 @@ void Plaatjesvlak::paintEvent(QPaintEvent*) {
     const QRectF r(QPointF(0, 0), QSizeF(size()));
     switch (soort_) {
       case Soort::titel: teken_titel(p, r); break;
-      case Soort::paard: teken_versiering(p, r, QChar(0x265E), true); break;
-      case Soort::toren: teken_versiering(p, r, QChar(0x265C), false); break;
+      case Soort::paard: teken_versiering(p, r, paard, true); break;
+      case Soort::toren: teken_versiering(p, r, toren, false); break;
     }
   }
   QPainter(this).drawPixmap(0, 0, cache_);

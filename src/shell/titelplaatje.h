@@ -10,7 +10,7 @@
 
 namespace ruitbord {
 
-// The version and credits text block.
+// The version and credits text block (rich text).
 QString credits_tekst();
 // The credit line for the pictures, shown when the text block is clicked.
 QString plaatjes_credit();
