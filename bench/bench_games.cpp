@@ -1,0 +1,173 @@
+// 10,000 random two-player games through the game core alone. Every move is
+// made as the mouse makes it: pointer over the piece, release, pointer over
+// the destination, release. The side to move picks a random piece and a
+// random destination that its rule allows (never its own piece), so every
+// move is accepted; a game ends with a king capture or at the move cap.
+//
+// Only the clicks are timed ("per_move"); choosing the random move is not.
+// With "log" the move log is written as in the program (opened, appended
+// and closed per move); without it the log cannot be written and is
+// skipped after its one report.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <unistd.h>
+
+#include "core/partij.h"
+#include "core/scherm.h"
+
+namespace ruitbord {
+namespace {
+
+class StilScherm : public Scherm {
+ public:
+  void plaatje(int, Plaatje) override {}
+  void bericht(const std::string&) override {}
+  void veldpaneel(const std::string&) override {}
+  void melding(const std::string&) override {}
+  void piep() override {}
+  void zetlijst_toevoegen(int, const std::string&) override {}
+  void zetlijsten_leeg() override {}
+  void zetlijst_naar_voren() override {}
+  void teller(int, int) override {}
+  void movefr_opschrift(const std::string&) override {}
+  void spoor(const std::string&) override {}
+  void titel(const std::string&) override {}
+  void menu_aan(Menu, bool) override {}
+  void menu_vinkje(Menu, bool) override {}
+  void timer1(bool, int) override {}
+  void timer2(bool) override {}
+  std::optional<int> demosnelheid() override { return std::nullopt; }
+  std::string bestand_opslaan() override { return {}; }
+  std::string bestand_openen() override { return {}; }
+};
+
+constexpr int kPartijen = 10000;
+constexpr int kMaxZetten = 1000;  // moves per game
+
+using Regel = void (Regels::*)();
+struct Keuze {
+  std::string_view tekst;
+  Regel regel;
+};
+// The click handler's own choice of rule.
+constexpr std::array<Keuze, 7> kRegels = {{
+    {"pionw", &Regels::pionw},
+    {"pionz", &Regels::pionz},
+    {"loper", &Regels::loperz},
+    {"toren", &Regels::toren},
+    {"paard", &Regels::paard},
+    {"koningin", &Regels::koningin},
+    {"koning", &Regels::koning},
+}};
+
+struct Zet {
+  int van = 0, naar = 0;
+};
+
+// A random move the side to move may make, or none when it has none.
+std::optional<Zet> kies(Partij& p, std::mt19937& toeval) {
+  Spel& s = p.spel;
+  const char* eigen = s.beurt == "wit" ? "w" : "z";
+  std::vector<int> stukken;
+  for (int v = 11; v <= 88; ++v)
+    if (is_veld(v) && bevat(s.bord[v], eigen)) stukken.push_back(v);
+  std::shuffle(stukken.begin(), stukken.end(), toeval);
+  std::vector<int> doelen;
+  for (int van : stukken) {
+    doelen.clear();
+    Regel regel = nullptr;
+    for (const auto& k : kRegels)
+      if (bevat(s.bord[van], k.tekst)) {
+        regel = k.regel;
+        break;
+      }
+    for (int naar = 11; naar <= 88; ++naar) {
+      if (!is_veld(naar) || bevat(s.bord[naar], eigen)) continue;
+      s.van = van;
+      s.naar = naar;
+      s.fout = 0;
+      (p.regels.*regel)();
+      if (s.fout != 1) doelen.push_back(naar);
+    }
+    s.fout = 0;
+    if (!doelen.empty()) {
+      std::uniform_int_distribution<std::size_t> d(0, doelen.size() - 1);
+      return Zet{van, doelen[d(toeval)]};
+    }
+  }
+  return std::nullopt;
+}
+
+void BM_RandomGames(benchmark::State& state, bool met_log) {
+  const auto map = std::filesystem::temp_directory_path() /
+                   ("ruitbord-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(map);
+  std::string programmamap = map.string();
+  if (!met_log) {
+    programmamap = (map / "geen-map").string();  // a plain file: no log can go in it
+    std::ofstream(programmamap) << "x";
+  }
+
+  for (auto _ : state) {
+    StilScherm scherm;
+    Partij p(scherm, programmamap);
+    p.logboek.leegmaken();
+    std::mt19937 toeval(19980101);
+    std::chrono::nanoseconds tijd{0};
+    long zetten = 0, koning = 0, kap = 0, vast = 0, geweigerd = 0;
+
+    for (int partij = 0; partij < kPartijen; ++partij) {
+      p.kern.new_();
+      for (int n = 0;; ++n) {
+        if (n == kMaxZetten) {
+          ++kap;
+          break;
+        }
+        const auto zet = kies(p, toeval);
+        if (!zet) {
+          ++vast;
+          break;
+        }
+        const std::string beurt = p.spel.beurt;
+        const auto begin = std::chrono::steady_clock::now();
+        p.invoer.Tegel_MouseMove(zet->van);
+        p.invoer.Tegel_MouseUp(zet->van);
+        p.invoer.Tegel_MouseMove(zet->naar);
+        p.invoer.Tegel_MouseUp(zet->naar);
+        tijd += std::chrono::steady_clock::now() - begin;
+        ++zetten;
+        if (p.spel.partij_uit) {
+          ++koning;
+          break;
+        }
+        if (p.spel.beurt == beurt) ++geweigerd;
+      }
+    }
+    state.SetIterationTime(std::chrono::duration<double>(tijd).count());
+    state.counters["moves"] = static_cast<double>(zetten);
+    state.counters["per_move_ns"] = static_cast<double>(tijd.count()) / static_cast<double>(zetten);
+    state.counters["king_taken"] = static_cast<double>(koning);
+    state.counters["move_cap"] = static_cast<double>(kap);
+    state.counters["no_move_left"] = static_cast<double>(vast);
+    state.counters["refused"] = static_cast<double>(geweigerd);
+  }
+  std::filesystem::remove_all(map);
+}
+
+BENCHMARK_CAPTURE(BM_RandomGames, log, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RandomGames, no_log, false)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ruitbord
+
+BENCHMARK_MAIN();
