@@ -19,7 +19,7 @@ class Makkelijk {
 
   // Black's move, or nothing when Black has no allowed move. Leaves the
   // game as it was.
-  std::optional<Zet> kies();
+  std::optional<Zetkeuze> kies();
 
  private:
   std::size_t trek(std::size_t aantal) { return toeval_() % aantal; }

@@ -8,10 +8,10 @@
 
 namespace ruitbord {
 
+using zoek::kDame;
 using zoek::kKoning;
 using zoek::kLeeg;
 using zoek::kPaard;
-using zoek::kDame;
 using zoek::kRand;
 using zoek::kWaarde;
 using zoek::kZwart;
@@ -23,7 +23,7 @@ using zoek::Zoekbord;
 
 namespace {
 constexpr int kOneindig = 1'000'000;
-constexpr int kMat = 100'000;        // taking the king, less the plies it takes
+constexpr int kMat = 100'000;  // taking the king, less the plies it takes
 constexpr int kMatGrens = kMat - 1000;
 constexpr int kMaxPly = 100;
 constexpr int kMaxDiepte = 64;
@@ -227,7 +227,8 @@ struct Moeilijk::Zoeker {
             k[1] = k[0];
             k[0] = z;
           }
-          auto& h = geschiedenis[static_cast<unsigned>(van_van(z))][static_cast<unsigned>(naar_van(z))];
+          auto& h =
+              geschiedenis[static_cast<unsigned>(van_van(z))][static_cast<unsigned>(naar_van(z))];
           h = std::min(h + diepte * diepte, 1 << 26);
         }
         break;
@@ -246,7 +247,7 @@ struct Moeilijk::Zoeker {
 Moeilijk::Moeilijk() = default;
 Moeilijk::~Moeilijk() = default;
 
-std::optional<Zet> Moeilijk::kies(const Bord& bord) {
+std::optional<Zetkeuze> Moeilijk::kies(const Bord& bord) {
   using Klok = std::chrono::steady_clock;
   const auto begin = Klok::now();
   if (!zoeker_) zoeker_ = std::make_unique<Zoeker>();
@@ -322,7 +323,7 @@ std::optional<Zet> Moeilijk::kies(const Bord& bord) {
       verslag_.diepte = z.gestopt ? diepte - 1 : diepte;
     }
     if (z.gestopt) break;
-    if (ronde_score >= kMatGrens) break;  // the king falls whatever White does
+    if (ronde_score >= kMatGrens) break;               // the king falls whatever White does
     if (Klok::now() - begin > bedenktijd_ / 2) break;  // the next round would not finish
   }
   verslag_.knopen = z.knopen;
@@ -332,7 +333,7 @@ std::optional<Zet> Moeilijk::kies(const Bord& bord) {
   z.b.doe(beste);
   for (std::uint64_t k : {voor, z.b.sleutel()})
     gezien_.insert(std::upper_bound(gezien_.begin(), gezien_.end(), k), k);
-  return ruitbord::Zet{van_van(beste), naar_van(beste)};
+  return ruitbord::Zetkeuze{van_van(beste), naar_van(beste)};
 }
 
 }  // namespace ruitbord

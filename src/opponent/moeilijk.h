@@ -27,7 +27,7 @@ class Moeilijk {
   void zet_bedenktijd(std::chrono::milliseconds tijd) { bedenktijd_ = tijd; }
 
   // Black's move on this board, or nothing when Black cannot move.
-  std::optional<Zet> kies(const Bord& bord);
+  std::optional<Zetkeuze> kies(const Bord& bord);
 
   // How far the last search got.
   struct Verslag {

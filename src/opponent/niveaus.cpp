@@ -17,7 +17,7 @@ void Niveaus::opponent() {
   s.fout = 0;
 }
 
-void Niveaus::speel(const Zet& zet) {
+void Niveaus::speel(const Zetkeuze& zet) {
   s.van = zet.van;
   s.naar = zet.naar;
   s.fout = 0;

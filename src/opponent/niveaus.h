@@ -24,7 +24,7 @@ class Niveaus {
 
  private:
   // Plays one move like the scans do: van and naar, then plaatsstuk.
-  void speel(const Zet& zet);
+  void speel(const Zetkeuze& zet);
 
   Spel& s;
   Kern& k;

@@ -12,12 +12,18 @@ struct Stuk {
 };
 // The same lines as the second check of a move when it is placed.
 constexpr std::array<Stuk, 12> kStukken = {{
-    {"pionz", &Regels::pionz},        {"pionw", &Regels::pionw},
-    {"loperz", &Regels::loperz},      {"loperw", &Regels::loperz},
-    {"paardz", &Regels::paard},       {"paardw", &Regels::paard},
-    {"koningw", &Regels::koning},     {"koningz", &Regels::koning},
-    {"koninginw", &Regels::koningin}, {"koninginz", &Regels::koningin},
-    {"torenz", &Regels::toren},       {"torenw", &Regels::toren},
+    {"pionz", &Regels::pionz},
+    {"pionw", &Regels::pionw},
+    {"loperz", &Regels::loperz},
+    {"loperw", &Regels::loperz},
+    {"paardz", &Regels::paard},
+    {"paardw", &Regels::paard},
+    {"koningw", &Regels::koning},
+    {"koningz", &Regels::koning},
+    {"koninginw", &Regels::koningin},
+    {"koninginz", &Regels::koningin},
+    {"torenz", &Regels::toren},
+    {"torenw", &Regels::toren},
 }};
 
 char kleur_van(const std::string& code) {
@@ -53,8 +59,8 @@ bool toegestaan(Spel& s, Regels& r, int van, int naar) {
   return goed;
 }
 
-std::vector<Zet> toegestane_zetten(Spel& s, Regels& r, char kleur) {
-  std::vector<Zet> zetten;
+std::vector<Zetkeuze> toegestane_zetten(Spel& s, Regels& r, char kleur) {
+  std::vector<Zetkeuze> zetten;
   for (int van = 11; van <= 88; ++van) {
     if (!is_veld(van) || kleur_van(s.bord[van]) != kleur) continue;
     for (int naar = 11; naar <= 88; ++naar)

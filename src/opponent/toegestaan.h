@@ -7,10 +7,10 @@
 
 namespace ruitbord {
 
-struct Zet {
+struct Zetkeuze {
   int van = 0;
   int naar = 0;
-  bool operator==(const Zet&) const = default;
+  bool operator==(const Zetkeuze&) const = default;
 };
 
 // The rule routine that checks a move of the piece with this code, by its
@@ -25,6 +25,6 @@ bool toegestaan(Spel& s, Regels& r, int van, int naar);
 
 // Every allowed move of one colour ('w' or 'z'), from square 11 up and for
 // each piece its destinations from 11 up.
-std::vector<Zet> toegestane_zetten(Spel& s, Regels& r, char kleur);
+std::vector<Zetkeuze> toegestane_zetten(Spel& s, Regels& r, char kleur);
 
 }  // namespace ruitbord

@@ -84,7 +84,7 @@ constexpr Tabel kKoningEind = {{
     {-50, -40, -30, -20, -20, -30, -40, -50},
 }};
 constexpr std::array<const Tabel*, 5> kTabellen = {&kPionTabel, &kPaardTabel, &kLoperTabel,
-                                                  &kTorenTabel, &kDameTabel};
+                                                   &kTorenTabel, &kDameTabel};
 
 constexpr int kVolleBezetting = 6400;  // knights, bishops, rooks and queens of both sides
 
@@ -98,9 +98,7 @@ int van_centrum(int veld) {
   const int k = kolom(veld), r = rij(veld);
   return std::max(4 - k, k - 5) + std::max(4 - r, r - 5);
 }
-int afstand(int a, int b) {
-  return std::abs(kolom(a) - kolom(b)) + std::abs(rij(a) - rij(b));
-}
+int afstand(int a, int b) { return std::abs(kolom(a) - kolom(b)) + std::abs(rij(a) - rij(b)); }
 }  // namespace
 
 int waardeer(const Zoekbord& b) {
@@ -128,8 +126,8 @@ int waardeer(const Zoekbord& b) {
   }
   // Kings: home in the middle game, centre in the end game.
   const int bezetting = std::min(stukken[0] + stukken[1], kVolleBezetting);
-  score += (koning_midden * bezetting + koning_eind * (kVolleBezetting - bezetting)) /
-           kVolleBezetting;
+  score +=
+      (koning_midden * bezetting + koning_eind * (kVolleBezetting - bezetting)) / kVolleBezetting;
 
   // The side well ahead drives the other king to the edge and comes near
   // it: the game is only won by taking the king.

@@ -52,7 +52,7 @@ TEST(Easy, PlaysOnlyAllowedMovesAndNeverTakesItsOwnPiece) {
     for (int veld = 11; veld <= 88; ++veld)
       if (bevat(p.s.bord[veld], "koning") && !bevat(p.s.bord[veld], "koningin"))
         p.s.bord.zet(veld, "");
-    const std::vector<Zet> toegestane = toegestane_zetten(p.s, p.partij.regels, 'z');
+    const std::vector<Zetkeuze> toegestane = toegestane_zetten(p.s, p.partij.regels, 'z');
     const Bord voor = p.s.bord;
     p.antwoord();
     EXPECT_EQ(p.s.fout, 0);
@@ -60,7 +60,7 @@ TEST(Easy, PlaysOnlyAllowedMovesAndNeverTakesItsOwnPiece) {
       EXPECT_EQ(p.s.bord, voor);
       continue;
     }
-    const Zet z = gespeelde_zet(voor, p.s.bord);
+    const Zetkeuze z = gespeelde_zet(voor, p.s.bord);
     ASSERT_TRUE(std::find(toegestane.begin(), toegestane.end(), z) != toegestane.end())
         << "position " << stelling << ": " << z.van << " to " << z.naar;
     EXPECT_TRUE(bevat(voor[z.van], "z"));
@@ -80,9 +80,9 @@ TEST(Easy, PrefersCaptures) {
   for (int i = 0; i < keer; ++i) {
     p.s.bord.wis();
     p.s.bord.zet(81, "torenz1");
-    p.s.bord.zet(71, "pionw1");   // the capture
-    p.s.bord.zet(87, "pionz8");   // blocked by the pawn on 86
-    p.s.bord.zet(86, "pionz7");   // ends the rook's line
+    p.s.bord.zet(71, "pionw1");  // the capture
+    p.s.bord.zet(87, "pionz8");  // blocked by the pawn on 86
+    p.s.bord.zet(86, "pionz7");  // ends the rook's line
     p.antwoord();
     if (p.s.bord[71] == "torenz1") ++slagen;
   }

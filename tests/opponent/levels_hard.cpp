@@ -28,7 +28,7 @@ struct HardPartij : TestPartij {
     s.beurt = "wit";
   }
   bool koning_te_nemen_door(char kleur, const char* koning) {
-    for (const Zet& z : toegestane_zetten(s, partij.regels, kleur))
+    for (const Zetkeuze& z : toegestane_zetten(s, partij.regels, kleur))
       if (s.bord[z.naar] == koning) return true;
     return false;
   }
@@ -56,14 +56,24 @@ INSTANTIATE_TEST_SUITE_P(
     Stellingen, HardNeemtKoning,
     ::testing::Values(
         // The knight takes the king; the rook could take the queen instead.
-        Geval{"Knight", {{63, "paardz1"}, {51, "koningw"}, {88, "torenz2"}, {85, "koninginw"},
-                         {18, "koningz"}, {12, "pionw1"}}},
+        Geval{"Knight",
+              {{63, "paardz1"},
+               {51, "koningw"},
+               {88, "torenz2"},
+               {85, "koninginw"},
+               {18, "koningz"},
+               {12, "pionw1"}}},
         // A pawn takes the king diagonally forward (down the rows).
-        Geval{"Pawn", {{45, "pionz4"}, {54, "koningw"}, {78, "torenz1"}, {71, "koninginw"},
-                       {28, "koningz"}}},
+        Geval{
+            "Pawn",
+            {{45, "pionz4"}, {54, "koningw"}, {78, "torenz1"}, {71, "koninginw"}, {28, "koningz"}}},
         // The rook's long line; White's queen threatens Black's king too.
-        Geval{"Rook", {{18, "torenz1"}, {11, "koningw"}, {48, "koningz"}, {44, "koninginw"},
-                       {65, "loperw2"}}}),
+        Geval{"Rook",
+              {{18, "torenz1"},
+               {11, "koningw"},
+               {48, "koningz"},
+               {44, "koninginw"},
+               {65, "loperw2"}}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 class HardOntwijkt : public ::testing::TestWithParam<Geval> {};
@@ -78,21 +88,33 @@ TEST_P(HardOntwijkt, NeverLeavesItsKingToBeTaken) {
   EXPECT_FALSE(p.koning_te_nemen_door('w', "koningz"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stellingen, HardOntwijkt,
-    ::testing::Values(
-        // The rook on D1 attacks the king on D8; taking the queen with the
-        // knight leaves the king there. Only C7 (37) is out of reach.
-        Geval{"FleeFromRook", {{48, "koningz"}, {41, "torenw1"}, {56, "koninginw"},
-                               {75, "paardz1"}, {81, "koningw"}}},
-        // The queen next to the king is covered by the bishop on B2.
-        Geval{"DefendedQueen", {{55, "koningz"}, {54, "koninginw"}, {32, "loperw3"},
-                                {14, "torenz1"}, {81, "koningw"}}},
-        // The knight shields its king from the rook; the queen it could take
-        // is bait.
-        Geval{"PinnedKnight", {{48, "koningz"}, {46, "paardz2"}, {41, "torenw2"},
-                               {67, "koninginw"}, {81, "koningw"}, {87, "pionz8"}}}),
-    [](const auto& info) { return std::string(info.param.naam); });
+INSTANTIATE_TEST_SUITE_P(Stellingen, HardOntwijkt,
+                         ::testing::Values(
+                             // The rook on D1 attacks the king on D8; taking the queen with the
+                             // knight leaves the king there. Only C7 (37) is out of reach.
+                             Geval{"FleeFromRook",
+                                   {{48, "koningz"},
+                                    {41, "torenw1"},
+                                    {56, "koninginw"},
+                                    {75, "paardz1"},
+                                    {81, "koningw"}}},
+                             // The queen next to the king is covered by the bishop on B2.
+                             Geval{"DefendedQueen",
+                                   {{55, "koningz"},
+                                    {54, "koninginw"},
+                                    {32, "loperw3"},
+                                    {14, "torenz1"},
+                                    {81, "koningw"}}},
+                             // The knight shields its king from the rook; the queen it could take
+                             // is bait.
+                             Geval{"PinnedKnight",
+                                   {{48, "koningz"},
+                                    {46, "paardz2"},
+                                    {41, "torenw2"},
+                                    {67, "koninginw"},
+                                    {81, "koningw"},
+                                    {87, "pionz8"}}}),
+                         [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(Hard, PlaysOnlyAllowedMoves) {
   HardPartij p;
@@ -101,12 +123,12 @@ TEST(Hard, PlaysOnlyAllowedMoves) {
   for (int stelling = 0; stelling < 40; ++stelling) {
     // Positions from random games, Black to move.
     willekeurige_partij(toeval, p, 2 * (stelling % 20) + 3);
-    const std::vector<Zet> toegestane = toegestane_zetten(p.s, p.partij.regels, 'z');
+    const std::vector<Zetkeuze> toegestane = toegestane_zetten(p.s, p.partij.regels, 'z');
     const Bord voor = p.s.bord;
     p.antwoord();
     EXPECT_EQ(p.s.fout, 0);
     if (toegestane.empty()) continue;
-    const Zet z = p.s.partij_uit ? Zet{p.s.van, p.s.naar} : gespeelde_zet(voor, p.s.bord);
+    const Zetkeuze z = p.s.partij_uit ? Zetkeuze{p.s.van, p.s.naar} : gespeelde_zet(voor, p.s.bord);
     ASSERT_TRUE(std::find(toegestane.begin(), toegestane.end(), z) != toegestane.end())
         << "position " << stelling << ": " << z.van << " to " << z.naar;
     if (!p.s.partij_uit) {

@@ -14,7 +14,7 @@ namespace ruitbord::test::niveaus {
 // Any mix of pieces anywhere, pawns on every row included; each square is
 // taken with the given chance.
 inline void willekeurig_bord(std::mt19937& toeval, Spel& s, double dichtheid) {
-  static const std::array<std::string, 6> soorten = {"pion", "paard", "loper",
+  static const std::array<std::string, 6> soorten = {"pion",  "paard",  "loper",
                                                      "toren", "koning", "koningin"};
   std::bernoulli_distribution bezet(dichtheid);
   s.bord.wis();
@@ -35,11 +35,12 @@ inline int willekeurige_partij(std::mt19937& toeval, TestPartij& p, int plies) {
   p.partij.kern.new_();
   for (int i = 0; i < plies; ++i) {
     const char kleur = s.beurt == "wit" ? 'w' : 'z';
-    std::vector<Zet> zetten = toegestane_zetten(s, p.partij.regels, kleur);
-    std::erase_if(zetten, [&](const Zet& z) { return bevat(s.bord[z.naar], "koning") &&
-                                                     !bevat(s.bord[z.naar], "koningin"); });
+    std::vector<Zetkeuze> zetten = toegestane_zetten(s, p.partij.regels, kleur);
+    std::erase_if(zetten, [&](const Zetkeuze& z) {
+      return bevat(s.bord[z.naar], "koning") && !bevat(s.bord[z.naar], "koningin");
+    });
     if (zetten.empty()) return i;
-    const Zet z = zetten[toeval() % zetten.size()];
+    const Zetkeuze z = zetten[toeval() % zetten.size()];
     s.van = z.van;
     s.naar = z.naar;
     s.fout = 0;
@@ -51,8 +52,8 @@ inline int willekeurige_partij(std::mt19937& toeval, TestPartij& p, int plies) {
 
 // The one move that turned voor into na: the square left empty and the
 // square the piece arrived on; {0, 0} when the boards are equal.
-inline Zet gespeelde_zet(const Bord& voor, const Bord& na) {
-  Zet z;
+inline Zetkeuze gespeelde_zet(const Bord& voor, const Bord& na) {
+  Zetkeuze z;
   for (int veld = 11; veld <= 88; ++veld) {
     if (voor[veld] == na[veld]) continue;
     if (na[veld].empty())

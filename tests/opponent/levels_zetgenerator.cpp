@@ -11,16 +11,17 @@
 namespace ruitbord::test::niveaus {
 namespace {
 
-std::vector<Zet> van_zoekbord(const zoek::Zoekbord& b, bool alleen_slagen) {
+std::vector<Zetkeuze> van_zoekbord(const zoek::Zoekbord& b, bool alleen_slagen) {
   zoek::Zetlijst lijst;
   b.zetten(lijst, alleen_slagen);
-  std::vector<Zet> zetten;
+  std::vector<Zetkeuze> zetten;
   for (int i = 0; i < lijst.aantal; ++i) {
     const zoek::Zet z = lijst.zet[static_cast<unsigned>(i)];
     zetten.push_back({zoek::van_van(z), zoek::naar_van(z)});
   }
-  std::sort(zetten.begin(), zetten.end(),
-            [](const Zet& a, const Zet& b) { return a.van * 100 + a.naar < b.van * 100 + b.naar; });
+  std::sort(zetten.begin(), zetten.end(), [](const Zetkeuze& a, const Zetkeuze& b) {
+    return a.van * 100 + a.naar < b.van * 100 + b.naar;
+  });
   return zetten;
 }
 
@@ -35,11 +36,11 @@ TEST_P(Zetgenerator, AllowsExactlyWhatTheRuleRoutinesAllow) {
       const auto b = zoek::Zoekbord::van_bord(p.s.bord, kant);
       const char kleur = kant == zoek::kWit ? 'w' : 'z';
       // toegestane_zetten walks from 11 up, so its list is sorted.
-      const std::vector<Zet> regels = toegestane_zetten(p.s, p.partij.regels, kleur);
+      const std::vector<Zetkeuze> regels = toegestane_zetten(p.s, p.partij.regels, kleur);
       ASSERT_EQ(van_zoekbord(b, false), regels) << "position " << stelling << " side " << kleur;
 
-      std::vector<Zet> slagen;
-      for (const Zet& z : regels)
+      std::vector<Zetkeuze> slagen;
+      for (const Zetkeuze& z : regels)
         if (!p.s.bord.leeg(z.naar)) slagen.push_back(z);
       ASSERT_EQ(van_zoekbord(b, true), slagen) << "position " << stelling << " side " << kleur;
     }

@@ -1,0 +1,100 @@
+// Time per move of the Easy and Hard levels, through the dispatcher as the
+// click handler calls it (the Hard level's own budget sets its time; the
+// full distribution over real games comes from the match program).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "core/partij.h"
+#include "core/scherm.h"
+#include "opponent/toegestaan.h"
+
+namespace ruitbord {
+namespace {
+
+class StilScherm : public Scherm {
+ public:
+  void plaatje(int, Plaatje) override {}
+  void bericht(const std::string&) override {}
+  void veldpaneel(const std::string&) override {}
+  void melding(const std::string&) override {}
+  void piep() override {}
+  void zetlijst_toevoegen(int, const std::string&) override {}
+  void zetlijsten_leeg() override {}
+  void zetlijst_naar_voren() override {}
+  void teller(int, int) override {}
+  void movefr_opschrift(const std::string&) override {}
+  void spoor(const std::string&) override {}
+  void titel(const std::string&) override {}
+  void menu_aan(Menu, bool) override {}
+  void menu_vinkje(Menu, bool) override {}
+  void timer1(bool, int) override {}
+  void timer2(bool) override {}
+  std::optional<int> demosnelheid() override { return std::nullopt; }
+  std::string bestand_opslaan() override { return {}; }
+  std::string bestand_openen() override { return {}; }
+};
+
+// Positions with Black to move: random allowed moves from the start.
+std::vector<Bord> stellingen(Partij& p) {
+  std::mt19937 toeval(5);
+  std::vector<Bord> lijst;
+  Spel& s = p.spel;
+  for (int plies : {1, 5, 11, 21, 31}) {
+    p.kern.new_();
+    for (int i = 0; i < plies; ++i) {
+      const char kleur = i % 2 == 0 ? 'w' : 'z';
+      std::vector<Zetkeuze> zetten = toegestane_zetten(s, p.regels, kleur);
+      std::erase_if(zetten, [&](const Zetkeuze& z) {  // no king is taken
+        return bevat(s.bord[z.naar], "koning") && !bevat(s.bord[z.naar], "koningin");
+      });
+      if (zetten.empty()) break;
+      const Zetkeuze z = zetten[toeval() % zetten.size()];
+      s.van = z.van;
+      s.naar = z.naar;
+      s.fout = 0;
+      p.kern.plaatsstuk();
+    }
+    lijst.push_back(s.bord);
+  }
+  return lijst;
+}
+
+void BM_Level(benchmark::State& state, Niveau niveau) {
+  const auto map = std::filesystem::temp_directory_path() /
+                   ("ruitbord-bench-levels-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(map);
+  StilScherm scherm;
+  Partij p(scherm, map.string());
+  p.spel.spelers = 1;
+  p.spel.niveau = niveau;
+  p.niveaus.makkelijk().zaai(1);
+  const std::vector<Bord> lijst = stellingen(p);
+  std::size_t i = 0;
+  double langste = 0;
+  for (auto _ : state) {
+    p.spel.bord = lijst[i++ % lijst.size()];
+    p.spel.beurt = "zwart";
+    const auto begin = std::chrono::steady_clock::now();
+    p.niveaus.opponent();
+    const std::chrono::duration<double, std::milli> duur = std::chrono::steady_clock::now() - begin;
+    langste = std::max(langste, duur.count());
+  }
+  state.counters["max_ms"] = langste;
+  std::filesystem::remove_all(map);
+}
+
+BENCHMARK_CAPTURE(BM_Level, easy, Niveau::Easy)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Level, hard, Niveau::Hard)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+}  // namespace ruitbord
+
+BENCHMARK_MAIN();

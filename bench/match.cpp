@@ -1,0 +1,275 @@
+// Match harness for the Hard level (a program, not a test). Hard plays
+// Black against a White that is one of the other levels turned round: the
+// board is mirrored by rows (square col*10+row <-> col*10+(9-row)) with the
+// colours swapped, the level picks Black's move on that mirrored game
+// through its own plaatsstuk, and the move is mirrored back and played as
+// White's on the real game.
+//
+// Each game starts from a random position 2 to 6 moves deep (a move is one
+// White and one Black ply; random allowed moves from the starting position,
+// never a king capture, all positions different). A game ends when a king
+// is taken; after 300 moves (300 of White and 300 of Black) without that
+// it is a draw.
+//
+//   match [--games N] [--only medium|easy] [--ms BUDGET] [--seed S]
+//
+// Prints one line per game, the win/draw/loss table and the time per Hard
+// move (median, p90, p99, max).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "core/partij.h"
+#include "core/scherm.h"
+#include "opponent/toegestaan.h"
+
+namespace ruitbord {
+namespace {
+
+class StilScherm : public Scherm {
+ public:
+  void plaatje(int, Plaatje) override {}
+  void bericht(const std::string&) override {}
+  void veldpaneel(const std::string&) override {}
+  void melding(const std::string&) override {}
+  void piep() override {}
+  void zetlijst_toevoegen(int, const std::string&) override {}
+  void zetlijsten_leeg() override {}
+  void zetlijst_naar_voren() override {}
+  void teller(int, int) override {}
+  void movefr_opschrift(const std::string&) override {}
+  void spoor(const std::string&) override {}
+  void titel(const std::string&) override {}
+  void menu_aan(Menu, bool) override {}
+  void menu_vinkje(Menu, bool) override {}
+  void timer1(bool, int) override {}
+  void timer2(bool) override {}
+  std::optional<int> demosnelheid() override { return std::nullopt; }
+  std::string bestand_opslaan() override { return {}; }
+  std::string bestand_openen() override { return {}; }
+};
+
+constexpr int kZettenPerPartij = 300;  // moves of each side before a draw
+
+int spiegel(int veld) { return kolom(veld) * 10 + (9 - rij(veld)); }
+
+// The same piece in the other colour: the one colour letter swapped.
+std::string andere_kleur(std::string code) {
+  for (char& c : code) {
+    if (c == 'w' || c == 'z') {
+      c = c == 'w' ? 'z' : 'w';
+      break;
+    }
+  }
+  return code;
+}
+
+bool is_koning(const std::string& code) {
+  return bevat(code, "koning") && !bevat(code, "koningin");
+}
+
+enum class Uitslag { winst, remise, verlies };  // for Black (Hard)
+
+struct Partijverloop {
+  Uitslag uitslag = Uitslag::remise;
+  int zetten = 0;  // Black moves played
+};
+
+class Match {
+ public:
+  Match(std::string map, Niveau wit_niveau, std::chrono::milliseconds budget)
+      : map_(std::move(map)), wit_niveau_(wit_niveau), budget_(budget) {}
+
+  // One game from the given position, White to move.
+  Partijverloop speel(const Bord& begin, std::uint32_t zaad) {
+    Partij echt(scherm_, map_);
+    Partij wit(scherm_, map_);
+    echt.spel.spelers = 1;
+    wit.spel.spelers = 1;
+    echt.spel.niveau = Niveau::Hard;
+    wit.spel.niveau = wit_niveau_;
+    echt.niveaus.moeilijk().zet_bedenktijd(budget_);
+    wit.niveaus.makkelijk().zaai(zaad);
+    echt.spel.bord = begin;
+
+    Partijverloop verloop;
+    for (int zet = 0; zet < kZettenPerPartij; ++zet) {
+      if (const auto einde = witte_zet(echt, wit)) {
+        verloop.uitslag = *einde;
+        return verloop;
+      }
+      ++verloop.zetten;
+      if (zwarte_zet(echt)) {
+        verloop.uitslag = Uitslag::winst;
+        return verloop;
+      }
+    }
+    return verloop;
+  }
+
+  std::vector<double> tijden;  // milliseconds per Hard move
+  std::vector<int> dieptes;
+  int geweigerd = 0;  // White moves the real game refused (should stay 0)
+
+ private:
+  // White's move through the mirrored game; the result when it took a king
+  // (single-player placing does not stop a side taking its own pieces).
+  std::optional<Uitslag> witte_zet(Partij& echt, Partij& wit) {
+    Spel& w = wit.spel;
+    w.bord.wis();
+    for (int veld = 11; veld <= 88; ++veld)
+      if (is_veld(veld)) w.bord.zet(spiegel(veld), andere_kleur(echt.spel.bord[veld]));
+    const Bord voor = w.bord;
+    w.beurt = "zwart";
+    w.fout = 0;
+    w.klik = 0;
+    w.partij_uit = false;
+    wit.niveaus.opponent();
+    if (!w.partij_uit && w.bord == voor) return std::nullopt;  // no move this turn
+
+    Spel& s = echt.spel;
+    s.beurt = "wit";
+    s.van = spiegel(w.van);
+    s.naar = spiegel(w.naar);
+    s.fout = 0;
+    s.partij_uit = false;
+    const bool zwarte_koning = bevat(s.bord[s.naar], "z");
+    echt.kern.plaatsstuk();
+    if (s.fout == 1) ++geweigerd;
+    s.fout = 0;
+    if (!s.partij_uit) return std::nullopt;
+    return zwarte_koning ? Uitslag::verlies : Uitslag::winst;
+  }
+
+  // Hard's move; true when it took the king.
+  bool zwarte_zet(Partij& echt) {
+    Spel& s = echt.spel;
+    s.beurt = "zwart";
+    s.partij_uit = false;
+    const auto begin = std::chrono::steady_clock::now();
+    echt.niveaus.opponent();
+    const auto einde = std::chrono::steady_clock::now();
+    tijden.push_back(std::chrono::duration<double, std::milli>(einde - begin).count());
+    dieptes.push_back(echt.niveaus.moeilijk().verslag().diepte);
+    return s.partij_uit;
+  }
+
+  StilScherm scherm_;
+  std::string map_;
+  Niveau wit_niveau_;
+  std::chrono::milliseconds budget_;
+};
+
+// Random allowed moves from the starting position, 2 to 6 moves deep, each
+// position different from the ones before.
+std::vector<Bord> beginstellingen(int aantal, std::uint32_t zaad, const std::string& map) {
+  StilScherm scherm;
+  Partij p(scherm, map);
+  Spel& s = p.spel;
+  std::mt19937 toeval(zaad);
+  std::vector<Bord> stellingen;
+  std::set<std::string> gezien;
+  while (static_cast<int>(stellingen.size()) < aantal) {
+    p.kern.new_();
+    const int plies = 2 * (2 + static_cast<int>(stellingen.size()) % 5);
+    bool gelukt = true;
+    for (int i = 0; i < plies && gelukt; ++i) {
+      const char kleur = s.beurt == "wit" ? 'w' : 'z';
+      std::vector<Zetkeuze> zetten = toegestane_zetten(s, p.regels, kleur);
+      std::erase_if(zetten, [&](const Zetkeuze& z) { return is_koning(s.bord[z.naar]); });
+      if (zetten.empty()) {
+        gelukt = false;
+        break;
+      }
+      const Zetkeuze z = zetten[toeval() % zetten.size()];
+      s.van = z.van;
+      s.naar = z.naar;
+      s.fout = 0;
+      p.kern.plaatsstuk();
+      s.beurt = s.beurt == "wit" ? "zwart" : "wit";
+    }
+    std::string sleutel;
+    for (int veld = 11; veld <= 88; ++veld) sleutel += s.bord[veld] + "|";
+    if (gelukt && gezien.insert(sleutel).second) stellingen.push_back(s.bord);
+  }
+  return stellingen;
+}
+
+double percentiel(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+void verslag(const char* naam, const Match& m, int winst, int remise, int verlies) {
+  std::printf("\n%-28s  wins %3d  draws %3d  losses %3d\n", naam, winst, remise, verlies);
+  std::printf("Hard move time over %zu moves: median %.1f ms, p90 %.1f ms, p99 %.1f ms, "
+              "max %.1f ms, over 300 ms: %ld\n",
+              m.tijden.size(), percentiel(m.tijden, 0.5), percentiel(m.tijden, 0.9),
+              percentiel(m.tijden, 0.99), percentiel(m.tijden, 1.0),
+              static_cast<long>(std::count_if(m.tijden.begin(), m.tijden.end(),
+                                              [](double t) { return t > 300; })));
+  std::vector<double> d(m.dieptes.begin(), m.dieptes.end());
+  std::printf("Search depth: median %.0f, p10 %.0f, p90 %.0f; White moves refused: %d\n",
+              percentiel(d, 0.5), percentiel(d, 0.1), percentiel(d, 0.9), m.geweigerd);
+  std::fflush(stdout);
+}
+
+int draai(Niveau wit, const char* naam, const std::vector<Bord>& stellingen,
+          std::chrono::milliseconds budget, const std::string& map) {
+  Match m(map, wit, budget);
+  int winst = 0, remise = 0, verlies = 0;
+  for (std::size_t i = 0; i < stellingen.size(); ++i) {
+    const auto begin = std::chrono::steady_clock::now();
+    const Partijverloop v = m.speel(stellingen[i], 1000 + static_cast<std::uint32_t>(i));
+    const char* tekst = v.uitslag == Uitslag::winst    ? "win"
+                        : v.uitslag == Uitslag::remise ? "draw"
+                                                       : "loss";
+    (v.uitslag == Uitslag::winst ? winst : v.uitslag == Uitslag::remise ? remise : verlies)++;
+    std::printf("%s game %3zu: %-4s after %3d moves (%.0f s)\n", naam, i + 1, tekst, v.zetten,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    std::fflush(stdout);
+  }
+  verslag(naam, m, winst, remise, verlies);
+  return winst;
+}
+
+}  // namespace
+}  // namespace ruitbord
+
+int main(int argc, char** argv) {
+  using namespace ruitbord;
+  int partijen = 100;
+  std::string alleen;
+  int ms = 200;
+  std::uint32_t zaad = 20240611;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string optie = argv[i];
+    if (optie == "--games") partijen = std::atoi(argv[i + 1]);
+    else if (optie == "--only") alleen = argv[i + 1];
+    else if (optie == "--ms") ms = std::atoi(argv[i + 1]);
+    else if (optie == "--seed") zaad = static_cast<std::uint32_t>(std::atoll(argv[i + 1]));
+  }
+  const auto map = std::filesystem::temp_directory_path() /
+                   ("ruitbord-match-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(map);
+
+  const std::vector<Bord> stellingen = beginstellingen(partijen, zaad, map.string());
+  std::printf("%d starting positions (seed %u), Hard budget %d ms\n", partijen, zaad, ms);
+  const std::chrono::milliseconds budget(ms);
+  if (alleen.empty() || alleen == "medium")
+    draai(Niveau::Medium, "Hard vs mirrored Medium", stellingen, budget, map.string());
+  if (alleen.empty() || alleen == "easy")
+    draai(Niveau::Easy, "Hard vs mirrored Easy", stellingen, budget, map.string());
+  std::filesystem::remove_all(map);
+  return 0;
+}
