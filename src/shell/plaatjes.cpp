@@ -1,0 +1,169 @@
+#include "shell/plaatjes.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace ruitbord {
+
+namespace {
+
+const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+
+QString lettertype() {
+  static const QString familie = [] {
+    const int id = QFontDatabase::addApplicationFont(kDejaVu);
+    const QStringList namen = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+    return namen.isEmpty() ? QStringLiteral("DejaVu Sans") : namen.first();
+  }();
+  return familie;
+}
+
+// The shapes of one piece: the open glyph (outline and inner lines of the
+// white piece), the solid glyph (the black piece, with its inner lines cut
+// out) and the silhouette (the outer contours only, without holes).
+struct Vormen {
+  QPainterPath vol, open, omtrek;
+};
+
+// The contours of a glyph that lie inside no other contour.
+QPainterPath omtrek_van(const QPainterPath& glyph) {
+  const QList<QPolygonF> delen = glyph.toSubpathPolygons();
+  QPainterPath omtrek;
+  omtrek.setFillRule(Qt::WindingFill);
+  for (qsizetype i = 0; i < delen.size(); ++i) {
+    if (delen[i].isEmpty()) continue;
+    bool binnen = false;
+    for (qsizetype j = 0; j < delen.size() && !binnen; ++j) {
+      binnen = j != i && delen[j].boundingRect().contains(delen[i].boundingRect()) &&
+               delen[j].containsPoint(delen[i].first(), Qt::OddEvenFill);
+    }
+    if (!binnen) omtrek.addPolygon(delen[i]);
+  }
+  return omtrek;
+}
+
+constexpr int kGlyphGrootte = 100;
+
+const std::array<Vormen, 6>& vormen() {
+  static const std::array<Vormen, 6> alle = [] {
+    QFont font(lettertype());
+    font.setPixelSize(kGlyphGrootte);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Open glyphs U+2654.. and solid glyphs U+265A.., in the order king,
+    // queen, rook, bishop, knight, pawn.
+    constexpr std::array<Stuk, 6> volgorde = {Stuk::koning, Stuk::koningin, Stuk::toren,
+                                              Stuk::loper, Stuk::paard, Stuk::pion};
+    std::array<Vormen, 6> v;
+    for (int i = 0; i < 6; ++i) {
+      auto& doel = v[static_cast<std::size_t>(volgorde[static_cast<std::size_t>(i)])];
+      doel.open.addText(0, 0, font, QString(QChar(0x2654 + i)));
+      doel.vol.addText(0, 0, font, QString(QChar(0x265A + i)));
+      doel.omtrek = omtrek_van(doel.open);
+    }
+    return v;
+  }();
+  return alle;
+}
+
+// One scale for all pieces, so a pawn stays smaller than a king.
+double hoogste_stuk() {
+  static const double h = [] {
+    double m = 1;
+    for (const auto& v : vormen()) m = std::max(m, v.omtrek.boundingRect().height());
+    return m;
+  }();
+  return h;
+}
+
+struct Ontleed {
+  bool zwart_veld = false;
+  bool leeg = true;
+  Stuk stuk = Stuk::pion;
+  bool wit = true;
+};
+
+// From the picture's name: kind word, piece colour letter, square colour letter.
+Ontleed ontleed(Plaatje p) {
+  const std::string_view naam = plaatjenaam(p);
+  Ontleed o;
+  if (naam.substr(0, 4) == "leeg") {
+    o.zwart_veld = naam == "leegz";
+    return o;
+  }
+  o.leeg = false;
+  o.zwart_veld = naam.back() == 'z';
+  o.wit = naam[naam.size() - 2] == 'w';
+  const std::string_view soort = naam.substr(0, naam.size() - 2);
+  if (soort == "pion") o.stuk = Stuk::pion;
+  else if (soort == "paard") o.stuk = Stuk::paard;
+  else if (soort == "loper") o.stuk = Stuk::loper;
+  else if (soort == "toren") o.stuk = Stuk::toren;
+  else if (soort == "koningin") o.stuk = Stuk::koningin;
+  else o.stuk = Stuk::koning;  // "koning" and "Koning"
+  return o;
+}
+
+}  // namespace
+
+void teken_stuk(QPainter& painter, Stuk stuk, bool wit, const QRectF& vak) {
+  const Vormen& v = vormen()[static_cast<std::size_t>(stuk)];
+  const QRectF rand = v.omtrek.boundingRect();
+  const double schaal = 0.82 * std::min(vak.width(), vak.height()) / hoogste_stuk();
+  if (schaal <= 0) return;
+
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(vak.center());
+  painter.scale(schaal, schaal);
+  painter.translate(-rand.center());
+  const double lijn = std::max(1.0, 0.03 * std::min(vak.width(), vak.height())) / schaal;
+  const QColor donker(20, 20, 20), licht(235, 235, 235);
+  if (wit) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPath(v.omtrek);
+    painter.setBrush(donker);
+    painter.drawPath(v.open);
+  } else {
+    // A light edge and light inner lines, so the piece reads on black too.
+    painter.setPen(QPen(licht, lijn, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(licht);
+    painter.drawPath(v.omtrek);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPath(v.vol);
+  }
+  painter.restore();
+}
+
+void teken_plaatje(QPainter& painter, Plaatje p, const QRectF& vak) {
+  const Ontleed o = ontleed(p);
+  painter.fillRect(vak, o.zwart_veld ? Qt::black : Qt::white);
+  if (!o.leeg) teken_stuk(painter, o.stuk, o.wit, vak);
+}
+
+QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr) {
+  static QHash<quint64, QPixmap> cache;
+  if (grootte.isEmpty()) return {};
+  const auto ratio = static_cast<quint64>(std::lround(dpr * 100));
+  const quint64 sleutel = (static_cast<quint64>(p) << 56) | (ratio << 32) |
+                          (static_cast<quint64>(grootte.width() & 0xffff) << 16) |
+                          static_cast<quint64>(grootte.height() & 0xffff);
+  auto it = cache.constFind(sleutel);
+  if (it != cache.constEnd()) return *it;
+
+  QPixmap pm(grootte * dpr);
+  pm.setDevicePixelRatio(dpr);
+  QPainter painter(&pm);
+  teken_plaatje(painter, p, QRectF(QPointF(0, 0), QSizeF(grootte)));
+  painter.end();
+  cache.insert(sleutel, pm);
+  return pm;
+}
+
+}  // namespace ruitbord
