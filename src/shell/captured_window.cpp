@@ -1,0 +1,112 @@
+#include "shell/captured_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+
+#include "shell/tegel.h"
+#include "shell/twips.h"
+
+namespace ruitbord {
+
+namespace {
+
+constexpr int kLinks = 90, kRechts = 1410;
+constexpr int kVakBreed = 855, kVakHoog = 1095, kTellerHoog = 225;
+
+struct Vak {
+  int x, y;
+  Plaatje plaatje;
+  int teller;  // -1: no counter under this picture
+  int teller_y, teller_breed;
+};
+
+// Left column: pawns, knights, rooks; right column: bishops, kings, queens.
+constexpr std::array<Vak, 12> kVakken = {{
+    {kLinks, 75, Plaatje::pionww, 0, 1155, 1215},
+    {kLinks, 1635, Plaatje::pionzw, 1, 2715, 1215},
+    {kLinks, 3195, Plaatje::paardww, 2, 4260, 345},
+    {kLinks, 4635, Plaatje::paardzw, 3, 5700, 345},
+    {kLinks, 6090, Plaatje::torenww, 4, 7155, 345},
+    {kLinks, 7590, Plaatje::torenzw, 5, 8670, 345},
+    {kRechts, 75, Plaatje::loperww, 6, 1155, 345},
+    {kRechts, 1635, Plaatje::loperzw, 7, 2715, 345},
+    {kRechts, 3195, Plaatje::Koningww, -1, 0, 0},
+    {kRechts, 4635, Plaatje::koningzw, -1, 0, 0},
+    {kRechts, 6075, Plaatje::koninginww, 9, 7155, 150},
+    {kRechts, 7590, Plaatje::koninginzw, 8, 8670, 150},
+}};
+
+}  // namespace
+
+CapturedPiecesWindow::CapturedPiecesWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+  setObjectName(QStringLiteral("Form6"));
+  setWindowTitle(QStringLiteral("Hitten pieces"));
+  setFixedSize(px(2370), px(8940));
+  move(pos().x(), px(2085));
+
+  for (std::size_t i = 0; i < kVakken.size(); ++i) {
+    const Vak& v = kVakken[i];
+    auto* vak = new Plaatjevak(Qt::white, this);
+    vak->setObjectName(QStringLiteral("vak_") + QString::fromLatin1(plaatjenaam(v.plaatje)));
+    vak->setGeometry(px(v.x), px(v.y), px(kVakBreed), px(kVakHoog));
+    vakken[i] = vak;
+    if (v.teller < 0) continue;
+    auto* balk = new QProgressBar(this);
+    balk->setObjectName(QStringLiteral("ProgressBar1(%1)").arg(v.teller));
+    balk->setRange(0, kTellerMax[static_cast<std::size_t>(v.teller)]);
+    balk->setValue(0);
+    balk->setTextVisible(false);
+    balk->setGeometry(px(v.x), px(v.teller_y), px(v.teller_breed), px(kTellerHoog));
+    ProgressBar1[static_cast<std::size_t>(v.teller)] = balk;
+  }
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->hide();
+}
+
+void CapturedPiecesWindow::plaatjes_vullen() {
+  for (std::size_t i = 0; i < kVakken.size(); ++i) vakken[i]->zet_plaatje(kVakken[i].plaatje);
+}
+
+void CapturedPiecesWindow::teller(int index, int waarde) {
+  if (index < 0 || index >= kAantalTellers) return;
+  QProgressBar* balk = ProgressBar1[static_cast<std::size_t>(index)];
+  balk->setValue(std::clamp(waarde, balk->minimum(), balk->maximum()));
+}
+
+// On loading: the check mark, the left edge at 10000 twips, and the screen
+// resolution in pixels for the Options dialog.
+void CapturedPiecesWindow::laden() {
+  emit vinkje(true);
+  move(px(10000), y());
+  const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QSize grootte = scherm ? scherm->size() : QSize(0, 0);
+  Label1->setText(QStringLiteral("%1x%2").arg(grootte.width()).arg(grootte.height()));
+}
+
+void CapturedPiecesWindow::showEvent(QShowEvent* e) {
+  if (!geladen_) {
+    geladen_ = true;
+    laden();
+  }
+  QWidget::showEvent(e);
+}
+
+void CapturedPiecesWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) emit vinkje(true);
+}
+
+// Closing only hides the window, so the counters survive.
+void CapturedPiecesWindow::closeEvent(QCloseEvent* e) {
+  emit vinkje(false);
+  hide();
+  e->ignore();
+}
+
+}  // namespace ruitbord

@@ -1,0 +1,71 @@
+#include "shell/movelist_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+
+#include "shell/twips.h"
+
+namespace ruitbord {
+
+namespace {
+QListWidget* maak_lijst(QWidget* ouder, const char* naam, int x, int y) {
+  auto* lijst = new QListWidget(ouder);
+  lijst->setObjectName(QString::fromLatin1(naam));
+  lijst->setGeometry(px(x), px(y), px(1425), px(2400));
+  lijst->setSelectionMode(QAbstractItemView::SingleSelection);
+  return lijst;
+}
+
+void maak_kop(QWidget* ouder, const QString& tekst, int x) {
+  auto* kop = new QLabel(tekst, ouder);
+  kop->setGeometry(px(x), px(30), px(1425), px(240));
+}
+}  // namespace
+
+MoveListWindow::MoveListWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+  setObjectName(QStringLiteral("Form7"));
+  setWindowTitle(QStringLiteral("Move list"));
+  setFixedSize(px(3435), px(2775));
+  move(px(1710), px(3945));
+  maak_kop(this, QStringLiteral("White"), 195);
+  maak_kop(this, QStringLiteral("Black:"), 1905);
+  List1 = maak_lijst(this, "List1", 195, 270);
+  List2 = maak_lijst(this, "List2", 1905, 285);
+}
+
+void MoveListWindow::toevoegen(int lijst, const QString& tekst) {
+  QListWidget* doel = lijst == 2 ? List2 : lijst == 1 ? List1 : nullptr;
+  if (!doel) return;
+  doel->addItem(tekst);
+  doel->scrollToBottom();
+}
+
+void MoveListWindow::leegmaken() {
+  List1->clear();
+  List2->clear();
+}
+
+void MoveListWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!geladen_) {
+    geladen_ = true;
+    emit vinkje(true);
+  }
+}
+
+void MoveListWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) emit vinkje(true);
+}
+
+// Closing only hides the window, so both lists survive.
+void MoveListWindow::closeEvent(QCloseEvent* e) {
+  emit vinkje(false);
+  hide();
+  e->ignore();
+}
+
+}  // namespace ruitbord

@@ -1,0 +1,31 @@
+#include "shell/randschrift.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace ruitbord {
+
+Randschrift::Randschrift(QStringList teksten, std::vector<int> midden, bool liggend, QWidget* parent)
+    : QWidget(parent), teksten_(std::move(teksten)), midden_(std::move(midden)), liggend_(liggend) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Randschrift::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QFont f = font();
+  f.setBold(true);
+  // The letters fill the label's height; the digits fit its width.
+  const int maat = liggend_ ? height() * 4 / 5 : std::min(width() * 3 / 5, 24);
+  f.setPixelSize(std::max(6, maat));
+  p.setFont(f);
+  p.setPen(Qt::black);
+  const int n = static_cast<int>(std::min<std::size_t>(teksten_.size(), midden_.size()));
+  for (int i = 0; i < n; ++i) {
+    const int m = midden_[static_cast<std::size_t>(i)];
+    const QRect vak = liggend_ ? QRect(m - 20, 0, 40, height()) : QRect(0, m - 20, width(), 40);
+    p.drawText(vak, Qt::AlignCenter, teksten_[i]);
+  }
+}
+
+}  // namespace ruitbord

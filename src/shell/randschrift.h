@@ -1,0 +1,26 @@
+#pragma once
+// The transparent coordinate labels beside the board: the letters A to H
+// over the columns, the digits 1 to 8 beside the rows.
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+namespace ruitbord {
+
+class Randschrift : public QWidget {
+  Q_OBJECT
+ public:
+  // Each text is centred on its position (in pixels along the label:
+  // horizontal when `liggend`, else vertical).
+  Randschrift(QStringList teksten, std::vector<int> midden, bool liggend, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QStringList teksten_;
+  std::vector<int> midden_;
+  bool liggend_;
+};
+
+}  // namespace ruitbord
