@@ -1,0 +1,191 @@
+#include "shell/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+
+#include "shell/achtergrond.h"
+#include "shell/captured_window.h"
+#include "shell/helpviewer.h"
+#include "shell/movelist_window.h"
+#include "shell/randschrift.h"
+#include "shell/statusbalk.h"
+#include "shell/tegel.h"
+#include "shell/twips.h"
+
+namespace ruitbord {
+
+namespace {
+
+// The board in twips, with the toolbar shown at the top. Column A is
+// narrower and row 1 lower than the others; row 1 is at the top.
+constexpr std::array<int, 8> kKolomLinks = {360, 1440, 2640, 3840, 5040, 6240, 7440, 8640};
+constexpr std::array<int, 8> kRijTop = {960, 1920, 3000, 4080, 5160, 6240, 7320, 8400};
+constexpr int breedte(int kol) { return kol == 1 ? 1095 : 1215; }
+constexpr int hoogte(int rij) { return rij == 1 ? 975 : 1095; }
+constexpr int links(int kol) { return kKolomLinks[static_cast<std::size_t>(kol - 1)]; }
+constexpr int top(int rij) { return kRijTop[static_cast<std::size_t>(rij - 1)]; }
+
+constexpr int kLettersTop = 750, kLettersLinks = 465, kLettersBreed = 9735, kLettersHoog = 210;
+constexpr int kCijfersTop = 960, kCijfersLinks = 0, kCijfersBreed = 375, kCijfersHoog = 8655;
+constexpr int kToolbarHoog = 630;
+constexpr int kBordOnder = 8400 + 1095;
+
+const char* const kBanner =
+    "Welcome to Ruitbord '98: click a piece, then click where it goes. White begins.";
+
+}  // namespace
+
+MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
+    : QMainWindow(parent),
+      partij(*this, programmamap.toStdString()),
+      Form7(std::make_unique<MoveListWindow>()),
+      Form6(std::make_unique<CapturedPiecesWindow>()),
+      programmamap_(programmamap) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Ruitbord '98 - [Untitled]"));
+
+  achtergrond = new Achtergrond(this);
+  setCentralWidget(achtergrond);
+  help = new HelpViewer(this);
+
+  maak_bord();
+  maak_menus();
+  maak_toolbar();
+  StatusBar1 = new StatusBalk(achtergrond);
+  maak_timers();
+  plaats_bord();
+
+  connect(achtergrond, &Achtergrond::geklikt, this, [this] { Form7->raise(); });
+  connect(achtergrond, &Achtergrond::vergroot, this, &MainWindow::plaats_balken);
+  connect(Form7.get(), &MoveListWindow::vinkje, moveslist, &QAction::setChecked);
+  connect(Form6.get(), &CapturedPiecesWindow::vinkje, hitten, &QAction::setChecked);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::maak_bord() {
+  for (int kol = 1; kol <= 8; ++kol) {
+    for (int rij = 1; rij <= 8; ++rij) {
+      const int veld = kol * 10 + rij;
+      auto* t = new Tegel(veld, achtergrond);
+      tegels_[static_cast<std::size_t>(veld)] = t;
+      connect(t, &Tegel::bewogen, this, [this](int i) { partij.invoer.Tegel_MouseMove(i); });
+      connect(t, &Tegel::losgelaten, this, &MainWindow::tegel_losgelaten);
+      connect(t, &Tegel::dubbelklik, this, [this](int i) { partij.rokade.Tegel_DblClick(i); });
+    }
+  }
+  QStringList abc, cijfers_tekst;
+  std::vector<int> kolom_midden, rij_midden;
+  for (int i = 1; i <= 8; ++i) {
+    abc << QString(QChar('A' + i - 1));
+    cijfers_tekst << QString::number(i);
+    kolom_midden.push_back(px(links(i) + breedte(i) / 2) - px(kLettersLinks));
+    rij_midden.push_back(px(top(i) + hoogte(i) / 2) - px(kCijfersTop));
+  }
+  letters = new Randschrift(abc, kolom_midden, true, achtergrond);
+  letters->setObjectName(QStringLiteral("letters"));
+  cijfers = new Randschrift(cijfers_tekst, rij_midden, false, achtergrond);
+  cijfers->setObjectName(QStringLiteral("cijfers"));
+}
+
+// The board lies `verschuiving_` twips below its place with the toolbar shown.
+void MainWindow::plaats_bord() {
+  const int dy = verschuiving_;
+  letters->setGeometry(px(kLettersLinks), px(kLettersTop + dy), px(kLettersBreed), px(kLettersHoog));
+  cijfers->setGeometry(px(kCijfersLinks), px(kCijfersTop + dy), px(kCijfersBreed), px(kCijfersHoog));
+  for (int kol = 1; kol <= 8; ++kol) {
+    for (int rij = 1; rij <= 8; ++rij) {
+      tegels_[static_cast<std::size_t>(kol * 10 + rij)]->setGeometry(
+          px(links(kol)), px(top(rij) + dy), px(breedte(kol)), px(hoogte(rij)));
+    }
+  }
+  achtergrond->zet_spoorbegin(QPoint(px(kKolomLinks[0]), px(kBordOnder + dy + 120)));
+}
+
+// Docked bars: at the top the toolbar comes first, at the bottom the status
+// bar is lowest. The board does not move with them.
+void MainWindow::plaats_balken() {
+  const int b = achtergrond->width();
+  int boven = 0, onder = achtergrond->height();
+  auto zet = [&](QWidget* w, bool aan_boven, int h) {
+    if (w->isHidden()) return;
+    if (aan_boven) {
+      w->setGeometry(0, boven, b, h);
+      boven += h;
+    } else {
+      onder -= h;
+      w->setGeometry(0, onder, b, h);
+    }
+    w->raise();
+  };
+  const int toolbar_h = px(kToolbarHoog);
+  const int status_h = StatusBar1->sizeHint().height();
+  if (toolbar_boven_) zet(Toolbar1, true, toolbar_h);
+  if (statusbar_boven_) zet(StatusBar1, true, status_h);
+  if (!statusbar_boven_) zet(StatusBar1, false, status_h);
+  if (!toolbar_boven_) zet(Toolbar1, false, toolbar_h);
+}
+
+void MainWindow::maak_timers() {
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    // A message box during a tick runs its own event loop; the ticks that
+    // fall meanwhile are skipped rather than played inside the first.
+    if (in_timer1_) return;
+    in_timer1_ = true;
+    partij.demo.Timer1_Timer();
+    in_timer1_ = false;
+  });
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName(QStringLiteral("Timer2"));
+  Timer2->setInterval(10);
+  connect(Timer2, &QTimer::timeout, this, [this] { partij.kern.Timer2_Timer(); });
+}
+
+void MainWindow::laden(QWidget* splash) {
+  if (splash) splash->close();
+  menu_aan(Menu::mnustop, false);
+  menu_aan(Menu::starten, true);
+  timer1(false, Timer1->interval());
+  partij.spel.timer1_aan = false;
+  Form6->show();
+  Form7->show();
+  Form6->plaatjes_vullen();
+  partij.spel.banner = std::string(166, ' ') + kBanner;
+  partij.kern.opstelling();
+  hitten->setChecked(true);
+  Form7->raise();
+  showMaximized();
+  partij.spel.demo = 0;
+  partij.spel.beurt = "wit";
+  if (const QScreen* s = screen()) resize(s->size());
+  partij.spel.timer2_aan = true;
+  Timer2->start();
+}
+
+Tegel* MainWindow::tegel(int veld) const {
+  return is_veld(veld) ? tegels_[static_cast<std::size_t>(veld)] : nullptr;
+}
+
+QString MainWindow::berichttekst() const { return StatusBar1->bericht_tekst(); }
+QString MainWindow::veldtekst() const { return StatusBar1->veld_tekst(); }
+
+// A right click shows the popup first and then counts as a board click.
+void MainWindow::tegel_losgelaten(int veld, Qt::MouseButton knop) {
+  if (knop == Qt::RightButton) rechter->exec(QCursor::pos());
+  partij.invoer.Tegel_MouseUp(veld);
+}
+
+// Closing the window closes the help file and ends the program.
+void MainWindow::closeEvent(QCloseEvent* e) {
+  help->quit();
+  e->accept();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace ruitbord

@@ -1,0 +1,163 @@
+#pragma once
+// Form1, the main window: the board, the menus, the toolbar and the status
+// bar. It owns the game and is the game's screen.
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/partij.h"
+#include "core/scherm.h"
+#include "shell/opties_doel.h"
+
+class QAction;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+namespace ruitbord {
+
+class Achtergrond;
+class CapturedPiecesWindow;
+class HelpViewer;
+class InfoVenster;
+class MoveListWindow;
+class Randschrift;
+class StatusBalk;
+class Tegel;
+
+class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
+  Q_OBJECT
+ public:
+  // programmamap: the folder of the move log and the demo file.
+  explicit MainWindow(const QString& programmamap = QCoreApplication::applicationDirPath(),
+                      QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Loading the window: closes the splash, shows the side windows, sets up
+  // the game and shows itself maximised.
+  void laden(QWidget* splash = nullptr);
+
+  // The toolbar's button-click handler, by button key.
+  void Toolbar1_ButtonClick(const QString& key);
+
+  Tegel* tegel(int veld) const;
+  QString berichttekst() const;
+  QString veldtekst() const;
+
+  // Replaceable dialogs: the file dialog (save or open; the full path, or
+  // "" for Cancel), the message box, and the end of the program for "E&xit".
+  std::function<QString(bool opslaan)> bestandskeuze;
+  std::function<void(const QString&)> meldingsvenster;
+  std::function<void()> einde;
+
+  Partij partij;
+
+  // The windows and controls, under their own names.
+  std::unique_ptr<MoveListWindow> Form7;
+  std::unique_ptr<CapturedPiecesWindow> Form6;
+  Achtergrond* achtergrond = nullptr;
+  QToolBar* Toolbar1 = nullptr;
+  StatusBalk* StatusBar1 = nullptr;
+  Randschrift* letters = nullptr;
+  Randschrift* cijfers = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
+  HelpViewer* help = nullptr;
+  QPointer<InfoVenster> Form5;
+
+  QMenu* bestand = nullptr;
+  QMenu* beeld = nullptr;
+  QMenu* spel = nullptr;
+  QMenu* mnudemo = nullptr;
+  QMenu* hulp = nullptr;
+  QMenu* rechter = nullptr;
+  QAction* new_ = nullptr;
+  QAction* save = nullptr;
+  QAction* saveas = nullptr;
+  QAction* open = nullptr;
+  QAction* afsluiten = nullptr;
+  QAction* toolbar = nullptr;
+  QAction* statusb = nullptr;
+  QAction* hitten = nullptr;
+  QAction* moveslist = nullptr;
+  QAction* options = nullptr;
+  QAction* roc = nullptr;
+  QAction* undo = nullptr;
+  QAction* starten = nullptr;
+  QAction* mnustop = nullptr;
+  QAction* een = nullptr;
+  QAction* multi = nullptr;
+  QAction* index = nullptr;
+  QAction* search = nullptr;
+  QAction* info = nullptr;
+  QAction* movefr = nullptr;
+  QAction* kasteel = nullptr;
+  QAction* ongedaan = nullptr;
+
+  // Scherm
+  void plaatje(int veld, Plaatje p) override;
+  void bericht(const std::string& tekst) override;
+  void veldpaneel(const std::string& tekst) override;
+  void melding(const std::string& tekst) override;
+  void piep() override;
+  void zetlijst_toevoegen(int lijst, const std::string& tekst) override;
+  void zetlijsten_leeg() override;
+  void zetlijst_naar_voren() override;
+  void teller(int index, int waarde) override;
+  void movefr_opschrift(const std::string& tekst) override;
+  void spoor(const std::string& tekst) override;
+  void titel(const std::string& tekst) override;
+  void menu_aan(Menu m, bool aan) override;
+  void menu_vinkje(Menu m, bool aan) override;
+  void timer1(bool aan, int interval_ms) override;
+  void timer2(bool aan) override;
+  std::optional<int> demosnelheid() override;
+  std::string bestand_opslaan() override;
+  std::string bestand_openen() override;
+
+  // OptiesDoel
+  bool toolbar_zichtbaar() const override;
+  bool statusbar_zichtbaar() const override;
+  bool toolbar_boven() const override { return toolbar_boven_; }
+  bool statusbar_boven() const override { return statusbar_boven_; }
+  void zet_toolbar_zichtbaar(bool zichtbaar) override;
+  void zet_statusbar_zichtbaar(bool zichtbaar) override;
+  void zet_toolbar_boven(bool boven) override;
+  void zet_statusbar_boven(bool boven) override;
+  int letters_top() const override { return 750 + verschuiving_; }
+  void verschuif_bord(int dy) override;
+  QString resolutie() const override;
+  SerielePoort& MSComm1() override { return MSComm1_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void maak_bord();
+  void maak_menus();
+  void maak_toolbar();
+  void maak_timers();
+  void plaats_bord();
+  void plaats_balken();
+  QAction* menu_actie(Menu m) const;
+  QString kies_bestand(bool opslaan);
+
+  // Commands of the menus and the popup.
+  void cmd_toolbar(bool aangevinkt);
+  void cmd_options();
+  void cmd_info();
+  void tegel_losgelaten(int veld, Qt::MouseButton knop);
+
+  std::array<Tegel*, kBordSlots> tegels_{};
+  QString programmamap_;
+  int verschuiving_ = 0;  // twips the board lies below its place with the toolbar shown
+  bool toolbar_boven_ = true;
+  bool statusbar_boven_ = false;
+  bool in_timer1_ = false;
+  SerielePoort MSComm1_;
+};
+
+}  // namespace ruitbord

@@ -1,0 +1,208 @@
+// The main window's menus, its board popup and its toolbar, and the
+// commands they run.
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "shell/achtergrond.h"
+#include "shell/captured_window.h"
+#include "shell/helpviewer.h"
+#include "shell/iconen.h"
+#include "shell/info.h"
+#include "shell/mainwindow.h"
+#include "shell/movelist_window.h"
+#include "shell/opties_dialoog.h"
+#include "shell/statusbalk.h"
+#include "shell/twips.h"
+
+namespace ruitbord {
+
+namespace {
+
+QAction* actie(QMenu* menu, const char* naam, const QString& tekst) {
+  QAction* a = menu->addAction(tekst);
+  a->setObjectName(QString::fromLatin1(naam));
+  return a;
+}
+
+QMenu* menu(QMenuBar* balk, const char* naam, const QString& tekst) {
+  QMenu* m = balk->addMenu(tekst);
+  m->setObjectName(QString::fromLatin1(naam));
+  return m;
+}
+
+// A check mark that the command moves itself, not the click.
+void eigen_vinkje(QAction* a, bool aan) {
+  a->setCheckable(true);
+  a->setChecked(aan);
+}
+
+struct Knop {
+  const char* sleutel;
+  QString tip;
+};
+
+}  // namespace
+
+void MainWindow::maak_menus() {
+  QMenuBar* balk = menuBar();
+
+  bestand = menu(balk, "bestand", QStringLiteral("&File"));
+  new_ = actie(bestand, "new", QStringLiteral("&New"));
+  new_->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+  bestand->addSeparator();
+  save = actie(bestand, "save", QStringLiteral("&Save"));
+  save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  saveas = actie(bestand, "saveas", QStringLiteral("Save &As..."));
+  saveas->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+  open = actie(bestand, "open", QStringLiteral("&Open"));
+  open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+  bestand->addSeparator();
+  afsluiten = actie(bestand, "afsluiten", QStringLiteral("E&xit"));
+
+  beeld = menu(balk, "beeld", QStringLiteral("&View"));
+  toolbar = actie(beeld, "toolbar", QStringLiteral("&Toolbar"));
+  statusb = actie(beeld, "statusb", QStringLiteral("&Statusbar"));
+  hitten = actie(beeld, "hitten", QStringLiteral("&Hitten pieces"));
+  moveslist = actie(beeld, "moveslist", QStringLiteral("&Moves list"));
+  for (QAction* a : {toolbar, statusb, hitten, moveslist}) eigen_vinkje(a, true);
+  beeld->addSeparator();
+  options = actie(beeld, "options", QStringLiteral("&Options..."));
+  roc = actie(beeld, "roc", QStringLiteral("&Castle"));
+  undo = actie(beeld, "undo", QStringLiteral("&Undo"));
+
+  spel = menu(balk, "spel", QStringLiteral("&Game"));
+  mnudemo = spel->addMenu(QStringLiteral("&Demo"));
+  mnudemo->setObjectName(QStringLiteral("mnudemo"));
+  starten = actie(mnudemo, "starten", QStringLiteral("Start"));
+  mnustop = actie(mnudemo, "mnustop", QStringLiteral("Stop"));
+  een = actie(spel, "een", QStringLiteral("&Single player"));
+  multi = actie(spel, "multi", QStringLiteral("&Multi player"));
+  eigen_vinkje(een, false);
+  eigen_vinkje(multi, true);
+
+  hulp = menu(balk, "hulp", QStringLiteral("&Help"));
+  index = actie(hulp, "index", QStringLiteral("&Contents"));
+  search = actie(hulp, "search", QStringLiteral("Search on help for..."));
+  hulp->addSeparator();
+  info = actie(hulp, "info", QStringLiteral("&Info"));
+
+  rechter = new QMenu(this);
+  rechter->setObjectName(QStringLiteral("rechter"));
+  movefr = actie(rechter, "movefr", QStringLiteral("&Move from"));
+  rechter->setDefaultAction(movefr);
+  rechter->addSeparator();
+  kasteel = actie(rechter, "kasteel", QStringLiteral("&Castle move"));
+  ongedaan = actie(rechter, "ongedaan", QStringLiteral("&Undo"));
+
+  Partij& p = partij;
+  connect(new_, &QAction::triggered, this, [&p] { p.kern.new_(); });
+  connect(save, &QAction::triggered, this, [&p] { p.bestanden.save(); });
+  connect(saveas, &QAction::triggered, this, [&p] { p.bestanden.saveas(); });
+  connect(open, &QAction::triggered, this, [&p] { p.bestanden.open(); });
+  connect(afsluiten, &QAction::triggered, this, [this] { einde(); });
+  connect(toolbar, &QAction::triggered, this, &MainWindow::cmd_toolbar);
+  connect(statusb, &QAction::triggered, this, [this](bool aan) {
+    StatusBar1->setVisible(aan);
+    plaats_balken();
+  });
+  connect(hitten, &QAction::triggered, this, [this](bool aan) { Form6->setVisible(aan); });
+  connect(moveslist, &QAction::triggered, this, [this](bool aan) { Form7->setVisible(aan); });
+  connect(options, &QAction::triggered, this, &MainWindow::cmd_options);
+  connect(roc, &QAction::triggered, this, [&p] { p.rokade.roc(); });
+  connect(undo, &QAction::triggered, this, [&p] { p.ongedaan.undo(); });
+  connect(starten, &QAction::triggered, this, [&p] { p.demo.starten(); });
+  connect(mnustop, &QAction::triggered, this, [&p] { p.demo.mnustop(); });
+  // The game-mode commands move these check marks themselves.
+  connect(een, &QAction::triggered, this, [this, &p](bool aan) {
+    een->setChecked(!aan);
+    p.tegenstander.een();
+  });
+  connect(multi, &QAction::triggered, this, [this, &p](bool aan) {
+    multi->setChecked(!aan);
+    p.tegenstander.multi();
+  });
+  connect(index, &QAction::triggered, help, &HelpViewer::contents);
+  connect(search, &QAction::triggered, help, &HelpViewer::search);
+  connect(info, &QAction::triggered, this, &MainWindow::cmd_info);
+  connect(kasteel, &QAction::triggered, this, [&p] { p.rokade.kasteel(); });
+  connect(ongedaan, &QAction::triggered, this, [&p] { p.ongedaan.ongedaan(); });
+
+  einde = [] { QCoreApplication::exit(0); };
+}
+
+void MainWindow::maak_toolbar() {
+  Toolbar1 = new QToolBar(achtergrond);
+  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+  Toolbar1->setMovable(false);
+  Toolbar1->setFloatable(false);
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  Toolbar1->setFixedHeight(px(630));
+  const int icoon = std::max(16, px(630) - 14);
+  Toolbar1->setIconSize(QSize(icoon, icoon));
+
+  const std::array<Knop, 10> knoppen = {{
+      {"New", QStringLiteral("Create a new file")},
+      {"Open", QStringLiteral("Open an existing file")},
+      {"Save", QStringLiteral("Save the current file")},
+      {"Castle", QStringLiteral("Make an \"Castle\" move")},
+      {"Help", QStringLiteral("Help about the current topic")},
+      {"Demo", QStringLiteral("Start demo")},
+      {"Single", QStringLiteral("Single player game")},
+      {"Multi", QStringLiteral("Multi player game")},
+      {"Undo", QStringLiteral("Undo the latest move")},
+      {"Prefs", QStringLiteral("Change the preferences")},
+  }};
+  for (const Knop& k : knoppen) {
+    const QString sleutel = QString::fromLatin1(k.sleutel);
+    if (sleutel == QLatin1String("Castle") || sleutel == QLatin1String("Help") ||
+        sleutel == QLatin1String("Demo") || sleutel == QLatin1String("Undo")) {
+      Toolbar1->addSeparator();
+    }
+    QAction* a = Toolbar1->addAction(knop_icoon(sleutel), sleutel);
+    a->setObjectName(sleutel);
+    a->setProperty("key", sleutel);
+    a->setToolTip(k.tip);
+    a->setStatusTip(k.tip);
+    connect(a, &QAction::triggered, this, [this, sleutel] { Toolbar1_ButtonClick(sleutel); });
+  }
+}
+
+// Every key is compared in turn.
+void MainWindow::Toolbar1_ButtonClick(const QString& key) {
+  if (key == QLatin1String("New")) partij.kern.new_();
+  if (key == QLatin1String("Open")) partij.bestanden.open();
+  if (key == QLatin1String("Save")) partij.bestanden.save();
+  if (key == QLatin1String("Castle")) partij.rokade.toolbar_castle();
+  if (key == QLatin1String("Help")) help->contents();
+  if (key == QLatin1String("Demo")) partij.demo.starten();
+  if (key == QLatin1String("Single")) partij.tegenstander.spelmodus(1);
+  if (key == QLatin1String("Multi")) partij.tegenstander.spelmodus(2);
+  if (key == QLatin1String("Undo")) partij.ongedaan.undo();
+  if (key == QLatin1String("Prefs")) cmd_options();
+}
+
+// The toolbar command: the board moves by 720 twips on every click.
+void MainWindow::cmd_toolbar(bool aangevinkt) {
+  Toolbar1->setVisible(aangevinkt);
+  verschuif_bord(aangevinkt ? 720 : -720);
+  plaats_balken();
+}
+
+void MainWindow::cmd_options() {
+  setEnabled(false);
+  {
+    OptiesDialoog dialoog(*this, this);
+    dialoog.openen();
+  }
+  setEnabled(true);
+}
+
+void MainWindow::cmd_info() {
+  if (!Form5) Form5 = new InfoVenster(this);
+  Form5->show();
+  Form5->raise();
+}
+
+}  // namespace ruitbord

@@ -1,0 +1,144 @@
+// What the game does to the screen, and what the Options dialog changes.
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolBar>
+
+#include "shell/achtergrond.h"
+#include "shell/captured_window.h"
+#include "shell/demosnelheid.h"
+#include "shell/mainwindow.h"
+#include "shell/movelist_window.h"
+#include "shell/statusbalk.h"
+#include "shell/tegel.h"
+
+namespace ruitbord {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+void MainWindow::plaatje(int veld, Plaatje p) {
+  if (Tegel* t = tegel(veld)) t->zet_plaatje(p);
+}
+
+void MainWindow::bericht(const std::string& tekst) { StatusBar1->bericht(q(tekst)); }
+void MainWindow::veldpaneel(const std::string& tekst) { StatusBar1->veld(q(tekst)); }
+
+void MainWindow::melding(const std::string& tekst) {
+  if (meldingsvenster) {
+    meldingsvenster(q(tekst));
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ruitbord '98"), q(tekst), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void MainWindow::piep() { QApplication::beep(); }
+
+void MainWindow::zetlijst_toevoegen(int lijst, const std::string& tekst) { Form7->toevoegen(lijst, q(tekst)); }
+void MainWindow::zetlijsten_leeg() { Form7->leegmaken(); }
+void MainWindow::zetlijst_naar_voren() { Form7->raise(); }
+void MainWindow::teller(int index, int waarde) { Form6->teller(index, waarde); }
+void MainWindow::movefr_opschrift(const std::string& tekst) { movefr->setText(q(tekst)); }
+void MainWindow::spoor(const std::string& tekst) { achtergrond->spoor(q(tekst)); }
+void MainWindow::titel(const std::string& tekst) { setWindowTitle(q(tekst)); }
+
+QAction* MainWindow::menu_actie(Menu m) const {
+  switch (m) {
+    case Menu::starten: return starten;
+    case Menu::mnustop: return mnustop;
+    case Menu::een: return een;
+    case Menu::multi: return multi;
+  }
+  return nullptr;
+}
+
+void MainWindow::menu_aan(Menu m, bool aan) {
+  if (QAction* a = menu_actie(m)) a->setEnabled(aan);
+}
+
+void MainWindow::menu_vinkje(Menu m, bool aan) {
+  if (QAction* a = menu_actie(m)) {
+    a->setCheckable(true);
+    a->setChecked(aan);
+  }
+}
+
+// An interval of 0 leaves the timer off.
+void MainWindow::timer1(bool aan, int interval_ms) {
+  Timer1->setInterval(std::max(0, interval_ms));
+  if (aan && interval_ms > 0) Timer1->start();
+  else Timer1->stop();
+}
+
+void MainWindow::timer2(bool aan) {
+  if (aan) Timer2->start();
+  else Timer2->stop();
+}
+
+// The Demospeed dialog behaves as a modal dialog: the main window is
+// disabled while it is open.
+std::optional<int> MainWindow::demosnelheid() {
+  setEnabled(false);
+  std::optional<int> keuze;
+  {
+    DemoSnelheid dialoog(this);
+    keuze = dialoog.vraag();
+  }
+  setEnabled(true);
+  return keuze;
+}
+
+QString MainWindow::kies_bestand(bool opslaan) {
+  if (bestandskeuze) return bestandskeuze(opslaan);
+  QFileDialog dialoog(this, opslaan ? QStringLiteral("Save game") : QStringLiteral("Open Chessgame"),
+                      QCoreApplication::applicationDirPath());
+  dialoog.setNameFilters({QStringLiteral("Chessgames(*.rb2) (*.rb2)"), QStringLiteral("All files(*.*) (*)")});
+  dialoog.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // A typed name is returned as typed, existing or not; the game reports
+  // a file it cannot read.
+  dialoog.setFileMode(QFileDialog::AnyFile);
+  dialoog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialoog.exec() != QDialog::Accepted) return {};
+  return dialoog.selectedFiles().value(0);
+}
+
+std::string MainWindow::bestand_opslaan() { return kies_bestand(true).toStdString(); }
+std::string MainWindow::bestand_openen() { return kies_bestand(false).toStdString(); }
+
+bool MainWindow::toolbar_zichtbaar() const { return !Toolbar1->isHidden(); }
+bool MainWindow::statusbar_zichtbaar() const { return !StatusBar1->isHidden(); }
+
+void MainWindow::zet_toolbar_zichtbaar(bool zichtbaar) {
+  Toolbar1->setVisible(zichtbaar);
+  toolbar->setChecked(zichtbaar);
+  plaats_balken();
+}
+
+void MainWindow::zet_statusbar_zichtbaar(bool zichtbaar) {
+  StatusBar1->setVisible(zichtbaar);
+  statusb->setChecked(zichtbaar);
+  plaats_balken();
+}
+
+void MainWindow::zet_toolbar_boven(bool boven) {
+  toolbar_boven_ = boven;
+  plaats_balken();
+}
+
+void MainWindow::zet_statusbar_boven(bool boven) {
+  statusbar_boven_ = boven;
+  plaats_balken();
+}
+
+void MainWindow::verschuif_bord(int dy) {
+  verschuiving_ += dy;
+  plaats_bord();
+}
+
+QString MainWindow::resolutie() const { return Form6->Label1->text(); }
+
+}  // namespace ruitbord
