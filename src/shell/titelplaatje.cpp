@@ -3,6 +3,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
+#include <algorithm>
+#include <array>
 
 namespace ruitbord {
 
@@ -14,53 +17,80 @@ const QColor kGoud(0xf0, 0xcf, 0x78);
 const QColor kRuitLicht(0xee, 0xe2, 0xc4);
 const QColor kRuitDonker(0x8b, 0x5a, 0x2b);
 
-// The outline of a chess glyph of DejaVu Sans, scaled to fit rect.
-QPainterPath glyph(QChar teken, const QRectF& rect, const QRectF& maat) {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(100);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  QPainterPath pad;
-  pad.addText(0, 0, font, QString(teken));
-  const double schaal = std::min(rect.width() / maat.width(), rect.height() / maat.height());
-  QTransform t;
-  t.translate(rect.center().x(), rect.center().y());
-  t.scale(schaal, schaal);
-  t.translate(-maat.center().x(), -maat.center().y());
-  return t.map(pad);
-}
-
 enum Stuk { koning = 0, koningin, toren, loper, paard, pion };
 
-// The glyph's outline with its holes closed.
+// The glyph's outline with its holes closed: its outer contours, each
+// filled whole. A contour that starts inside another one is a hole.
 QPainterPath silhouet(const QPainterPath& pad) {
+  const QList<QPolygonF> delen = pad.toSubpathPolygons();
   QPainterPath vorm;
-  for (const QPolygonF& deel : pad.toSubpathPolygons()) {
-    QPainterPath stuk;
-    stuk.addPolygon(deel);
-    vorm = vorm.united(stuk);
+  vorm.setFillRule(Qt::WindingFill);
+  for (qsizetype i = 0; i < delen.size(); ++i) {
+    bool gat = false;
+    for (qsizetype j = 0; j < delen.size() && !gat; ++j)
+      gat = j != i && !delen[i].isEmpty() && delen[j].containsPoint(delen[i].first(), Qt::OddEvenFill);
+    if (gat) continue;
+    // Every outer contour the same way round, so that overlaps stay filled.
+    QPolygonF deel = delen[i];
+    double oppervlak = 0;
+    for (qsizetype k = 0; k < deel.size(); ++k) {
+      const QPointF& a = deel[k];
+      const QPointF& b = deel[(k + 1) % deel.size()];
+      oppervlak += a.x() * b.y() - b.x() * a.y();
+    }
+    if (oppervlak < 0) std::reverse(deel.begin(), deel.end());
+    vorm.addPolygon(deel);
   }
   return vorm;
+}
+
+// The chess glyphs of DejaVu Sans, taken from the font once: the open glyph
+// (U+2654..), the solid one (U+265A..) and the solid one's closed outline.
+struct Glyf {
+  QPainterPath open, vol, omtrek;
+};
+
+const Glyf& glyf(Stuk stuk) {
+  static const std::array<Glyf, 6> alle = [] {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(100);
+    const QRawFont ruw = QRawFont::fromFont(font);
+    const auto pad = [&ruw](char16_t teken) {
+      const QList<quint32> index = ruw.glyphIndexesForString(QString(QChar(teken)));
+      return index.isEmpty() ? QPainterPath() : ruw.pathForGlyph(index.first());
+    };
+    std::array<Glyf, 6> g;
+    for (int i = 0; i < 6; ++i) {
+      g[i].open = pad(static_cast<char16_t>(0x2654 + i));
+      g[i].vol = pad(static_cast<char16_t>(0x265A + i));
+      g[i].omtrek = silhouet(g[i].vol);
+    }
+    return g;
+  }();
+  return alle[stuk];
 }
 
 // A piece in the board's style: a white piece is white with a dark outline
 // and the lines of the open glyph, a black piece the solid glyph in black
 // with a light outline and light details.
 void teken_stuk(QPainter& p, Stuk stuk, const QRectF& rect, bool wit) {
-  const QChar vol(0x265A + stuk), open(0x2654 + stuk);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(100);
-  QPainterPath maatpad;
-  maatpad.addText(0, 0, font, QString(vol));
-  const QRectF maat = maatpad.boundingRect();
-  const QPainterPath omtrek = silhouet(glyph(vol, rect, maat));
-  const double lijn = std::max(1.0, rect.height() / 45.0);
+  const Glyf& g = glyf(stuk);
+  const QRectF maat = g.vol.boundingRect();
+  if (maat.isEmpty()) return;
+  const double schaal = std::min(rect.width() / maat.width(), rect.height() / maat.height());
+  p.save();
+  p.translate(rect.center());
+  p.scale(schaal, schaal);
+  p.translate(-maat.center());
+  const double lijn = std::max(1.0, rect.height() / 45.0) / schaal;
   const QColor donker(25, 25, 25), licht(225, 225, 225);
   p.setPen(QPen(wit ? donker : licht, lijn, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(wit ? Qt::white : licht);
-  p.drawPath(omtrek);
+  p.drawPath(g.omtrek);
   p.setPen(Qt::NoPen);
   p.setBrush(wit ? donker : QColor(Qt::black));
-  p.drawPath(glyph(wit ? open : vol, rect, maat));
+  p.drawPath(wit ? g.open : g.vol);
+  p.restore();
 }
 
 void teken_titel(QPainter& p, const QRectF& r) {

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Start-up benchmark. Under Xvfb, measures over RUNS runs (at least 11; the
+# median counts) the time from process start to the splash's first paint
+# ("splash") and to the main window ready for a click ("ready"), and the same
+# for a bare Qt main window built the same way; then the resident memory with
+# the main window up. The programs report the times themselves when
+# RUITBORD_STARTUP_PROBE holds the start time in nanoseconds since the epoch.
+#
+#   bench/startup.sh [build folder] [runs]     (default: build, 15)
+#
+# Targets: splash within 1.2 x bare, ready within bare + 150 ms, RSS < 45 MB.
+# Exits 1 when a target is missed, 2 when it could not measure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bouw="${1:-build}"
+runs="${2:-15}"
+[ "$runs" -lt 11 ] && runs=11
+
+if [ -z "${RUITBORD_BENCH_IN_XVFB:-}" ]; then
+  source scripts/setup.sh
+  ruitbord_install_missing xvfb x11-utils
+  if [ ! -x "$bouw/ruitbord" ] || [ ! -x "$bouw/bench/startup/startup_bare" ]; then
+    cmake -S . -B "$bouw" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$bouw" -j2 --target ruitbord startup_bare
+  fi
+  export RUITBORD_BENCH_IN_XVFB=1
+  unset QT_QPA_PLATFORM
+  exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$bouw" "$runs"
+fi
+
+programma="$bouw/ruitbord"
+kaal="$bouw/bench/startup/startup_bare"
+uit="$(mktemp)"
+trap 'rm -f "$uit"' EXIT
+
+# One run: starts the program with the probe, waits for the line that starts
+# with the wanted word and prints its number.
+meet() {
+  local prog="$1" woord="$2" pid n
+  : >"$uit"
+  RUITBORD_STARTUP_PROBE="$(date +%s%N)" "$prog" >"$uit" 2>/dev/null &
+  pid=$!
+  for n in $(seq 1 400); do
+    grep -q "^$woord " "$uit" && break
+    sleep 0.05
+  done
+  # Some runs print both words; wait for "ready" so the next run starts clean.
+  for n in $(seq 1 400); do
+    grep -q "^ready " "$uit" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v w="$woord" '$1 == w { print $2; exit }' "$uit"
+}
+
+mediaan() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+reeks() {  # program, word: the median of the runs (one warm-up run first)
+  local i waarden=""
+  meet "$1" "$2" >/dev/null
+  for i in $(seq 1 "$runs"); do
+    waarden+="$(meet "$1" "$2")"$'\n'
+  done
+  printf '%s' "$waarden" | grep -v '^$' | mediaan
+}
+
+# Memory: the program without the probe, once its main window is mapped.
+geheugen() {
+  local pid n
+  "$programma" >/dev/null 2>&1 &
+  pid=$!
+  for n in $(seq 1 200); do
+    xwininfo -root -tree 2>/dev/null | grep -qF "\"Ruitbord '98 - [" && break
+    sleep 0.05
+  done
+  sleep 1
+  local rss hwm
+  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+  hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$rss $hwm"
+}
+
+kaal_ms=$(reeks "$kaal" ready) || { echo "startup: the bare program reported nothing" >&2; exit 2; }
+splash_ms=$(reeks "$programma" splash) || { echo "startup: no splash time reported" >&2; exit 2; }
+klaar_ms=$(reeks "$programma" ready) || { echo "startup: no ready time reported" >&2; exit 2; }
+read -r rss_kb hwm_kb < <(geheugen)
+
+reken() { awk "BEGIN { printf \"%.1f\", $1 }"; }
+waar() { awk "BEGIN { exit !($1) }"; }
+
+echo "runs: $runs (median), Xvfb 1600x1200x24"
+echo "bare Qt main window   $(reken "$kaal_ms") ms"
+echo "splash shown          $(reken "$splash_ms") ms   target < $(reken "$kaal_ms * 1.2") ms (1.2 x bare)"
+echo "main window ready     $(reken "$klaar_ms") ms   target < $(reken "$kaal_ms + 150") ms (bare + 150)"
+echo "memory, window up     VmRSS $(reken "$rss_kb / 1024") MB, VmHWM $(reken "$hwm_kb / 1024") MB   target RSS < 45 MB"
+
+gemist=0
+waar "$splash_ms < $kaal_ms * 1.2" || { echo "MISSED: splash"; gemist=1; }
+waar "$klaar_ms < $kaal_ms + 150" || { echo "MISSED: ready"; gemist=1; }
+waar "$rss_kb < 45 * 1024" || { echo "MISSED: memory"; gemist=1; }
+[ "$gemist" = 0 ] && echo "all targets met"
+exit "$gemist"

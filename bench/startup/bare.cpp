@@ -1,0 +1,44 @@
+// The toolkit's floor for the start-up benchmark: an empty Qt main window,
+// built like the program. With RUITBORD_STARTUP_PROBE set to a start time in
+// nanoseconds since the epoch it prints "ready <ms>" at its first paint and
+// ends.
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class Kaal : public QMainWindow {
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QMainWindow::paintEvent(event);
+    if (gemeld_) return;
+    gemeld_ = true;
+    const char* start = std::getenv("RUITBORD_STARTUP_PROBE");
+    if (!start || !*start) return;
+    const long long begin = std::strtoll(start, nullptr, 10);
+    const long long nu = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    std::printf("ready %.1f\n", static_cast<double>(nu - begin) / 1e6);
+    std::fflush(stdout);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  }
+
+ private:
+  bool gemeld_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  Kaal venster;
+  venster.setWindowTitle(QStringLiteral("bare"));
+  venster.resize(800, 600);
+  venster.show();
+  return app.exec();
+}
