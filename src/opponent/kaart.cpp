@@ -41,6 +41,9 @@ void Kaart::lees(const Bord& bord) {
     codes_[idx(n)] = code;
     kenmerken_[idx(n)] = kenmerken(code);
   }
+  aantal_wit_ = 0;
+  for (int n = 0; n < kBordSlots; ++n)
+    if (is(n, kenmerk::wit_stuk)) wit_[aantal_wit_++] = n;
 }
 
 }  // namespace ruitbord

@@ -4,6 +4,8 @@
 // tests, as everywhere in the game; the map only remembers the answers, so
 // a scan over the board does not repeat them.
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "core/board.h"
@@ -25,6 +27,9 @@ constexpr unsigned koningw = 1u << 10;
 constexpr unsigned koningz = 1u << 11;
 constexpr unsigned zwart = 1u << 12;  // the code contains "z"
 constexpr unsigned leeg = 1u << 13;   // the code is ""
+// Any white piece, any black piece.
+constexpr unsigned wit_stuk = pionw | paardw | loperw | torenw | koninginw | koningw;
+constexpr unsigned zwart_stuk = pionz | paardz | loperz | torenz | koninginz | koningz;
 }  // namespace kenmerk
 
 // The texts a code is tested for, with the mark each one gives.
@@ -43,12 +48,17 @@ class Kaart {
   bool is(int n, unsigned m) const { return binnen(n) && (kenmerken_[idx(n)] & m) != 0; }
   bool leeg(int n) const { return is(n, kenmerk::leeg); }
 
+  // The numbers that hold a white piece, lowest first.
+  std::span<const int> witte_stukken() const { return {wit_.data(), aantal_wit_}; }
+
  private:
   static constexpr bool binnen(int n) { return n >= 0 && n < kBordSlots; }
   static constexpr unsigned idx(int n) { return static_cast<unsigned>(n); }
 
   std::array<std::string, kBordSlots> codes_{};
   std::array<unsigned, kBordSlots> kenmerken_{};
+  std::array<int, kBordSlots> wit_{};
+  std::size_t aantal_wit_ = 0;
 };
 
 }  // namespace ruitbord

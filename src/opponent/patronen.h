@@ -32,11 +32,18 @@ constexpr bool in_patroon(int begin, std::span<const int> offsets, int doel) {
 
 // A line from begin with one step: begin + k * stap for k = 0 to 8, the
 // first number being begin itself. It runs on across the board's edge.
+constexpr bool op_lijn(int begin, int stap, int doel) {
+  const int verschil = doel - begin;
+  return verschil % stap == 0 && verschil / stap >= 0 && verschil / stap <= 8;
+}
 constexpr bool op_lijn(int begin, std::span<const int> stappen, int doel) {
   for (int stap : stappen)
-    for (int k = 0; k <= 8; ++k)
-      if (begin + k * stap == doel) return true;
+    if (op_lijn(begin, stap, doel)) return true;
   return false;
 }
+
+static_assert(op_lijn(18, 1, 24) && op_lijn(81, -1, 78) && op_lijn(81, -10, 11));
+static_assert(op_lijn(61, -9, 16) && op_lijn(61, -9, 61) && !op_lijn(61, -9, 70));
+static_assert(op_lijn(11, 1, 19) && !op_lijn(11, 1, 20) && !op_lijn(11, 10, 1));
 
 }  // namespace ruitbord::patroon

@@ -16,6 +16,7 @@ constexpr std::array<unsigned, 6> kWitteDoelen = {kenmerk::koningw, kenmerk::kon
 
 bool Tegenstander::kan_nemen(int i, int doel) const {
   using namespace patroon;
+  if (!kaart_.is(i, kenmerk::zwart_stuk)) return false;
   if (kaart_.is(i, kenmerk::pionz) && in_patroon(i, pion_zwart_slag, doel)) return true;
   if (kaart_.is(i, kenmerk::paardz) && in_patroon(i, paard, doel)) return true;
   if (kaart_.is(i, kenmerk::loperz) && op_lijn(i, loper_stappen, doel)) return true;

@@ -17,10 +17,10 @@ bool Tegenstander::bereikt(int i, int doel) const {
 
 void Tegenstander::veilig_verplaatsen() {
   lees_bord();
-  // Pure arithmetic on the white pieces' squares: nothing in between
-  // shields the destination.
-  for (int i = 1; i <= 88; ++i) {
-    if (bereikt(i, s.kandidaat)) {
+  // Pure arithmetic on the white pieces' squares from 1 to 88: nothing in
+  // between shields the destination.
+  for (int i : kaart_.witte_stukken()) {
+    if (i >= 1 && bereikt(i, s.kandidaat)) {
       s.onveilig = 1;
       return;
     }
