@@ -1,0 +1,130 @@
+// One turn of the computer opponent: after White's first move 52 to 54,
+// and on a crowded middle game where the turn runs through every step
+// (threat, no taker, no safe flight, no capture, a quiet move from the
+// list). Only the call of opponent is timed; the position is put back
+// between turns.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/partij.h"
+#include "core/scherm.h"
+
+namespace ruitbord {
+namespace {
+
+// Counts what the opponent shows; draws nothing.
+class StilScherm : public Scherm {
+ public:
+  int piepjes = 0;
+  int sporen = 0;
+  int zwarte_zetten = 0;
+
+  void plaatje(int, Plaatje) override {}
+  void bericht(const std::string&) override {}
+  void veldpaneel(const std::string&) override {}
+  void melding(const std::string&) override {}
+  void piep() override { ++piepjes; }
+  void zetlijst_toevoegen(int lijst, const std::string&) override {
+    if (lijst == 2) ++zwarte_zetten;
+  }
+  void zetlijsten_leeg() override {}
+  void zetlijst_naar_voren() override {}
+  void teller(int, int) override {}
+  void movefr_opschrift(const std::string&) override {}
+  void spoor(const std::string&) override { ++sporen; }
+  void titel(const std::string&) override {}
+  void menu_aan(Menu, bool) override {}
+  void menu_vinkje(Menu, bool) override {}
+  void timer1(bool, int) override {}
+  void timer2(bool) override {}
+  std::optional<int> demosnelheid() override { return std::nullopt; }
+  std::string bestand_opslaan() override { return {}; }
+  std::string bestand_openen() override { return {}; }
+};
+
+using Stelling = std::vector<std::pair<int, std::string>>;
+
+// Black to move in a middle game of 30 pieces: the knight on C3 threatens
+// the king on B5, nothing takes the knight, every flight of the king is
+// attacked, no black piece can capture, and the list is played.
+const Stelling kMiddenspel = {
+    {13, "pionw1"},  {17, "pionz1"},    {18, "torenz1"},  {21, "torenw1"}, {25, "koningz"},
+    {28, "paardz1"}, {31, "loperw3"},   {33, "paardw1"},  {35, "pionz2"},  {36, "pionz3"},
+    {38, "loperz1"}, {41, "koningw"},   {42, "pionw4"},   {46, "pionz4"},  {54, "pionw5"},
+    {57, "pionz5"},  {58, "koninginz"}, {61, "loperw2"},  {63, "pionw6"},  {65, "pionz6"},
+    {68, "loperz2"}, {71, "paardw2"},   {72, "pionw7"},   {76, "koninginw"}, {77, "pionz7"},
+    {78, "paardz2"}, {81, "torenw2"},   {85, "pionw8"},   {87, "pionz8"},  {88, "torenz2"},
+};
+
+struct Tafel {
+  StilScherm scherm;
+  Partij partij{scherm, "/nonexistent"};
+  Spel& s = partij.spel;
+  Bord begin;
+
+  explicit Tafel(const Bord& stelling) : begin(stelling) {
+    s.spelers = 1;
+    klaarzetten();
+  }
+  void klaarzetten() {
+    s.bord = begin;
+    s.beurt = "zwart";
+    s.List2.clear();
+    s.fout = 0;
+  }
+};
+
+void beurt(benchmark::State& state, const Bord& stelling, int verwachte_piepjes,
+           int verwachte_sporen) {
+  Tafel t(stelling);
+  // One turn first, to make sure the position takes the intended road.
+  t.partij.tegenstander.opponent();
+  if (t.scherm.piepjes != verwachte_piepjes || t.scherm.sporen != verwachte_sporen ||
+      t.scherm.zwarte_zetten != 1) {
+    state.SkipWithError("the turn did not take the intended road");
+    return;
+  }
+  for (auto _ : state) {
+    t.klaarzetten();
+    const auto van = std::chrono::steady_clock::now();
+    t.partij.tegenstander.opponent();
+    const auto tot = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(tot - van).count());
+  }
+}
+
+Bord na_52_54() {
+  Bord b;
+  for (int k = 1; k <= 8; ++k) {
+    const auto i = static_cast<unsigned>(k - 1);
+    b.zet(k * 10 + 1, kRij1[i]);
+    b.zet(k * 10 + 2, "pionw" + std::to_string(k));
+    b.zet(k * 10 + 7, "pionz" + std::to_string(k));
+    b.zet(k * 10 + 8, kRij8[i]);
+  }
+  b.zet(54, b[52]);
+  b.zet(52, "");
+  return b;
+}
+
+Bord middenspel() {
+  Bord b;
+  for (const auto& [veld, code] : kMiddenspel) b.zet(veld, code);
+  return b;
+}
+
+void BM_Opponent_NaE2E4(benchmark::State& state) { beurt(state, na_52_54(), 2, 0); }
+void BM_Opponent_Middenspel(benchmark::State& state) { beurt(state, middenspel(), 2, 1); }
+
+BENCHMARK(BM_Opponent_NaE2E4)->UseManualTime()->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Opponent_Middenspel)->UseManualTime()->Repetitions(10)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace ruitbord
+
+BENCHMARK_MAIN();
