@@ -133,14 +133,7 @@ void MainWindow::plaats_balken() {
 void MainWindow::maak_timers() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  connect(Timer1, &QTimer::timeout, this, [this] {
-    // A message box during a tick runs its own event loop; the ticks that
-    // fall meanwhile are skipped rather than played inside the first.
-    if (in_timer1_) return;
-    in_timer1_ = true;
-    partij.demo.Timer1_Timer();
-    in_timer1_ = false;
-  });
+  connect(Timer1, &QTimer::timeout, this, [this] { partij.demo.Timer1_Timer(); });
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(10);

@@ -156,7 +156,6 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   int verschuiving_ = 0;  // twips the board lies below its place with the toolbar shown
   bool toolbar_boven_ = true;
   bool statusbar_boven_ = false;
-  bool in_timer1_ = false;
   SerielePoort MSComm1_;
 };
 

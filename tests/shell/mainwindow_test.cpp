@@ -1,0 +1,147 @@
+// The main window after start-up, its pictures, and the board under the mouse.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "shell/captured_window.h"
+#include "shell/movelist_window.h"
+#include "shell/statusbalk.h"
+#include "shell/twips.h"
+#include "venster.h"
+
+namespace ruitbord::test {
+namespace {
+
+// Every square shows the picture the naming rules give its contents; an
+// empty square shows its empty picture, or only its background when
+// `leeg_getekend` is false (start-up draws no empty pictures).
+void elk_veld_klopt(Venster& v, bool leeg_getekend) {
+  for (int veld = 11; veld <= 88; ++veld) {
+    if (!is_veld(veld)) continue;
+    SCOPED_TRACE(veldnaam(veld));
+    const std::string& code = v.s().bord[veld];
+    if (!code.empty()) {
+      EXPECT_EQ(v.op(veld), plaatje_voor(code, veld));
+    } else if (leeg_getekend) {
+      EXPECT_EQ(v.op(veld), leeg_plaatje(veld));
+    } else {
+      EXPECT_EQ(v.op(veld), std::nullopt);
+    }
+  }
+}
+
+TEST(Hoofdvenster, StartUpShowsTheStartingPositionAndEverything) {
+  Venster v;
+  MainWindow& w = *v.w;
+  EXPECT_EQ(w.windowTitle(), "Ruitbord '98 - [Untitled]");
+  EXPECT_EQ(v.s().beurt, "wit");
+  EXPECT_EQ(v.s().spelers, 2);
+  elk_veld_klopt(v, false);
+  EXPECT_EQ(v.op(41), Plaatje::koningwz);
+  EXPECT_EQ(v.op(48), Plaatje::koningzw);
+
+  EXPECT_TRUE(w.Toolbar1->isVisible());
+  EXPECT_TRUE(w.StatusBar1->isVisible());
+  EXPECT_TRUE(w.Form6->isVisible());
+  EXPECT_TRUE(w.Form7->isVisible());
+  for (QAction* a : {w.toolbar, w.statusb, w.hitten, w.moveslist, w.multi}) {
+    EXPECT_TRUE(a->isChecked()) << a->objectName().toStdString();
+  }
+  EXPECT_FALSE(w.een->isChecked());
+  EXPECT_TRUE(w.starten->isEnabled());
+  EXPECT_FALSE(w.mnustop->isEnabled());
+  EXPECT_EQ(v.s().banner.substr(0, 167), std::string(166, ' ') + "W");
+  EXPECT_TRUE(w.Form6->Label1->text().contains('x'));
+  EXPECT_FALSE(w.Form6->Label1->isVisible());
+  EXPECT_EQ(w.tegel(52)->cursor().shape(), Qt::UpArrowCursor);
+  EXPECT_EQ(w.tegel(52)->objectName(), "Tegel(52)");
+}
+
+TEST(Hoofdvenster, NewDrawsTheEmptySquaresToo) {
+  Venster v;
+  v.w->new_->trigger();
+  elk_veld_klopt(v, true);
+}
+
+TEST(Hoofdvenster, BoardRowOneAtTheTopColumnAAtTheLeft) {
+  Venster v;
+  EXPECT_LT(v.w->tegel(11)->y(), v.w->tegel(18)->y());
+  EXPECT_LT(v.w->tegel(11)->x(), v.w->tegel(81)->x());
+  EXPECT_EQ(v.w->tegel(11)->geometry(), QRect(px(360), px(960), px(1095), px(975)));
+  EXPECT_EQ(v.w->tegel(88)->geometry(), QRect(px(8640), px(8400), px(1215), px(1095)));
+}
+
+TEST(Hoofdvenster, TwoClicksWithTheMouseMoveThePawn) {
+  Venster v;
+  const std::string log_voor = v.log();
+  v.klik(52);
+  EXPECT_EQ(v.w->berichttekst(), "From E2 to?");
+  v.klik(54);
+  EXPECT_EQ(v.op(54), Plaatje::pionwz);
+  EXPECT_EQ(v.op(52), Plaatje::leegz);
+  ASSERT_EQ(v.w->Form7->List1->count(), 1);
+  EXPECT_EQ(v.w->Form7->List1->item(0)->text(), "E2,E4");
+  EXPECT_EQ(v.w->berichttekst(), "Black");
+  EXPECT_EQ(v.log(), log_voor + " 52 \r\n 54 \r\n");
+}
+
+TEST(Hoofdvenster, AReleaseOverAnotherSquareCountsForThePressedOne) {
+  Venster v;
+  QTest::mousePress(v.raam(), Qt::LeftButton, {}, v.midden(52));
+  QTest::mouseMove(v.raam(), v.midden(54));
+  QTest::mouseRelease(v.raam(), Qt::LeftButton, {}, v.midden(54));
+  EXPECT_EQ(v.s().klik, 1);
+  EXPECT_EQ(v.s().van, 52);
+}
+
+TEST(Hoofdvenster, PointerOverASquareNamesItInTheSquarePanel) {
+  Venster v;
+  QTest::mouseMove(v.raam(), v.midden(11));
+  EXPECT_EQ(v.w->veldtekst(), "A1");
+  QTest::mouseMove(v.raam(), v.midden(53));
+  EXPECT_EQ(v.w->veldtekst(), "E3");
+  EXPECT_EQ(v.s().naar, 53);
+}
+
+TEST(Hoofdvenster, RightClickShowsThePopupThenChoosesThePiece) {
+  Venster v;
+  v.klik(52, Qt::RightButton);
+  EXPECT_EQ(v.sluiter.namen, QStringList{"rechter"});
+  EXPECT_EQ(v.w->rechter->defaultAction(), v.w->movefr);
+  EXPECT_EQ(v.s().klik, 1);
+  EXPECT_EQ(v.w->movefr->text(), "Move to");
+  EXPECT_EQ(v.w->berichttekst(), "From E2 to?");
+}
+
+TEST(Hoofdvenster, DoubleClickOnTheKingCastles) {
+  Venster v;
+  v.s().bord.zet(21, "");
+  v.s().bord.zet(31, "");
+  QTest::mouseDClick(v.raam(), Qt::LeftButton, {}, v.midden(41));
+  EXPECT_EQ(v.s().bord[21], "koningw");
+  EXPECT_EQ(v.op(21), Plaatje::koningwz);
+  EXPECT_EQ(v.op(31), Plaatje::torenww);
+  EXPECT_EQ(v.w->berichttekst(), "You maked a Castle move");
+  ASSERT_EQ(v.w->Form7->List1->count(), 1);
+  EXPECT_EQ(v.w->Form7->List1->item(0)->text(), "Castle");
+}
+
+TEST(Hoofdvenster, SideWindowsAreHiddenWhenClosedAndTheirChecksFollow) {
+  Venster v;
+  v.w->Form7->close();
+  EXPECT_TRUE(v.w->Form7->isHidden());
+  EXPECT_FALSE(v.w->moveslist->isChecked());
+  v.w->moveslist->trigger();
+  EXPECT_TRUE(v.w->Form7->isVisible());
+  EXPECT_TRUE(v.w->moveslist->isChecked());
+  v.w->Form6->close();
+  EXPECT_FALSE(v.w->hitten->isChecked());
+  EXPECT_TRUE(v.w->Form6->isHidden());
+}
+
+}  // namespace
+}  // namespace ruitbord::test
