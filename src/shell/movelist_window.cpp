@@ -14,6 +14,7 @@ QListWidget* maak_lijst(QWidget* ouder, const char* naam, int x, int y) {
   lijst->setObjectName(QString::fromLatin1(naam));
   lijst->setGeometry(px(x), px(y), px(1425), px(2400));
   lijst->setSelectionMode(QAbstractItemView::SingleSelection);
+  lijst->setUniformItemSizes(true);  // one line of text each
   return lijst;
 }
 
