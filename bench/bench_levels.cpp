@@ -2,6 +2,7 @@
 // click handler calls it (the Hard level's own budget sets its time; the
 // full distribution over real games comes from the match program).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +11,6 @@
 #include <random>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "core/partij.h"
 #include "core/scherm.h"

@@ -11,10 +11,14 @@
 // is taken; after 300 moves (300 of White and 300 of Black) without that
 // it is a draw.
 //
-//   match [--games N] [--only medium|easy] [--ms BUDGET] [--seed S]
+//   match [--games N] [--only medium|easy] [--ms BUDGET] [--seed S] [--game K]
+//
+// --game K plays only the K-th game of the N.
 //
 // Prints one line per game, the win/draw/loss table and the time per Hard
 // move (median, p90, p99, max).
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,7 +29,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "core/partij.h"
 #include "core/scherm.h"
@@ -81,7 +84,35 @@ enum class Uitslag { winst, remise, verlies };  // for Black (Hard)
 struct Partijverloop {
   Uitslag uitslag = Uitslag::remise;
   int zetten = 0;  // Black moves played
+  Bord einde;      // the board of a drawn game at the end
 };
+
+constexpr std::pair<const char*, char> kLetters[] = {
+    {"koningin", 'q'}, {"koning", 'k'}, {"pion", 'p'},
+    {"paard", 'n'},    {"loper", 'b'},  {"toren", 'r'},
+};
+
+// One letter per piece (upper case White, lower case Black), row 1 at the
+// top as on the screen.
+void toon(const Bord& bord) {
+  for (int r = 1; r <= 8; ++r) {
+    std::printf("    %d ", r);
+    for (int k = 1; k <= 8; ++k) {
+      const std::string& code = bord[k * 10 + r];
+      char c = '.';
+      // Queens before kings: "koning" is part of "koningin".
+      for (const auto& [woord, letter] : kLetters)
+        if (bevat(code, woord)) {
+          c = letter;
+          break;
+        }
+      if (bevat(code, "w")) c = static_cast<char>(c - 'a' + 'A');
+      std::printf("%c", c);
+    }
+    std::printf("\n");
+  }
+  std::printf("      ABCDEFGH\n");
+}
 
 class Match {
  public:
@@ -112,6 +143,7 @@ class Match {
         return verloop;
       }
     }
+    verloop.einde = echt.spel.bord;
     return verloop;
   }
 
@@ -212,12 +244,13 @@ double percentiel(std::vector<double> v, double p) {
 
 void verslag(const char* naam, const Match& m, int winst, int remise, int verlies) {
   std::printf("\n%-28s  wins %3d  draws %3d  losses %3d\n", naam, winst, remise, verlies);
-  std::printf("Hard move time over %zu moves: median %.1f ms, p90 %.1f ms, p99 %.1f ms, "
-              "max %.1f ms, over 300 ms: %ld\n",
-              m.tijden.size(), percentiel(m.tijden, 0.5), percentiel(m.tijden, 0.9),
-              percentiel(m.tijden, 0.99), percentiel(m.tijden, 1.0),
-              static_cast<long>(std::count_if(m.tijden.begin(), m.tijden.end(),
-                                              [](double t) { return t > 300; })));
+  std::printf(
+      "Hard move time over %zu moves: median %.1f ms, p90 %.1f ms, p99 %.1f ms, "
+      "max %.1f ms, over 300 ms: %ld\n",
+      m.tijden.size(), percentiel(m.tijden, 0.5), percentiel(m.tijden, 0.9),
+      percentiel(m.tijden, 0.99), percentiel(m.tijden, 1.0),
+      static_cast<long>(
+          std::count_if(m.tijden.begin(), m.tijden.end(), [](double t) { return t > 300; })));
   std::vector<double> d(m.dieptes.begin(), m.dieptes.end());
   std::printf("Search depth: median %.0f, p10 %.0f, p90 %.0f; White moves refused: %d\n",
               percentiel(d, 0.5), percentiel(d, 0.1), percentiel(d, 0.9), m.geweigerd);
@@ -225,10 +258,11 @@ void verslag(const char* naam, const Match& m, int winst, int remise, int verlie
 }
 
 int draai(Niveau wit, const char* naam, const std::vector<Bord>& stellingen,
-          std::chrono::milliseconds budget, const std::string& map) {
+          std::chrono::milliseconds budget, const std::string& map, int enige) {
   Match m(map, wit, budget);
   int winst = 0, remise = 0, verlies = 0;
   for (std::size_t i = 0; i < stellingen.size(); ++i) {
+    if (enige > 0 && static_cast<int>(i) + 1 != enige) continue;
     const auto begin = std::chrono::steady_clock::now();
     const Partijverloop v = m.speel(stellingen[i], 1000 + static_cast<std::uint32_t>(i));
     const char* tekst = v.uitslag == Uitslag::winst    ? "win"
@@ -237,6 +271,7 @@ int draai(Niveau wit, const char* naam, const std::vector<Bord>& stellingen,
     (v.uitslag == Uitslag::winst ? winst : v.uitslag == Uitslag::remise ? remise : verlies)++;
     std::printf("%s game %3zu: %-4s after %3d moves (%.0f s)\n", naam, i + 1, tekst, v.zetten,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    if (v.uitslag == Uitslag::remise) toon(v.einde);
     std::fflush(stdout);
   }
   verslag(naam, m, winst, remise, verlies);
@@ -251,25 +286,32 @@ int main(int argc, char** argv) {
   int partijen = 100;
   std::string alleen;
   int ms = 200;
+  int enige = 0;
   std::uint32_t zaad = 20240611;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string optie = argv[i];
-    if (optie == "--games") partijen = std::atoi(argv[i + 1]);
-    else if (optie == "--only") alleen = argv[i + 1];
-    else if (optie == "--ms") ms = std::atoi(argv[i + 1]);
-    else if (optie == "--seed") zaad = static_cast<std::uint32_t>(std::atoll(argv[i + 1]));
+    if (optie == "--games")
+      partijen = std::atoi(argv[i + 1]);
+    else if (optie == "--only")
+      alleen = argv[i + 1];
+    else if (optie == "--ms")
+      ms = std::atoi(argv[i + 1]);
+    else if (optie == "--seed")
+      zaad = static_cast<std::uint32_t>(std::atoll(argv[i + 1]));
+    else if (optie == "--game")
+      enige = std::atoi(argv[i + 1]);
   }
-  const auto map = std::filesystem::temp_directory_path() /
-                   ("ruitbord-match-" + std::to_string(::getpid()));
+  const auto map =
+      std::filesystem::temp_directory_path() / ("ruitbord-match-" + std::to_string(::getpid()));
   std::filesystem::create_directories(map);
 
   const std::vector<Bord> stellingen = beginstellingen(partijen, zaad, map.string());
   std::printf("%d starting positions (seed %u), Hard budget %d ms\n", partijen, zaad, ms);
   const std::chrono::milliseconds budget(ms);
   if (alleen.empty() || alleen == "medium")
-    draai(Niveau::Medium, "Hard vs mirrored Medium", stellingen, budget, map.string());
+    draai(Niveau::Medium, "Hard vs mirrored Medium", stellingen, budget, map.string(), enige);
   if (alleen.empty() || alleen == "easy")
-    draai(Niveau::Easy, "Hard vs mirrored Easy", stellingen, budget, map.string());
+    draai(Niveau::Easy, "Hard vs mirrored Easy", stellingen, budget, map.string(), enige);
   std::filesystem::remove_all(map);
   return 0;
 }

@@ -27,6 +27,9 @@ constexpr int kMat = 100'000;  // taking the king, less the plies it takes
 constexpr int kMatGrens = kMat - 1000;
 constexpr int kMaxPly = 100;
 constexpr int kMaxDiepte = 64;
+// A draw by meeting a position again counts this much against the side
+// that searches: it plays on rather than repeat.
+constexpr int kMinachting = 40;
 
 bool is_mat(int score) { return std::abs(score) >= kMatGrens; }
 
@@ -49,6 +52,7 @@ struct Moeilijk::Zoeker {
   std::array<std::array<int, 89>, 89> geschiedenis{};
   std::array<std::uint64_t, kMaxPly + 2> pad{};
   const std::vector<std::uint64_t>* gezien = nullptr;
+  int wortel_kant = kZwart;
   std::chrono::steady_clock::time_point einde;
   bool mag_stoppen = false;
   bool gestopt = false;
@@ -164,7 +168,7 @@ struct Moeilijk::Zoeker {
     if (diepte <= 0 || ply >= kMaxPly) return rust(alfa, beta, ply);
     tijd_bijhouden();
     if (gestopt) return 0;
-    if (herhaling(ply)) return 0;
+    if (herhaling(ply)) return b.aan_zet() == wortel_kant ? -kMinachting : kMinachting;
 
     Plek& p = plek();
     zoek::Zet tabelzet = 0;

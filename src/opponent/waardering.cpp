@@ -99,6 +99,39 @@ int van_centrum(int veld) {
   return std::max(4 - k, k - 5) + std::max(4 - r, r - 5);
 }
 int afstand(int a, int b) { return std::abs(kolom(a) - kolom(b)) + std::abs(rij(a) - rij(b)); }
+
+constexpr std::array<int, 8> kSprong = {21, 19, 12, 8, -8, -12, -19, -21};
+constexpr std::array<int, 8> kRichtingen = {11, -11, 9, -9, 1, -1, 10, -10};  // diagonals first
+
+// Squares a knight, bishop, rook or queen can go to (empty or taking), worth
+// a few hundredths each: active pieces and open lines.
+int beweeglijkheid(const Zoekbord& b, int veld, int soort, int kant) {
+  auto vrij = [&](int t) { return t == kLeeg || (t != kRand && t * kant < 0); };
+  int aantal = 0;
+  if (soort == kPaard) {
+    for (int d : kSprong) aantal += vrij(b.op(veld + d));
+    return 4 * (aantal - 4);
+  }
+  const unsigned eerste = soort == kToren ? 4 : 0;
+  const unsigned laatste = soort == kLoper ? 4 : 8;
+  for (unsigned i = eerste; i < laatste; ++i) {
+    const int d = kRichtingen[i];
+    for (int naar = veld + d;; naar += d) {
+      const int t = b.op(naar);
+      if (!vrij(t)) break;
+      ++aantal;
+      if (t != kLeeg) break;
+    }
+  }
+  switch (soort) {
+    case kLoper:
+      return 5 * (aantal - 6);
+    case kToren:
+      return 3 * (aantal - 7);
+    default:
+      return 2 * (aantal - 13);
+  }
+}
 }  // namespace
 
 int waardeer(const Zoekbord& b) {
@@ -123,6 +156,7 @@ int waardeer(const Zoekbord& b) {
     materiaal[i] += w;
     if (soort != kPion) stukken[i] += w;
     score += kant * (w + uit_tabel(*kTabellen[static_cast<unsigned>(soort - 1)], veld, kant));
+    if (soort != kPion) score += kant * beweeglijkheid(b, veld, soort, kant);
   }
   // Kings: home in the middle game, centre in the end game.
   const int bezetting = std::min(stukken[0] + stukken[1], kVolleBezetting);
