@@ -26,7 +26,7 @@ void meld_klaar_voor_meting() {
     const auto nu = std::chrono::duration_cast<std::chrono::nanoseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
-    std::printf("ready %lld\n", (nu - begin) / 1000000);
+    std::printf("ready %.1f\n", static_cast<double>(nu - begin) / 1e6);
     std::fflush(stdout);
     QCoreApplication::exit(0);
   });
