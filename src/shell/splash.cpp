@@ -1,5 +1,6 @@
 #include "shell/splash.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -86,6 +87,16 @@ SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
 
 void SplashVenster::starten() {
   show();
+  // Paint before the start goes on: without the event loop running, the
+  // window would otherwise appear only after the rest of the start-up. At
+  // most a second, for a display that never shows it.
+  if (!geschilderd_) {
+    QEventLoop wacht;
+    wacht_ = &wacht;
+    QTimer::singleShot(1000, &wacht, &QEventLoop::quit);
+    wacht.exec(QEventLoop::ExcludeUserInputEvents);
+    wacht_ = nullptr;
+  }
   Timer1->start();
 }
 
@@ -114,6 +125,7 @@ void SplashVenster::paintEvent(QPaintEvent*) {
   if (!geschilderd_) {
     geschilderd_ = true;
     meld_start("splash");
+    if (wacht_) QTimer::singleShot(0, wacht_, &QEventLoop::quit);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+class QEventLoop;
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -15,7 +16,7 @@ class SplashVenster : public QWidget {
  public:
   // per_tick runs on every timer tick (the move log reset).
   explicit SplashVenster(std::function<void()> per_tick, QWidget* parent = nullptr);
-  void starten();  // shows the window and starts Timer1
+  void starten();  // shows and paints the window, then starts Timer1
 
  signals:
   void klaar();  // after 100 ticks: show the main window
@@ -31,6 +32,7 @@ class SplashVenster : public QWidget {
   QLabel* Label1;  // "Initializing...."
   QProgressBar* ProgressBar1;
   bool geschilderd_ = false;
+  QEventLoop* wacht_ = nullptr;  // while starten() waits for the first paint
 };
 
 }  // namespace ruitbord

@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SerieelOpen{"300,n,8,1", 2, 1, "300", "COMM 2", "8", "1", "No", "Xon/Xoff"},
                     // A later rate found in the text wins; no rate, no selection.
                     SerieelOpen{"300 1200,n,8,1", 1, 0, "1200", "COMM 1", "8", "1", "No", "None"},
-                    SerieelOpen{"38400,n,9,1.5", 1, 0, "", "COMM 1", "", "", "No", "None"}));
+                    SerieelOpen{"38400,n,9,1.5", 1, 0, "", "COMM 1", "", "", "No", "None"}),
+    [](const testing::TestParamInfo<SerieelOpen>& i) { return "zaak" + std::to_string(i.index); });
 
 TEST(Opties, TickBoxesEnableOnlyTheirOwnAlignmentBox) {
   NepDoel doel;
@@ -244,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, OptiesSerieelOk,
                          testing::Values(SerieelOk{4, 0, 1, 1, 2, 1, "9600,y,7,2"},  // "Higher than 9600"
                                          SerieelOk{3, 1, 2, 0, 0, 0, "9600,n,8,1"},
                                          SerieelOk{0, 1, 0, 0, 3, 3, "300,n,6,1"},
-                                         SerieelOk{2, 0, 2, 1, 1, 2, "2400,y,8,2"}));
+                                         SerieelOk{2, 0, 2, 1, 1, 2, "2400,y,8,2"}),
+                         [](const testing::TestParamInfo<SerieelOk>& i) { return "zaak" + std::to_string(i.index); });
 
 TEST(Opties, CancelAndCloseBoxApplyNothing) {
   for (const bool sluitknop : {false, true}) {
