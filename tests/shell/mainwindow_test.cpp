@@ -5,8 +5,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
+#include "shell/achtergrond.h"
 #include "shell/captured_window.h"
 #include "shell/movelist_window.h"
 #include "shell/statusbalk.h"
@@ -141,6 +143,43 @@ TEST(Hoofdvenster, SideWindowsAreHiddenWhenClosedAndTheirChecksFollow) {
   v.w->Form6->close();
   EXPECT_FALSE(v.w->hitten->isChecked());
   EXPECT_TRUE(v.w->Form6->isHidden());
+}
+
+}  // namespace
+}  // namespace ruitbord::test
+
+namespace ruitbord::test {
+namespace {
+
+TEST(Hoofdvenster, TraceLinesAndTimersFollowTheGame) {
+  Venster v;
+  v.w->spoor("12");
+  v.w->spoor("34");
+  EXPECT_EQ(v.w->achtergrond->sporen(), (QStringList{"12", "34"}));
+  v.w->timer1(true, 50);
+  EXPECT_TRUE(v.w->Timer1->isActive());
+  EXPECT_EQ(v.w->Timer1->interval(), 50);
+  v.w->timer1(false, 50);
+  EXPECT_FALSE(v.w->Timer1->isActive());
+  v.w->timer2(true);
+  EXPECT_TRUE(v.w->Timer2->isActive());
+  EXPECT_EQ(v.w->Timer2->interval(), 10);
+}
+
+TEST(Hoofdvenster, OptionsMoveTheBoardAndDockTheBars) {
+  Venster v;
+  MainWindow& w = *v.w;
+  EXPECT_EQ(w.resolutie(), w.Form6->Label1->text());
+  w.verschuif_bord(-720);
+  EXPECT_EQ(w.letters_top(), 30);
+  EXPECT_EQ(w.tegel(11)->y(), px(240));
+  w.zet_toolbar_boven(false);
+  EXPECT_GT(w.Toolbar1->y(), w.tegel(18)->y());
+  EXPECT_EQ(w.StatusBar1->geometry().bottom(), w.achtergrond->height() - 1);
+  EXPECT_EQ(w.Toolbar1->geometry().bottom() + 1, w.StatusBar1->y());
+  w.zet_statusbar_zichtbaar(false);
+  EXPECT_FALSE(w.statusb->isChecked());
+  EXPECT_EQ(w.Toolbar1->geometry().bottom(), w.achtergrond->height() - 1);
 }
 
 }  // namespace
