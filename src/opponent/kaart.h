@@ -32,7 +32,7 @@ constexpr unsigned wit_stuk = pionw | paardw | loperw | torenw | koninginw | kon
 constexpr unsigned zwart_stuk = pionz | paardz | loperz | torenz | koninginz | koningz;
 }  // namespace kenmerk
 
-// The texts a code is tested for, with the mark each one gives.
+// The marks of one code: which piece texts it contains, "z", or nothing.
 unsigned kenmerken(const std::string& code);
 
 class Kaart {
