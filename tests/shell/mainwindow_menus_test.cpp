@@ -72,6 +72,8 @@ void gerokeerd(Venster& v, int lijst1) {
 
 void demo_gestart(Venster& v) {
   EXPECT_EQ(v.sluiter.namen, QStringList{"Form4"});
+  EXPECT_EQ(v.sluiter.hoofd_aan, QList<bool>{false});
+  EXPECT_TRUE(v.w->isEnabled());
   EXPECT_FALSE(v.w->starten->isEnabled());
   EXPECT_TRUE(v.w->mnustop->isEnabled());
 }
