@@ -137,9 +137,9 @@ void afspelen(QPainter& p, const QRectF& r) {
 void een_speler(QPainter& p, const QRectF& r) { teken_stuk(p, Stuk::koning, true, r); }
 
 void twee_spelers(QPainter& p, const QRectF& r) {
-  const double b = r.width() * 0.62;
-  teken_stuk(p, Stuk::koning, false, QRectF(r.right() - b, r.top(), b, r.height()));
+  const double b = r.width() * 0.68;
   teken_stuk(p, Stuk::koning, true, QRectF(r.left(), r.top(), b, r.height()));
+  teken_stuk(p, Stuk::koning, false, QRectF(r.right() - b, r.top(), b, r.height()));
 }
 
 void terug(QPainter& p, const QRectF& r) {
