@@ -16,7 +16,7 @@ constexpr std::array<unsigned, 6> kZwarteDoelen = {kenmerk::koningz, kenmerk::ko
 bool Tegenstander::dreigt(int i, std::span<const int> offsets, unsigned doelsoort) {
   for (int o : offsets) {
     const int x = i + o;
-    if (is_veld(x) && kaart_.is(x, doelsoort)) {
+    if (kaart_.is(x, doelsoort) && is_veld(x)) {
       s.kandidaat_van = i;
       s.kandidaat = x;
       return true;
@@ -28,6 +28,8 @@ bool Tegenstander::dreigt(int i, std::span<const int> offsets, unsigned doelsoor
 void Tegenstander::kan_speler_slaan() {
   lees_bord();
   for (int i = 11; i <= 88; ++i) {
+    // Only White's pawns, knights and king threaten anything here.
+    if (!kaart_.is(i, kenmerk::pionw | kenmerk::paardw | kenmerk::koningw)) continue;
     for (unsigned doel : kZwarteDoelen) {
       if (kaart_.is(i, kenmerk::pionw) && dreigt(i, patroon::pion_wit, doel)) return;
       if (kaart_.is(i, kenmerk::paardw)) {
