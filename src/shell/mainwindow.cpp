@@ -159,6 +159,10 @@ void MainWindow::laden(QWidget* splash) {
   if (const QScreen* s = screen()) resize(s->size());
   partij.spel.timer2_aan = true;
   Timer2->start();
+  // The side windows stay above the main window, also where the window
+  // manager ignores their stay-on-top hint.
+  Form6->raise();
+  Form7->raise();
 }
 
 Tegel* MainWindow::tegel(int veld) const {
