@@ -124,8 +124,9 @@ void teken_titel(QPainter& p, const QRectF& r) {
   teken_stuk(p, koning, QRectF(vlak.right() - h * 0.18 - stuk * 0.8, boven, stuk * 0.8, stuk), false);
 
   // The name.
-  QFont font(QStringLiteral("DejaVu Serif"));
-  font.setBold(true);
+  // The face of the pieces and of the window texts: no other font file to
+  // load while the splash starts. A wide outline makes it bold.
+  QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(100);
   QPainterPath naam;
   naam.addText(0, 0, font, QStringLiteral("Ruitbord '98"));
@@ -136,9 +137,13 @@ void teken_titel(QPainter& p, const QRectF& r) {
   t.translate(doel.center().x(), doel.center().y());
   t.scale(schaal, schaal);
   t.translate(-b.center().x(), -b.center().y());
-  p.setPen(QPen(Qt::black, std::max(1.0, h / 45.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const QPainterPath letters = t.map(naam);
+  p.setPen(QPen(Qt::black, std::max(2.0, h / 22.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(letters);
+  p.setPen(QPen(kGoud, std::max(1.0, h / 60.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(kGoud);
-  p.drawPath(t.map(naam));
+  p.drawPath(letters);
 }
 
 // A small tile of four squares with one piece on it.
@@ -161,7 +166,7 @@ void teken_versiering(QPainter& p, const QRectF& r, Stuk stuk, bool wit) {
 
 QString credits_tekst() {
   return QStringLiteral(
-      "<p style='font-size:large'><b>Version 1.0</b></p>"
+      "<p style='font-size:large'>Version 1.0</p>"
       "<p>A chess board for two players at one computer,<br>"
       "or for one player against the computer.</p>"
       "<p>Program, pictures and help pages<br>by the Ruitbord developers.</p>");
