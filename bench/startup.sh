@@ -34,18 +34,13 @@ kaal="$bouw/bench/startup/startup_bare"
 uit="$(mktemp)"
 trap 'rm -f "$uit"' EXIT
 
-# One run: starts the program with the probe, waits for the line that starts
-# with the wanted word and prints its number.
+# One run: starts a program with the probe and waits until it has said
+# "ready" (or ended, or 20 s passed); prints what it said.
 meet() {
-  local prog="$1" woord="$2" pid n
+  local prog="$1" pid n
   : >"$uit"
   RUITBORD_STARTUP_PROBE="$(date +%s%N)" "$prog" >"$uit" 2>/dev/null &
   pid=$!
-  for n in $(seq 1 400); do
-    grep -q "^$woord " "$uit" && break
-    sleep 0.05
-  done
-  # Some runs print both words; wait for "ready" so the next run starts clean.
   for n in $(seq 1 400); do
     grep -q "^ready " "$uit" && break
     kill -0 "$pid" 2>/dev/null || break
@@ -53,19 +48,23 @@ meet() {
   done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  awk -v w="$woord" '$1 == w { print $2; exit }' "$uit"
+  sleep 0.3  # let the display server settle before the next run
+  cat "$uit"
 }
 
 mediaan() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-reeks() {  # program, word: the median of the runs (one warm-up run first)
-  local i waarden=""
-  meet "$1" "$2" >/dev/null
-  for i in $(seq 1 "$runs"); do
-    waarden+="$(meet "$1" "$2")"$'\n'
-  done
-  printf '%s' "$waarden" | grep -v '^$' | mediaan
-}
+# The bare program and Ruitbord take turns, so that a busy moment of the
+# machine weighs on both. One warm-up round first.
+kaal_reeks="" splash_reeks="" klaar_reeks=""
+meet "$kaal" >/dev/null
+meet "$programma" >/dev/null
+for i in $(seq 1 "$runs"); do
+  kaal_reeks+="$(meet "$kaal" | awk '$1 == "ready" { print $2 }')"$'\n'
+  regels="$(meet "$programma")"
+  splash_reeks+="$(awk '$1 == "splash" { print $2 }' <<<"$regels")"$'\n'
+  klaar_reeks+="$(awk '$1 == "ready" { print $2 }' <<<"$regels")"$'\n'
+done
 
 # Memory: the program without the probe, once its main window is mapped.
 geheugen() {
@@ -85,9 +84,9 @@ geheugen() {
   echo "$rss $hwm"
 }
 
-kaal_ms=$(reeks "$kaal" ready) || { echo "startup: the bare program reported nothing" >&2; exit 2; }
-splash_ms=$(reeks "$programma" splash) || { echo "startup: no splash time reported" >&2; exit 2; }
-klaar_ms=$(reeks "$programma" ready) || { echo "startup: no ready time reported" >&2; exit 2; }
+kaal_ms=$(grep -v '^$' <<<"$kaal_reeks" | mediaan) || { echo "startup: the bare program reported nothing" >&2; exit 2; }
+splash_ms=$(grep -v '^$' <<<"$splash_reeks" | mediaan) || { echo "startup: no splash time reported" >&2; exit 2; }
+klaar_ms=$(grep -v '^$' <<<"$klaar_reeks" | mediaan) || { echo "startup: no ready time reported" >&2; exit 2; }
 read -r rss_kb hwm_kb < <(geheugen)
 
 reken() { awk "BEGIN { printf \"%.1f\", $1 }"; }
