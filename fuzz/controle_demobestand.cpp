@@ -1,0 +1,79 @@
+// Demo playback of arbitrary bytes as Demo.dat.
+#include <set>
+
+#include "controle.h"
+#include "records/demo_bestand.h"
+#include "records/logboek.h"
+#include "spelcontrole.h"
+
+namespace ruitbord::fuzz {
+
+namespace {
+
+// The entries in the form of the move log: two lines a move, one for a
+// castle.
+std::string als_logboek(const std::vector<DemoZet>& zetten) {
+  std::string uit;
+  for (const auto& z : zetten) {
+    uit += getalregel(z.van) + "\r\n";
+    if (z.van != kRokadeTeken) uit += getalregel(z.naar) + "\r\n";
+  }
+  return uit;
+}
+
+bool zelfde(const std::vector<DemoZet>& a, const std::vector<DemoZet>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].van != b[i].van || a[i].naar != b[i].naar) return false;
+  return true;
+}
+
+// A game that playback left: consistent, a side to move, each piece once.
+void eis_gespeeld(const test::TestPartij& t) {
+  eis_consistent(t.s, t.scherm);
+  eis(t.s.beurt == "wit" || t.s.beurt == "zwart", "playback leaves White or Black to move");
+  std::set<std::string> codes;
+  for (int veld = 11; veld <= 88; ++veld)
+    if (is_veld(veld) && !t.s.bord[veld].empty())
+      eis(codes.insert(t.s.bord[veld]).second, "no piece code stands twice on the board");
+}
+
+}  // namespace
+
+void controleer_demobestand(std::string_view bytes) {
+  test::TestPartij t;
+  schrijf(t.map.pad() / "Demo.dat", bytes);
+  const auto gelezen = lees_demobestand(bytes);
+
+  t.scherm.snelheden.push_back(50);
+  t.partij.demo.starten();
+  eis(t.s.timer1_aan, "playback runs after OK");
+  t.partij.demo.Timer1_Timer();
+  if (!gelezen) {
+    eis(t.scherm.meldingen.size() == 1 && t.scherm.meldingen[0] == "Can't find demofile Demo.dat.",
+        "a refused demo file shows one \"Can't find demofile Demo.dat.\"");
+    eis(!t.s.timer1_aan && t.s.demo == 0, "a refused demo file stops playback");
+    eis_gespeeld(t);
+    return;
+  }
+  const auto& zetten = *gelezen;
+  eis(!zetten.empty() && zetten.size() <= static_cast<std::size_t>(kDemoPlaatsen),
+      "a demo holds 1 to 1000 entries");
+  for (std::size_t n = 0; n < zetten.size(); ++n)
+    eis(t.s.demo_van[n + 1] == zetten[n].van && t.s.demo_naar[n + 1] == zetten[n].naar,
+        "playback loads every entry");
+  const auto weer = lees_demobestand(als_logboek(zetten));
+  eis(weer && zelfde(*weer, zetten), "the entries written as a move log read again alike");
+  eis_gespeeld(t);
+
+  // One tick per entry, and one more past the last.
+  for (std::size_t n = 1; n <= zetten.size() && t.s.timer1_aan; ++n) {
+    t.partij.demo.Timer1_Timer();
+    eis_gespeeld(t);
+  }
+  // Past entry 1000 playback stops.
+  eis(!t.s.timer1_aan || t.s.demo == static_cast<int>(zetten.size()) + 1,
+      "each tick plays the next entry");
+}
+
+}  // namespace ruitbord::fuzz
