@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/scherm.h"
-#include "opponent/tegenstander.h"
+#include "opponent/niveaus.h"
 #include "records/logboek.h"
 
 namespace ruitbord {

@@ -4,13 +4,13 @@
 
 namespace ruitbord {
 
-class Tegenstander;
+class Niveaus;
 class Logboek;
 
 class Invoer {
  public:
-  Invoer(Spel& spel, Regels& regels, Kern& kern, Tegenstander& tegenstander, Logboek& logboek)
-      : s(spel), r(regels), k(kern), t(tegenstander), log(logboek) {}
+  Invoer(Spel& spel, Regels& regels, Kern& kern, Niveaus& niveaus, Logboek& logboek)
+      : s(spel), r(regels), k(kern), t(niveaus), log(logboek) {}
 
   // A button release over square index (the square that got the press).
   // For the right button the window shows the popup menu rechter first and
@@ -23,7 +23,7 @@ class Invoer {
   Spel& s;
   Regels& r;
   Kern& k;
-  Tegenstander& t;
+  Niveaus& t;  // the opponent at the chosen level
   Logboek& log;
 };
 

@@ -30,7 +30,7 @@ struct Partij {
   Logboek logboek{spel};
   Tegenstander tegenstander{spel, kern};
   Niveaus niveaus{spel, regels, kern, tegenstander};
-  Invoer invoer{spel, regels, kern, tegenstander, logboek};
+  Invoer invoer{spel, regels, kern, niveaus, logboek};
   Rokade rokade{spel, logboek};
   Ongedaan ongedaan{spel};
   Spelbestanden bestanden{spel, kern};

@@ -194,10 +194,10 @@ void OptiesDialoog::openen() {
   exec();
 }
 
-Moeilijkheid OptiesDialoog::moeilijkheid() const {
-  if (easy_->isChecked()) return Moeilijkheid::easy;
-  if (hard_->isChecked()) return Moeilijkheid::hard;
-  return Moeilijkheid::medium;
+Niveau OptiesDialoog::moeilijkheid() const {
+  if (easy_->isChecked()) return Niveau::Easy;
+  if (hard_->isChecked()) return Niveau::Hard;
+  return Niveau::Medium;
 }
 
 void OptiesDialoog::voorbereiden() {
@@ -208,7 +208,8 @@ void OptiesDialoog::voorbereiden() {
   resolutie_->setText(doel_.resolutie());
   // 3.
   een_computer_->setChecked(true);
-  medium_->setChecked(true);
+  const Niveau niveau = doel_.niveau();
+  (niveau == Niveau::Easy ? easy_ : niveau == Niveau::Hard ? hard_ : medium_)->setChecked(true);
   // 4.
   toon_toolbar_->setChecked(doel_.toolbar_zichtbaar());
   toon_statusbar_->setChecked(doel_.statusbar_zichtbaar());
@@ -276,6 +277,8 @@ void OptiesDialoog::ok() {
                    item_of_leeg(kStopbits, stopbits_->currentIndex());
   if (poort_->currentIndex() >= 0) poort.CommPort = poort_->currentIndex() + 1;
   if (flow_->currentIndex() >= 0) poort.Handshaking = flow_->currentIndex();
+  // The opponent plays at the level chosen.
+  doel_.zet_niveau(moeilijkheid());
   // 7.
   accept();
 }

@@ -12,9 +12,6 @@ class QTabWidget;
 
 namespace ruitbord {
 
-// The computer's difficulty as chosen on the "Single player game" tab.
-enum class Moeilijkheid { easy, medium, hard };
-
 class OptiesDialoog : public QDialog {
   Q_OBJECT
  public:
@@ -22,9 +19,9 @@ class OptiesDialoog : public QDialog {
   // Runs the dialog modally: the opening steps, then OK applies, Cancel and
   // the close box apply nothing.
   void openen();
-  // The difficulty button that is selected (Medium when the dialog opens).
-  // Nothing reads it yet.
-  Moeilijkheid moeilijkheid() const;
+  // The difficulty button that is selected: the current level when the
+  // dialog opens; "OK" applies it.
+  Niveau moeilijkheid() const;
 
  private:
   void bouw_multi(QWidget* tab);

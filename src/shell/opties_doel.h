@@ -2,6 +2,7 @@
 // What the Options dialog reads from and changes on the main window.
 #include <QString>
 
+#include "core/spel.h"
 #include "shell/seriele_poort.h"
 
 namespace ruitbord {
@@ -26,6 +27,9 @@ class OptiesDoel {
   // Form6's Label1, such as "1024x768".
   virtual QString resolutie() const = 0;
   virtual SerielePoort& MSComm1() = 0;
+  // The computer opponent's level of play.
+  virtual Niveau niveau() const = 0;
+  virtual void zet_niveau(Niveau niveau) = 0;
 };
 
 }  // namespace ruitbord

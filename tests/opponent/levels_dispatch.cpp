@@ -30,5 +30,21 @@ TEST(Niveaus, MediumIsTheScans) {
   }
 }
 
+// The click handler answers White's move at the chosen level.
+TEST(Niveaus, TheClickHandlerAnswersAtTheChosenLevel) {
+  for (Niveau niveau : {Niveau::Easy, Niveau::Medium, Niveau::Hard}) {
+    TestPartij p;
+    p.s.spelers = 1;
+    p.s.niveau = niveau;
+    p.partij.niveaus.moeilijk().zet_bedenktijd(std::chrono::milliseconds(20));
+    p.partij.kern.opstelling();
+    p.zet(52, 54);
+    EXPECT_EQ(p.scherm.lijst1, std::vector<std::string>{"E2,E4"});
+    EXPECT_EQ(p.scherm.lijst2.size(), 1u) << static_cast<int>(niveau);
+    EXPECT_EQ(p.s.beurt, "wit");
+    EXPECT_EQ(p.s.fout, 0);
+  }
+}
+
 }  // namespace
 }  // namespace ruitbord::test::niveaus

@@ -44,6 +44,12 @@ struct NepDoel : OptiesDoel {
   }
   QString resolutie() const override { return res; }
   SerielePoort& MSComm1() override { return poort; }
+  Niveau niveau_ = Niveau::Medium;
+  Niveau niveau() const override { return niveau_; }
+  void zet_niveau(Niveau n) override {
+    niveau_ = n;
+    wijzigingen.push_back("niveau");
+  }
 };
 
 template <class T>
@@ -77,7 +83,7 @@ TEST(Opties, OpensWithTheWindowsState) {
     EXPECT_FALSE(kind<QLineEdit>(d, "resolutie")->isEnabled());
     EXPECT_TRUE(kind<QRadioButton>(d, "een_computer")->isChecked());
     EXPECT_TRUE(kind<QRadioButton>(d, "medium")->isChecked());
-    EXPECT_EQ(d.moeilijkheid(), Moeilijkheid::medium);
+    EXPECT_EQ(d.moeilijkheid(), Niveau::Medium);
     for (const char* uit : {"via_kabel", "via_modem", "via_email"})
       EXPECT_FALSE(kind<QRadioButton>(d, uit)->isEnabled()) << uit;
     EXPECT_TRUE(kind<QCheckBox>(d, "toon_toolbar")->isChecked());
@@ -203,7 +209,8 @@ TEST(Opties, OkAppliesInOrder) {
     kind<QComboBox>(d, "uitlijning_statusbar")->setCurrentIndex(0);
     klik(d, "ok");
   });
-  const std::vector<std::string> volgorde = {"toolbar", "statusbar", "statusbar_boven", "toolbar_boven"};
+  const std::vector<std::string> volgorde = {"toolbar", "statusbar", "statusbar_boven", "toolbar_boven",
+                                            "niveau"};
   EXPECT_EQ(doel.wijzigingen, volgorde);
   EXPECT_TRUE(doel.statusbar_boven_);
 }
@@ -281,18 +288,26 @@ TEST(Opties, CancelAndCloseBoxApplyNothing) {
   }
 }
 
-TEST(Opties, DifficultyCanBeRead) {
+TEST(Opties, TheLevelOpensAsSetAndOkAppliesIt) {
   NepDoel doel;
   OptiesDialoog d(doel);
+  // Cancel keeps the level.
   QTimer::singleShot(0, &d, [&] {
+    EXPECT_EQ(d.moeilijkheid(), Niveau::Medium);
     kind<QRadioButton>(d, "easy")->click();
     klik(d, "annuleren");
   });
   d.openen();
-  EXPECT_EQ(d.moeilijkheid(), Moeilijkheid::easy);
-  // Every opening selects Medium again.
+  EXPECT_EQ(doel.niveau_, Niveau::Medium);
+  // OK applies it, and the next opening shows it.
   QTimer::singleShot(0, &d, [&] {
-    EXPECT_EQ(d.moeilijkheid(), Moeilijkheid::medium);
+    kind<QRadioButton>(d, "hard")->click();
+    klik(d, "ok");
+  });
+  d.openen();
+  EXPECT_EQ(doel.niveau_, Niveau::Hard);
+  QTimer::singleShot(0, &d, [&] {
+    EXPECT_EQ(d.moeilijkheid(), Niveau::Hard);
     d.reject();
   });
   d.openen();
