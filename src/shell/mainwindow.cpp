@@ -8,6 +8,8 @@
 #include <QToolBar>
 
 #include "shell/achtergrond.h"
+#include "shell/bordstand.h"
+#include "shell/bordtoetsen.h"
 #include "shell/captured_window.h"
 #include "shell/helpviewer.h"
 #include "shell/movelist_window.h"
@@ -58,6 +60,8 @@ MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
   StatusBar1 = new StatusBalk(achtergrond);
   maak_timers();
   plaats_bord();
+  stand = std::make_unique<Bordstand>(partij.spel, [this](int veld) { return tegel(veld); }, nullptr);
+  toetsen = std::make_unique<Bordtoetsen>(*this);
 
   connect(achtergrond, &Achtergrond::geklikt, this, [this] { Form7->raise(); });
   connect(achtergrond, &Achtergrond::vergroot, this, &MainWindow::plaats_balken);

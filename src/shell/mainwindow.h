@@ -20,6 +20,8 @@ class QToolBar;
 namespace ruitbord {
 
 class Achtergrond;
+class Bordstand;
+class Bordtoetsen;
 class CapturedPiecesWindow;
 class HelpViewer;
 class InfoVenster;
@@ -67,6 +69,10 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QTimer* Timer2 = nullptr;
   HelpViewer* help = nullptr;
   QPointer<InfoVenster> Form5;
+  // The squares' outlines and accessible names, and keyboard play. Declared
+  // after partij, so they go before it.
+  std::unique_ptr<Bordstand> stand;
+  std::unique_ptr<Bordtoetsen> toetsen;
 
   QMenu* bestand = nullptr;
   QMenu* beeld = nullptr;
@@ -131,6 +137,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void verschuif_bord(int dy) override;
   QString resolutie() const override;
   SerielePoort& MSComm1() override { return MSComm1_; }
+  Niveau niveau() const override { return partij.spel.niveau; }
+  void zet_niveau(Niveau niveau) override { partij.spel.niveau = niveau; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;

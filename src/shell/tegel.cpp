@@ -1,11 +1,36 @@
 #include "shell/tegel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "shell/plaatjes.h"
 
 namespace ruitbord {
+
+namespace {
+
+// The outlines are drawn over the picture along the square's edge: each is
+// a coloured band with a contrasting inner line, so it shows on white and
+// on black squares alike. The selection outline is orange lined with black,
+// the focus outline blue lined with white; on the chosen square the focus
+// outline lies inside the selection outline.
+const QColor kKeuzeKleur(255, 140, 0);
+const QColor kKeuzeLijn(Qt::black);
+const QColor kFocusKleur(0, 102, 255);
+const QColor kFocusLijn(Qt::white);
+constexpr int kKeuzeBand = 4, kFocusBand = 3, kLijn = 2;
+
+// A frame of width w inside r; returns the rectangle inside the frame.
+QRect rand(QPainter& painter, const QRect& r, int w, const QColor& kleur) {
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), w), kleur);
+  painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), kleur);
+  painter.fillRect(QRect(r.left(), r.top(), w, r.height()), kleur);
+  painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), kleur);
+  return r.adjusted(w, w, -w, -w);
+}
+
+}  // namespace
 
 Plaatjevak::Plaatjevak(QColor achtergrond, QWidget* parent)
     : QWidget(parent), achtergrond_(achtergrond) {
@@ -32,6 +57,23 @@ Tegel::Tegel(int index, QWidget* parent)
   setProperty("index", index);
   setCursor(Qt::UpArrowCursor);
   setMouseTracking(true);
+  // The board decides which one square the keyboard reaches.
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void Tegel::zet_gekozen(bool gekozen) {
+  if (gekozen_ == gekozen) return;
+  gekozen_ = gekozen;
+  update();
+}
+
+void Tegel::paintEvent(QPaintEvent* e) {
+  Plaatjevak::paintEvent(e);
+  if (!gekozen_ && !hasFocus()) return;
+  QPainter painter(this);
+  QRect r = rect();
+  if (gekozen_) r = rand(painter, rand(painter, r, kKeuzeBand, kKeuzeKleur), kLijn, kKeuzeLijn);
+  if (hasFocus()) rand(painter, rand(painter, r, kFocusBand, kFocusKleur), kLijn, kFocusLijn);
 }
 
 void Tegel::mouseMoveEvent(QMouseEvent*) { emit bewogen(index_); }
@@ -41,5 +83,56 @@ void Tegel::mouseMoveEvent(QMouseEvent*) { emit bewogen(index_); }
 void Tegel::mouseReleaseEvent(QMouseEvent* e) { emit losgelaten(index_, e->button()); }
 
 void Tegel::mouseDoubleClickEvent(QMouseEvent*) { emit dubbelklik(index_); }
+
+// Row 1 is at the top: Up goes towards row 1, Left towards column A.
+void Tegel::keyPressEvent(QKeyEvent* e) {
+  const bool shift = e->modifiers() & Qt::ShiftModifier;
+  switch (e->key()) {
+    case Qt::Key_Up: emit pijl(index_, 0, -1); break;
+    case Qt::Key_Down: emit pijl(index_, 0, 1); break;
+    case Qt::Key_Left: emit pijl(index_, -1, 0); break;
+    case Qt::Key_Right: emit pijl(index_, 1, 0); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!e->isAutoRepeat()) {
+        emit bewogen(index_);
+        emit losgelaten(index_, Qt::LeftButton);
+      }
+      break;
+    case Qt::Key_Menu:
+      if (!e->isAutoRepeat()) emit menutoets(index_);
+      break;
+    case Qt::Key_F10:
+      if (!shift) {
+        e->ignore();
+        return;
+      }
+      if (!e->isAutoRepeat()) emit menutoets(index_);
+      break;
+    default:
+      e->ignore();
+      return;
+  }
+  e->accept();
+}
+
+// The key press above already opens the popup for the Menu key; the context
+// menu event that some systems send for it as well is swallowed. A mouse
+// context menu event goes its usual way.
+void Tegel::contextMenuEvent(QContextMenuEvent* e) {
+  if (e->reason() == QContextMenuEvent::Keyboard) e->accept();
+  else e->ignore();
+}
+
+void Tegel::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  update();
+}
+
+void Tegel::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
+}
 
 }  // namespace ruitbord

@@ -1,7 +1,7 @@
 #pragma once
 // A picture square. Plaatjevak shows the picture last put on it (before any,
 // only its background colour); Tegel is one of the 64 board squares and
-// reports the mouse.
+// reports the mouse and the keyboard.
 #include <QWidget>
 #include <optional>
 
@@ -31,19 +31,36 @@ class Tegel : public Plaatjevak {
   Tegel(int index, QWidget* parent);
   int index() const { return index_; }
 
+  // The square of the chosen piece shows the selection outline over its
+  // picture; the square with the keyboard focus shows the focus outline.
+  void zet_gekozen(bool gekozen);
+  bool gekozen() const { return gekozen_; }
+
  signals:
   void bewogen(int index);
-  // A button release; the square is the one that got the press.
+  // A button release; the square is the one that got the press. Space and
+  // Enter on the focused square come here as a left button release, after
+  // a bewogen for the square.
   void losgelaten(int index, Qt::MouseButton knop);
   void dubbelklik(int index);
+  // An arrow key: a step of dkol columns and drij rows.
+  void pijl(int index, int dkol, int drij);
+  // Shift+F10 or the Menu key.
+  void menutoets(int index);
 
  protected:
+  void paintEvent(QPaintEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   int index_;
+  bool gekozen_ = false;
 };
 
 }  // namespace ruitbord

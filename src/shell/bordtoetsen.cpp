@@ -1,0 +1,50 @@
+#include "shell/bordtoetsen.h"
+
+#include <QMenu>
+
+#include "shell/bordstand.h"
+#include "shell/mainwindow.h"
+#include "shell/tegel.h"
+
+namespace ruitbord {
+
+Bordtoetsen::Bordtoetsen(MainWindow& w) : w_(w) {
+  for (int veld = 11; veld <= 88; ++veld) {
+    if (Tegel* t = w_.tegel(veld)) {
+      connect(t, &Tegel::pijl, this, &Bordtoetsen::pijl);
+      connect(t, &Tegel::menutoets, this, &Bordtoetsen::menutoets);
+    }
+  }
+  // Only the focus square takes the focus, so Tab leaves the board at once.
+  Tegel* begin = w_.tegel(focusveld_);
+  begin->setFocusPolicy(Qt::TabFocus);
+  begin->setFocus(Qt::OtherFocusReason);
+}
+
+void Bordtoetsen::zet_focus(int veld) {
+  Tegel* nieuw = w_.tegel(veld);
+  if (!nieuw) return;
+  Tegel* oud = w_.tegel(focusveld_);
+  focusveld_ = veld;
+  nieuw->setFocusPolicy(Qt::TabFocus);
+  nieuw->setFocus(Qt::OtherFocusReason);
+  if (oud != nieuw) oud->setFocusPolicy(Qt::NoFocus);
+  w_.partij.invoer.Tegel_MouseMove(veld);
+}
+
+// The focus stops at the edge of the board.
+void Bordtoetsen::pijl(int veld, int dkol, int drij) {
+  const int kol = kolom(veld) + dkol, r = rij(veld) + drij;
+  if (kol < 1 || kol > 8 || r < 1 || r > 8) return;
+  zet_focus(kol * 10 + r);
+}
+
+void Bordtoetsen::menutoets(int veld) {
+  Tegel* t = w_.tegel(veld);
+  w_.partij.invoer.Tegel_MouseMove(veld);
+  w_.rechter->exec(t->mapToGlobal(t->rect().center()));
+  w_.partij.invoer.Tegel_MouseUp(veld);
+  w_.stand->bijwerken();
+}
+
+}  // namespace ruitbord
