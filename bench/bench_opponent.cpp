@@ -12,39 +12,23 @@
 #include <vector>
 
 #include "core/partij.h"
-#include "core/scherm.h"
+#include "stil_scherm.h"
 
 namespace ruitbord {
 namespace {
 
 // Counts what the opponent shows; draws nothing.
-class StilScherm : public Scherm {
+class TelScherm : public StilScherm {
  public:
   int piepjes = 0;
   int sporen = 0;
   int zwarte_zetten = 0;
 
-  void plaatje(int, Plaatje) override {}
-  void bericht(const std::string&) override {}
-  void veldpaneel(const std::string&) override {}
-  void melding(const std::string&) override {}
   void piep() override { ++piepjes; }
   void zetlijst_toevoegen(int lijst, const std::string&) override {
     if (lijst == 2) ++zwarte_zetten;
   }
-  void zetlijsten_leeg() override {}
-  void zetlijst_naar_voren() override {}
-  void teller(int, int) override {}
-  void movefr_opschrift(const std::string&) override {}
   void spoor(const std::string&) override { ++sporen; }
-  void titel(const std::string&) override {}
-  void menu_aan(Menu, bool) override {}
-  void menu_vinkje(Menu, bool) override {}
-  void timer1(bool, int) override {}
-  void timer2(bool) override {}
-  std::optional<int> demosnelheid() override { return std::nullopt; }
-  std::string bestand_opslaan() override { return {}; }
-  std::string bestand_openen() override { return {}; }
 };
 
 using Stelling = std::vector<std::pair<int, std::string>>;
@@ -62,7 +46,7 @@ const Stelling kMiddenspel = {
 };
 
 struct Tafel {
-  StilScherm scherm;
+  TelScherm scherm;
   Partij partij{scherm, "/nonexistent"};
   Spel& s = partij.spel;
   Bord begin;

@@ -8,36 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/scherm.h"
+#include "stil_scherm.h"
 #include "core/spel.h"
 #include "rules/regels.h"
 
 namespace ruitbord {
 namespace {
-
-// The rules never draw; a screen that does nothing is enough.
-class StilScherm : public Scherm {
- public:
-  void plaatje(int, Plaatje) override {}
-  void bericht(const std::string&) override {}
-  void veldpaneel(const std::string&) override {}
-  void melding(const std::string&) override {}
-  void piep() override {}
-  void zetlijst_toevoegen(int, const std::string&) override {}
-  void zetlijsten_leeg() override {}
-  void zetlijst_naar_voren() override {}
-  void teller(int, int) override {}
-  void movefr_opschrift(const std::string&) override {}
-  void spoor(const std::string&) override {}
-  void titel(const std::string&) override {}
-  void menu_aan(Menu, bool) override {}
-  void menu_vinkje(Menu, bool) override {}
-  void timer1(bool, int) override {}
-  void timer2(bool) override {}
-  std::optional<int> demosnelheid() override { return std::nullopt; }
-  std::string bestand_opslaan() override { return {}; }
-  std::string bestand_openen() override { return {}; }
-};
 
 void startstelling(Bord& b) {
   b.wis();
