@@ -34,6 +34,8 @@ StatusBalk::StatusBalk(QWidget* parent) : QStatusBar(parent) {
   tijd = paneel(this, 2, px(1000), 0);
   berichtpaneel = paneel(this, 3, 0, 1);
   veldpaneel = paneel(this, 4, px(1000), 0);
+  berichtpaneel->setAccessibleDescription(QStringLiteral("Message panel"));
+  veldpaneel->setAccessibleDescription(QStringLiteral("Square panel"));
 
   klok();
   klok_ = new QTimer(this);
@@ -51,8 +53,17 @@ void StatusBalk::klok() {
   if (tijd->text() != t) tijd->setText(t);
 }
 
-void StatusBalk::bericht(const QString& tekst) { berichtpaneel->setText(tekst); }
-void StatusBalk::veld(const QString& tekst) { veldpaneel->setText(tekst); }
+// A screen reader reads the panels by their accessible names, which follow
+// the text (without the banner's leading spaces); setting a new name tells
+// the accessibility bridge that it changed.
+void StatusBalk::bericht(const QString& tekst) { zet_tekst(berichtpaneel, tekst); }
+void StatusBalk::veld(const QString& tekst) { zet_tekst(veldpaneel, tekst); }
+
+void StatusBalk::zet_tekst(QLabel* paneel, const QString& tekst) {
+  paneel->setText(tekst);
+  const QString naam = tekst.trimmed();
+  if (paneel->accessibleName() != naam) paneel->setAccessibleName(naam);
+}
 QString StatusBalk::bericht_tekst() const { return berichtpaneel->text(); }
 QString StatusBalk::veld_tekst() const { return veldpaneel->text(); }
 

@@ -26,6 +26,7 @@ class StatusBalk : public QStatusBar {
 
  private:
   void klok();
+  static void zet_tekst(QLabel* paneel, const QString& tekst);
   QTimer* klok_ = nullptr;
 };
 
