@@ -95,6 +95,9 @@ TEST(Toetsenbord, TheFocusStartsOnA1AndThePanelFollowsIt) {
   // Only the focus square is in the tab chain.
   EXPECT_EQ(v.w->tegel(23)->focusPolicy(), Qt::TabFocus);
   EXPECT_EQ(v.w->tegel(11)->focusPolicy(), Qt::NoFocus);
+  // A mouse click leaves the keyboard focus where it is.
+  v.klik(52);
+  EXPECT_EQ(QApplication::focusWidget(), v.w->tegel(23));
 }
 
 TEST(Toetsenbord, ThePopupOpensAtTheFocusedSquare) {
@@ -140,15 +143,22 @@ TEST(Selectie, FollowsTheChosenPieceUntilTheMoveEnds) {
 TEST(Selectie, OutlinesShowOnBothSquareColours) {
   Venster v;
   auto rand = [&](int veld) { return v.w->tegel(veld)->grab().toImage().pixelColor(1, 1); };
-  const QColor wit_leeg = rand(12), zwart_leeg = rand(22);
+  const QColor zwart_veld = rand(12), wit_veld = rand(22);
+  ASSERT_EQ(zwart_veld, QColor(Qt::black));
+  ASSERT_EQ(wit_veld, QColor(Qt::white));
   typ(v, "Down Space");  // A2 (black square) chosen, focus on it
   typ(v, "Right");       // focus to B2 (white square)
   const QColor keuze = rand(12), focus = rand(22);
-  EXPECT_NE(keuze, wit_leeg);
-  EXPECT_NE(keuze, zwart_leeg);
-  EXPECT_NE(focus, wit_leeg);
-  EXPECT_NE(focus, zwart_leeg);
+  for (const QColor& rand_kleur : {keuze, focus}) {
+    EXPECT_NE(rand_kleur, zwart_veld);
+    EXPECT_NE(rand_kleur, wit_veld);
+  }
   EXPECT_NE(keuze, focus);
+  // Focus back on the chosen square: it lies inside the selection outline.
+  typ(v, "Left");
+  EXPECT_EQ(rand(22), wit_veld);
+  EXPECT_EQ(rand(12), keuze);
+  EXPECT_EQ(v.w->tegel(12)->grab().toImage().pixelColor(7, 7), focus);
 }
 
 struct Naamzaak {
