@@ -124,7 +124,7 @@ TEST(Recent, TheSameFileAgainIsBroughtUpToDate) {
   // An entry of another program for the same file gets ours beside it.
   const auto tweede = recent_bijwerken(*nieuw, bestand("file:///home/a/report.odt", "U"));
   ASSERT_TRUE(tweede);
-  const std::string& b = inhoud(*tweede).at("file:///home/a/report.odt");
+  const std::string b = inhoud(*tweede).at("file:///home/a/report.odt");
   EXPECT_NE(b.find("name=LibreOffice"), std::string::npos) << b;
   EXPECT_NE(b.find("name=Ruitbord exec='ruitbord %u' modified=U count=1"), std::string::npos) << b;
 }
