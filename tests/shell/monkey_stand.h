@@ -1,7 +1,9 @@
 #pragma once
 // What must hold of the main window's game after every event of the monkey
 // test, whatever happened before.
+#include <QAction>
 #include <QProgressBar>
+#include <QTimer>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -57,6 +59,13 @@ inline std::vector<std::string> gebreken(const MainWindow& w) {
                     getoond(code));
   }
   if (stukken > 32) uit.push_back(std::to_string(stukken) + " pieces on the board");
+
+  // Between events the user can always reach the board and the menus, and
+  // stop a playback that runs.
+  if (!w.isEnabled()) uit.push_back("the main window stays disabled");
+  if (w.Timer1->isActive() != s.timer1_aan)
+    uit.push_back(std::string("Timer1 is ") + (w.Timer1->isActive() ? "on" : "off") + ", timer1_aan says otherwise");
+  if (s.timer1_aan && !w.mnustop->isEnabled()) uit.push_back("playback runs and Stop is disabled");
   return uit;
 }
 
