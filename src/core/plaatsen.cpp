@@ -43,9 +43,10 @@ void Kern::plaatsstuk() {
   if (s.van == 18 || s.van == 48) s.rokade[1] = 1;
 
   // A move needs a piece on a square and a square to go to. Demo files and
-  // game files can name other numbers; such a move is refused like one the
+  // game files can name other numbers, and a game file can put text on a
+  // square that names no piece; such a move is refused like one the
   // rules refuse, so nothing is captured and no piece leaves the board.
-  if (!is_veld(s.van) || !is_veld(s.naar) || s.bord.leeg(s.van)) {
+  if (!is_veld(s.van) || !is_veld(s.naar) || !plaatje_voor(s.bord[s.van], s.van)) {
     s.fout = 1;
     return;
   }

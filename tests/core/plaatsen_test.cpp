@@ -172,17 +172,22 @@ TEST(Plaatsstuk, CountersStayWithinTheirRange) {
   }
 }
 
-// A move from an empty square or to a number that is no square is refused:
+// A move from a square without a piece, or to a number that is no square,
+// is refused:
 // no piece may vanish and no slot outside the 64 squares may get one.
 TEST(Plaatsstuk, MoveWithoutPieceOrSquareIsRefused) {
   struct Geval {
     int van, naar;
   };
-  const Geval gevallen[] = {{44, 17}, {44, 45}, {12, 19}, {12, 0}, {12, 100}, {0, 17}, {-5, 12}};
+  // 33 holds text from a game file that names no piece.
+  const Geval gevallen[] = {{44, 17}, {44, 45}, {12, 19}, {12, 0},
+                            {12, 100}, {0, 17}, {-5, 12}, {33, 22}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.van * 1000 + g.naar);
     test::TestPartij t;
     t.partij.kern.opstelling();
+    t.s.bord.zet(33, "~4eKw~74");
+    t.s.spelers = 1;  // no own-piece refusal to stop it first
     const Bord voor = t.s.bord;
     plaats(t, g.van, g.naar);
     EXPECT_EQ(t.s.fout, 1);

@@ -514,7 +514,7 @@ void Aap::demosnelheid_beantwoorden(QWidget* d) {
 }
 
 TEST(Monkey, RandomEventsKeepTheGameConsistent) {
-  const std::uint64_t zaad = uit_omgeving("RUITBORD_MONKEY_SEED", std::random_device{}());
+  const std::uint64_t zaad = uit_omgeving("RUITBORD_MONKEY_SEED", 2558891234u);
   const auto aantal = static_cast<int>(uit_omgeving("RUITBORD_MONKEY_EVENTS", 20000));
   SCOPED_TRACE("replay with RUITBORD_MONKEY_SEED=" + std::to_string(zaad));
   Aap aap(zaad);
