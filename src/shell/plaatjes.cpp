@@ -1,9 +1,9 @@
 #include "shell/plaatjes.h"
 
-#include <QFontDatabase>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,17 +11,6 @@
 namespace ruitbord {
 
 namespace {
-
-const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-
-QString lettertype() {
-  static const QString familie = [] {
-    const int id = QFontDatabase::addApplicationFont(kDejaVu);
-    const QStringList namen = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-    return namen.isEmpty() ? QStringLiteral("DejaVu Sans") : namen.first();
-  }();
-  return familie;
-}
 
 // The shapes of one piece: the open glyph (outline and inner lines of the
 // white piece), the solid glyph (the black piece, with its inner lines cut
@@ -33,8 +22,10 @@ struct Vormen {
 // The contours of a glyph that lie inside no other contour.
 QPainterPath omtrek_van(const QPainterPath& glyph) {
   const QList<QPolygonF> delen = glyph.toSubpathPolygons();
+  const QList<QPainterPath> krommen = contouren(glyph);
   QPainterPath omtrek;
   omtrek.setFillRule(Qt::WindingFill);
+  if (krommen.size() != delen.size()) return omtrek;
   for (qsizetype i = 0; i < delen.size(); ++i) {
     if (delen[i].isEmpty()) continue;
     bool binnen = false;
@@ -42,18 +33,18 @@ QPainterPath omtrek_van(const QPainterPath& glyph) {
       binnen = j != i && delen[j].boundingRect().contains(delen[i].boundingRect()) &&
                delen[j].containsPoint(delen[i].first(), Qt::OddEvenFill);
     }
-    if (!binnen) omtrek.addPolygon(delen[i]);
+    if (!binnen) omtrek.addPath(krommen[i]);
   }
   return omtrek;
 }
 
-constexpr int kGlyphGrootte = 100;
-
 const std::array<Vormen, 6>& vormen() {
   static const std::array<Vormen, 6> alle = [] {
-    QFont font(lettertype());
-    font.setPixelSize(kGlyphGrootte);
-    font.setHintingPreference(QFont::PreferNoHinting);
+    const QRawFont ruw = QRawFont::fromFont(vormlettertype());
+    const auto pad = [&ruw](char16_t teken) {
+      const QList<quint32> index = ruw.glyphIndexesForString(QString(QChar(teken)));
+      return index.isEmpty() ? QPainterPath() : ruw.pathForGlyph(index.first());
+    };
     // Open glyphs U+2654.. and solid glyphs U+265A.., in the order king,
     // queen, rook, bishop, knight, pawn.
     constexpr std::array<Stuk, 6> volgorde = {Stuk::koning, Stuk::koningin, Stuk::toren,
@@ -61,8 +52,8 @@ const std::array<Vormen, 6>& vormen() {
     std::array<Vormen, 6> v;
     for (int i = 0; i < 6; ++i) {
       auto& doel = v[static_cast<std::size_t>(volgorde[static_cast<std::size_t>(i)])];
-      doel.open.addText(0, 0, font, QString(QChar(0x2654 + i)));
-      doel.vol.addText(0, 0, font, QString(QChar(0x265A + i)));
+      doel.open = pad(static_cast<char16_t>(0x2654 + i));
+      doel.vol = pad(static_cast<char16_t>(0x265A + i));
       doel.omtrek = omtrek_van(doel.open);
     }
     return v;
@@ -110,6 +101,35 @@ Ontleed ontleed(Plaatje p) {
 
 }  // namespace
 
+QFont vormlettertype() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(100);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+const QPainterPath& stukglyph(Stuk stuk, bool vol) {
+  const Vormen& v = vormen()[static_cast<std::size_t>(stuk)];
+  return vol ? v.vol : v.open;
+}
+
+QList<QPainterPath> contouren(const QPainterPath& pad) {
+  QList<QPainterPath> delen;
+  for (int i = 0; i < pad.elementCount(); ++i) {
+    const QPainterPath::Element e = pad.elementAt(i);
+    if (e.isMoveTo() || delen.isEmpty()) {
+      delen.append(QPainterPath());
+      delen.last().moveTo(e);
+    } else if (e.isLineTo()) {
+      delen.last().lineTo(e);
+    } else if (e.isCurveTo() && i + 2 < pad.elementCount()) {
+      delen.last().cubicTo(e, pad.elementAt(i + 1), pad.elementAt(i + 2));
+      i += 2;
+    }
+  }
+  return delen;
+}
+
 void teken_stuk(QPainter& painter, Stuk stuk, bool wit, const QRectF& vak) {
   const Vormen& v = vormen()[static_cast<std::size_t>(stuk)];
   const QRectF rand = v.omtrek.boundingRect();
@@ -147,20 +167,55 @@ void teken_plaatje(QPainter& painter, Plaatje p, const QRectF& vak) {
   if (!o.leeg) teken_stuk(painter, o.stuk, o.wit, vak);
 }
 
+namespace {
+
+quint64 maat_sleutel(QSize grootte, qreal dpr) {
+  const auto ratio = static_cast<quint64>(std::lround(dpr * 100));
+  return (ratio << 32) | (static_cast<quint64>(grootte.width() & 0xffff) << 16) |
+         static_cast<quint64>(grootte.height() & 0xffff);
+}
+
+// A piece alone on a transparent square as wide as the shorter side of the
+// squares it goes on: the board's squares differ in width and height, but
+// their pieces come in a few sizes only. Drawn once per size.
+const QPixmap& stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr) {
+  static QHash<quint64, QPixmap> cache;
+  const quint64 sleutel = (static_cast<quint64>(stuk) << 57) | (static_cast<quint64>(wit) << 56) |
+                          maat_sleutel(QSize(zijde, zijde), dpr);
+  auto it = cache.constFind(sleutel);
+  if (it != cache.constEnd()) return *it;
+  QPixmap laag(QSize(zijde, zijde) * dpr);
+  laag.setDevicePixelRatio(dpr);
+  laag.fill(Qt::transparent);
+  QPainter painter(&laag);
+  teken_stuk(painter, stuk, wit, QRectF(0, 0, zijde, zijde));
+  painter.end();
+  return *cache.insert(sleutel, laag);
+}
+
+}  // namespace
+
+void stuk_vooraf(Stuk stuk, bool wit, QSize vak, qreal dpr) {
+  if (!vak.isEmpty()) stuklaag(stuk, wit, std::min(vak.width(), vak.height()), dpr);
+}
+
 QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr) {
   static QHash<quint64, QPixmap> cache;
   if (grootte.isEmpty()) return {};
-  const auto ratio = static_cast<quint64>(std::lround(dpr * 100));
-  const quint64 sleutel = (static_cast<quint64>(p) << 56) | (ratio << 32) |
-                          (static_cast<quint64>(grootte.width() & 0xffff) << 16) |
-                          static_cast<quint64>(grootte.height() & 0xffff);
+  const quint64 sleutel = (static_cast<quint64>(p) << 56) | maat_sleutel(grootte, dpr);
   auto it = cache.constFind(sleutel);
   if (it != cache.constEnd()) return *it;
 
   QPixmap pm(grootte * dpr);
   pm.setDevicePixelRatio(dpr);
   QPainter painter(&pm);
-  teken_plaatje(painter, p, QRectF(QPointF(0, 0), QSizeF(grootte)));
+  const Ontleed o = ontleed(p);
+  painter.fillRect(QRect(QPoint(0, 0), grootte), o.zwart_veld ? Qt::black : Qt::white);
+  if (!o.leeg) {
+    const int zijde = std::min(grootte.width(), grootte.height());
+    painter.drawPixmap(QPoint((grootte.width() - zijde) / 2, (grootte.height() - zijde) / 2),
+                       stuklaag(o.stuk, o.wit, zijde, dpr));
+  }
   painter.end();
   cache.insert(sleutel, pm);
   return pm;

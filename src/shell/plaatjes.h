@@ -1,7 +1,10 @@
 #pragma once
 // The board's 26 pictures and the pieces they show, drawn as vectors from
 // the chess glyphs of the DejaVu Sans font. A picture is drawn once for each
-// size and pixel ratio it is shown at and then kept.
+// size and pixel ratio it is shown at and then kept; so is each piece.
+#include <QFont>
+#include <QList>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
@@ -14,6 +17,16 @@ namespace ruitbord {
 
 enum class Stuk { pion, paard, loper, toren, koning, koningin };
 
+// The face the pieces are drawn from: DejaVu Sans at 100 pixels, unhinted,
+// as its outlines are scaled to every size.
+QFont vormlettertype();
+
+// The open (white) or the solid (black) chess glyph of a piece in that face.
+const QPainterPath& stukglyph(Stuk stuk, bool vol);
+
+// The contours of a path, each a path of its own, with its curves.
+QList<QPainterPath> contouren(const QPainterPath& pad);
+
 // A white piece is white with a dark outline, a black piece black with a
 // light outline, so each reads on either square colour.
 void teken_stuk(QPainter& painter, Stuk stuk, bool wit, const QRectF& vak);
@@ -24,5 +37,9 @@ void teken_plaatje(QPainter& painter, Plaatje p, const QRectF& vak);
 // The picture at `grootte` logical pixels for a screen of pixel ratio dpr,
 // from the cache.
 QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr);
+
+// Draws a piece into the cache ahead of its first picture on squares of
+// that size.
+void stuk_vooraf(Stuk stuk, bool wit, QSize vak, qreal dpr);
 
 }  // namespace ruitbord

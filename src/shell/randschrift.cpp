@@ -10,15 +10,19 @@ Randschrift::Randschrift(QStringList teksten, std::vector<int> midden, bool ligg
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// The letters fill the label's height; the digits fit its width.
+QFont Randschrift::lettertype() const {
+  QFont f = font();
+  f.setBold(true);
+  const int maat = liggend_ ? height() * 4 / 5 : std::min(width() * 3 / 5, 24);
+  f.setPixelSize(std::max(6, maat));
+  return f;
+}
+
 void Randschrift::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
-  QFont f = font();
-  f.setBold(true);
-  // The letters fill the label's height; the digits fit its width.
-  const int maat = liggend_ ? height() * 4 / 5 : std::min(width() * 3 / 5, 24);
-  f.setPixelSize(std::max(6, maat));
-  p.setFont(f);
+  p.setFont(lettertype());
   p.setPen(Qt::black);
   const int n = static_cast<int>(std::min<std::size_t>(teksten_.size(), midden_.size()));
   for (int i = 0; i < n; ++i) {

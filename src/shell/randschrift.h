@@ -14,6 +14,9 @@ class Randschrift : public QWidget {
   // horizontal when `liggend`, else vertical).
   Randschrift(QStringList teksten, std::vector<int> midden, bool liggend, QWidget* parent);
 
+  // The bold face the texts are drawn in, sized to the label.
+  QFont lettertype() const;
+
  protected:
   void paintEvent(QPaintEvent*) override;
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,7 @@ void plaats(QWidget* w, int links, int boven, int breed, int hoog) {
 }
 
 // With RUITBORD_STARTUP_PROBE set to the start time in ns since the epoch,
-// the start-up benchmark learns when the splash first appears.
+// the start-up benchmark learns when the splash has first been painted.
 void meld_start(const char* wat) {
   const char* start = std::getenv("RUITBORD_STARTUP_PROBE");
   if (!start || !*start) return;
@@ -36,6 +37,36 @@ void meld_start(const char* wat) {
   std::fflush(stdout);
 }
 
+// The bar in the classic look, a sunken frame filled with blocks, painted
+// plainly and over its whole area: it repaints on almost every tick.
+class Voortgangsbalk : public QProgressBar {
+ public:
+  using QProgressBar::QProgressBar;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect r = rect();
+    const QPalette& pal = palette();
+    p.fillRect(r, pal.window());
+    p.setPen(pal.dark().color());
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(pal.light().color());
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    const int bereik = maximum() - minimum();
+    if (bereik <= 0) return;
+    const QRect binnen = r.adjusted(2, 2, -2, -2);
+    const int gevuld = binnen.width() * (value() - minimum()) / bereik;
+    const int blok = std::max(4, binnen.height() * 2 / 3);
+    for (int x = 0; x < gevuld; x += blok + 2) {
+      p.fillRect(QRect(binnen.left() + x, binnen.top(), std::min(blok, gevuld - x), binnen.height()),
+                 pal.highlight());
+    }
+  }
+};
+
 }  // namespace
 
 SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
@@ -43,6 +74,11 @@ SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
   setObjectName("Form3");
   setWindowTitle("Ruitbord '98");
   setFixedSize(px(9390), px(4635));
+  plaatjes_ = std::make_unique<PlaatjesVooraf>(
+      std::vector<PlaatjesVooraf::Plaatje>{{Plaatjesvlak::Soort::titel, QSize(px(8895), px(1370))},
+                                          {Plaatjesvlak::Soort::paard, QSize(px(1100), px(1100))},
+                                          {Plaatjesvlak::Soort::toren, QSize(px(1100), px(1100))}},
+      devicePixelRatioF());
 
   auto* titel = new Plaatjesvlak(Plaatjesvlak::Soort::titel, this);
   titel->setObjectName("Picture1");
@@ -69,7 +105,8 @@ SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
   Label1->setFont(font);
   plaats(Label1, 1680, 3960, 5535, 330);
 
-  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1 = new Voortgangsbalk(this);
+  ProgressBar1->setAttribute(Qt::WA_OpaquePaintEvent);
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
@@ -85,6 +122,8 @@ SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
   connect(Timer1, &QTimer::timeout, this, &SplashVenster::Timer1_Timer);
 }
 
+SplashVenster::~SplashVenster() = default;
+
 void SplashVenster::starten() {
   show();
   // Paint before the start goes on: without the event loop running, the
@@ -97,6 +136,7 @@ void SplashVenster::starten() {
     wacht.exec(QEventLoop::ExcludeUserInputEvents);
     wacht_ = nullptr;
   }
+  meld_start("splash");  // painted, pictures and texts included
   Timer1->start();
 }
 
@@ -112,6 +152,10 @@ void SplashVenster::Timer1_Timer() {
 }
 
 void SplashVenster::paintEvent(QPaintEvent*) {
+  if (plaatjes_) {
+    plaatjes_->ophalen();  // before the pictures paint
+    plaatjes_.reset();
+  }
   QPainter p(this);
   const QRect r = rect();
   p.fillRect(r, QColor(192, 192, 192));
@@ -124,7 +168,6 @@ void SplashVenster::paintEvent(QPaintEvent*) {
   p.drawLine(r.topRight(), r.bottomRight());
   if (!geschilderd_) {
     geschilderd_ = true;
-    meld_start("splash");
     if (wacht_) QTimer::singleShot(0, wacht_, &QEventLoop::quit);
   }
 }

@@ -3,6 +3,7 @@
 // timer while the progress bar fills, then says it is done.
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QEventLoop;
 class QLabel;
@@ -11,11 +12,14 @@ class QTimer;
 
 namespace ruitbord {
 
+class PlaatjesVooraf;
+
 class SplashVenster : public QWidget {
   Q_OBJECT
  public:
   // per_tick runs on every timer tick (the move log reset).
   explicit SplashVenster(std::function<void()> per_tick, QWidget* parent = nullptr);
+  ~SplashVenster() override;
   void starten();  // shows and paints the window, then starts Timer1
 
  signals:
@@ -28,6 +32,7 @@ class SplashVenster : public QWidget {
   void Timer1_Timer();
 
   std::function<void()> per_tick_;
+  std::unique_ptr<PlaatjesVooraf> plaatjes_;  // drawn while the window is built and shown
   QTimer* Timer1;
   QLabel* Label1;  // "Initializing...."
   QProgressBar* ProgressBar1;

@@ -1,11 +1,15 @@
 #include "shell/titelplaatje.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRawFont>
 #include <algorithm>
 #include <array>
+#include <system_error>
+
+#include "shell/plaatjes.h"
 
 namespace ruitbord {
 
@@ -17,63 +21,56 @@ const QColor kGoud(0xf0, 0xcf, 0x78);
 const QColor kRuitLicht(0xee, 0xe2, 0xc4);
 const QColor kRuitDonker(0x8b, 0x5a, 0x2b);
 
-enum Stuk { koning = 0, koningin, toren, loper, paard, pion };
-
 // The glyph's outline with its holes closed: its outer contours, each
 // filled whole. A contour that starts inside another one is a hole.
 QPainterPath silhouet(const QPainterPath& pad) {
   const QList<QPolygonF> delen = pad.toSubpathPolygons();
+  const QList<QPainterPath> krommen = contouren(pad);
   QPainterPath vorm;
   vorm.setFillRule(Qt::WindingFill);
+  if (krommen.size() != delen.size()) return vorm;
   for (qsizetype i = 0; i < delen.size(); ++i) {
     bool gat = false;
     for (qsizetype j = 0; j < delen.size() && !gat; ++j)
       gat = j != i && !delen[i].isEmpty() && delen[j].containsPoint(delen[i].first(), Qt::OddEvenFill);
     if (gat) continue;
     // Every outer contour the same way round, so that overlaps stay filled.
-    QPolygonF deel = delen[i];
+    const QPolygonF& deel = delen[i];
     double oppervlak = 0;
     for (qsizetype k = 0; k < deel.size(); ++k) {
       const QPointF& a = deel[k];
       const QPointF& b = deel[(k + 1) % deel.size()];
       oppervlak += a.x() * b.y() - b.x() * a.y();
     }
-    if (oppervlak < 0) std::reverse(deel.begin(), deel.end());
-    vorm.addPolygon(deel);
+    vorm.addPath(oppervlak < 0 ? krommen[i].toReversed() : krommen[i]);
   }
   return vorm;
 }
 
-// The chess glyphs of DejaVu Sans, taken from the font once: the open glyph
-// (U+2654..), the solid one (U+265A..) and the solid one's closed outline.
+// The chess glyphs of the board's pieces: the open glyph, the solid one and
+// the solid one's closed outline, made once.
 struct Glyf {
   QPainterPath open, vol, omtrek;
 };
 
 const Glyf& glyf(Stuk stuk) {
   static const std::array<Glyf, 6> alle = [] {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(100);
-    const QRawFont ruw = QRawFont::fromFont(font);
-    const auto pad = [&ruw](char16_t teken) {
-      const QList<quint32> index = ruw.glyphIndexesForString(QString(QChar(teken)));
-      return index.isEmpty() ? QPainterPath() : ruw.pathForGlyph(index.first());
-    };
     std::array<Glyf, 6> g;
-    for (int i = 0; i < 6; ++i) {
-      g[i].open = pad(static_cast<char16_t>(0x2654 + i));
-      g[i].vol = pad(static_cast<char16_t>(0x265A + i));
+    for (std::size_t i = 0; i < g.size(); ++i) {
+      const auto soort = static_cast<Stuk>(i);
+      g[i].open = stukglyph(soort, false);
+      g[i].vol = stukglyph(soort, true);
       g[i].omtrek = silhouet(g[i].vol);
     }
     return g;
   }();
-  return alle[stuk];
+  return alle[static_cast<std::size_t>(stuk)];
 }
 
 // A piece in the board's style: a white piece is white with a dark outline
 // and the lines of the open glyph, a black piece the solid glyph in black
 // with a light outline and light details.
-void teken_stuk(QPainter& p, Stuk stuk, const QRectF& rect, bool wit) {
+void teken_titelstuk(QPainter& p, Stuk stuk, const QRectF& rect, bool wit) {
   const Glyf& g = glyf(stuk);
   const QRectF maat = g.vol.boundingRect();
   if (maat.isEmpty()) return;
@@ -118,18 +115,16 @@ void teken_titel(QPainter& p, const QRectF& r) {
   // Two pieces of each side at the ends.
   const double stuk = h * 0.62;
   const double boven = vlak.top() + h * 0.08;
-  teken_stuk(p, koning, QRectF(vlak.left() + h * 0.18, boven, stuk * 0.8, stuk), true);
-  teken_stuk(p, paard, QRectF(vlak.left() + h * 0.18 + stuk * 0.8, boven, stuk * 0.8, stuk), true);
-  teken_stuk(p, paard, QRectF(vlak.right() - h * 0.18 - stuk * 1.6, boven, stuk * 0.8, stuk), false);
-  teken_stuk(p, koning, QRectF(vlak.right() - h * 0.18 - stuk * 0.8, boven, stuk * 0.8, stuk), false);
+  teken_titelstuk(p, Stuk::koning, QRectF(vlak.left() + h * 0.18, boven, stuk * 0.8, stuk), true);
+  teken_titelstuk(p, Stuk::paard, QRectF(vlak.left() + h * 0.18 + stuk * 0.8, boven, stuk * 0.8, stuk), true);
+  teken_titelstuk(p, Stuk::paard, QRectF(vlak.right() - h * 0.18 - stuk * 1.6, boven, stuk * 0.8, stuk), false);
+  teken_titelstuk(p, Stuk::koning, QRectF(vlak.right() - h * 0.18 - stuk * 0.8, boven, stuk * 0.8, stuk), false);
 
   // The name.
   // The face of the pieces and of the window texts: no other font file to
   // load while the splash starts. A wide outline makes it bold.
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(100);
   QPainterPath naam;
-  naam.addText(0, 0, font, QStringLiteral("Ruitbord '98"));
+  naam.addText(0, 0, vormlettertype(), QStringLiteral("Ruitbord '98"));
   const QRectF b = naam.boundingRect();
   const QRectF doel(vlak.left() + h * 1.5, boven + h * 0.04, vlak.width() - h * 3.0, stuk * 0.92);
   const double schaal = std::min(doel.width() / b.width(), doel.height() / b.height());
@@ -138,12 +133,18 @@ void teken_titel(QPainter& p, const QRectF& r) {
   t.scale(schaal, schaal);
   t.translate(-b.center().x(), -b.center().y());
   const QPainterPath letters = t.map(naam);
+  // The outlines are stroked contour by contour: the outline of the whole
+  // name at once costs the rasteriser several times as much.
+  const QList<QPainterPath> randen = contouren(letters);
   p.setPen(QPen(Qt::black, std::max(2.0, h / 22.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
-  p.drawPath(letters);
-  p.setPen(QPen(kGoud, std::max(1.0, h / 60.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (const QPainterPath& rand : randen) p.drawPath(rand);
+  p.setPen(Qt::NoPen);
   p.setBrush(kGoud);
   p.drawPath(letters);
+  p.setPen(QPen(kGoud, std::max(1.0, h / 60.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  for (const QPainterPath& rand : randen) p.drawPath(rand);
 }
 
 // A small tile of four squares with one piece on it.
@@ -159,7 +160,7 @@ void teken_versiering(QPainter& p, const QRectF& r, Stuk stuk, bool wit) {
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(vak.adjusted(0.5, 0.5, -0.5, -0.5));
-  teken_stuk(p, stuk, vak.adjusted(z * 0.12, z * 0.1, -z * 0.12, -z * 0.1), wit);
+  teken_titelstuk(p, stuk, vak.adjusted(z * 0.12, z * 0.1, -z * 0.12, -z * 0.1), wit);
 }
 
 }  // namespace
@@ -178,25 +179,75 @@ QString plaatjes_credit() {
       "of the DejaVu fonts, made by the DejaVu fonts team.");
 }
 
+namespace {
+
+QString sleutel(Plaatjesvlak::Soort soort, QSize maat, qreal dpr) {
+  return QStringLiteral("%1/%2x%3@%4").arg(static_cast<int>(soort)).arg(maat.width()).arg(maat.height()).arg(dpr);
+}
+
+// The splash and the Info window show the same pictures at the same sizes:
+// each is drawn once.
+QHash<QString, QPixmap>& getekend() {
+  static QHash<QString, QPixmap> cache;
+  return cache;
+}
+
+// Also on other threads than the windows' own.
+QImage teken(Plaatjesvlak::Soort soort, QSize maat, qreal dpr) {
+  QImage beeld(maat * dpr, QImage::Format_ARGB32_Premultiplied);
+  beeld.setDevicePixelRatio(dpr);
+  beeld.fill(Qt::transparent);
+  QPainter p(&beeld);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r(QPointF(0, 0), QSizeF(maat));
+  switch (soort) {
+    case Plaatjesvlak::Soort::titel: teken_titel(p, r); break;
+    case Plaatjesvlak::Soort::paard: teken_versiering(p, r, Stuk::paard, true); break;
+    case Plaatjesvlak::Soort::toren: teken_versiering(p, r, Stuk::toren, false); break;
+  }
+  return beeld;
+}
+
+}  // namespace
+
 Plaatjesvlak::Plaatjesvlak(Soort soort, QWidget* parent) : QWidget(parent), soort_(soort) {}
 
 void Plaatjesvlak::paintEvent(QPaintEvent*) {
   const qreal dpr = devicePixelRatioF();
-  const QSize maat = size() * dpr;
-  if (cache_.size() != maat) {
-    cache_ = QPixmap(maat);
-    cache_.setDevicePixelRatio(dpr);
-    cache_.fill(Qt::transparent);
-    QPainter p(&cache_);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(QPointF(0, 0), QSizeF(size()));
-    switch (soort_) {
-      case Soort::titel: teken_titel(p, r); break;
-      case Soort::paard: teken_versiering(p, r, paard, true); break;
-      case Soort::toren: teken_versiering(p, r, toren, false); break;
-    }
+  const QString naam = sleutel(soort_, size(), dpr);
+  auto it = getekend().constFind(naam);
+  if (it == getekend().constEnd()) it = getekend().insert(naam, QPixmap::fromImage(teken(soort_, size(), dpr)));
+  QPainter(this).drawPixmap(0, 0, *it);
+}
+
+PlaatjesVooraf::PlaatjesVooraf(std::vector<Plaatje> welke, qreal dpr) : dpr_(dpr) {
+  for (const Plaatje& p : welke) {
+    if (!getekend().contains(sleutel(p.soort, p.maat, dpr))) welke_.push_back(p);
   }
-  QPainter(this).drawPixmap(0, 0, cache_);
+  if (welke_.empty()) return;
+  beelden_.resize(welke_.size());
+  try {
+    draad_ = std::thread([this] {
+      for (std::size_t i = 0; i < welke_.size(); ++i) beelden_[i] = teken(welke_[i].soort, welke_[i].maat, dpr_);
+    });
+  } catch (const std::system_error&) {
+    welke_.clear();  // no thread: each picture is drawn at its first paint
+    beelden_.clear();
+  }
+}
+
+PlaatjesVooraf::~PlaatjesVooraf() {
+  if (draad_.joinable()) draad_.join();
+}
+
+void PlaatjesVooraf::ophalen() {
+  if (draad_.joinable()) draad_.join();
+  for (std::size_t i = 0; i < beelden_.size(); ++i) {
+    if (beelden_[i].isNull()) continue;
+    getekend().insert(sleutel(welke_[i].soort, welke_[i].maat, dpr_), QPixmap::fromImage(std::move(beelden_[i])));
+  }
+  welke_.clear();
+  beelden_.clear();
 }
 
 }  // namespace ruitbord
