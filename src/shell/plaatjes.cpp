@@ -175,28 +175,39 @@ quint64 maat_sleutel(QSize grootte, qreal dpr) {
          static_cast<quint64>(grootte.height() & 0xffff);
 }
 
-// A piece alone on a transparent square as wide as the shorter side of the
-// squares it goes on: the board's squares differ in width and height, but
-// their pieces come in a few sizes only. Drawn once per size.
-const QPixmap& stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr) {
-  static QHash<quint64, QPixmap> cache;
-  const quint64 sleutel = (static_cast<quint64>(stuk) << 57) | (static_cast<quint64>(wit) << 56) |
-                          maat_sleutel(QSize(zijde, zijde), dpr);
-  auto it = cache.constFind(sleutel);
-  if (it != cache.constEnd()) return *it;
-  QPixmap laag(QSize(zijde, zijde) * dpr);
+quint64 laag_sleutel(Stuk stuk, bool wit, int zijde, qreal dpr) {
+  return (static_cast<quint64>(stuk) << 57) | (static_cast<quint64>(wit) << 56) |
+         maat_sleutel(QSize(zijde, zijde), dpr);
+}
+
+QHash<quint64, QImage>& stuklagen() {
+  static QHash<quint64, QImage> cache;
+  return cache;
+}
+
+// The board's squares differ in width and height, but their pieces come in
+// a few sizes only: each piece is drawn once per size.
+const QImage& stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr) {
+  const quint64 sleutel = laag_sleutel(stuk, wit, zijde, dpr);
+  auto it = stuklagen().constFind(sleutel);
+  if (it == stuklagen().constEnd()) it = stuklagen().insert(sleutel, teken_stuklaag(stuk, wit, zijde, dpr));
+  return *it;
+}
+
+}  // namespace
+
+QImage teken_stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr) {
+  QImage laag(QSize(zijde, zijde) * dpr, QImage::Format_ARGB32_Premultiplied);
   laag.setDevicePixelRatio(dpr);
   laag.fill(Qt::transparent);
   QPainter painter(&laag);
   teken_stuk(painter, stuk, wit, QRectF(0, 0, zijde, zijde));
   painter.end();
-  return *cache.insert(sleutel, laag);
+  return laag;
 }
 
-}  // namespace
-
-void stuk_vooraf(Stuk stuk, bool wit, QSize vak, qreal dpr) {
-  if (!vak.isEmpty()) stuklaag(stuk, wit, std::min(vak.width(), vak.height()), dpr);
+void bewaar_stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr, QImage laag) {
+  if (!laag.isNull()) stuklagen().insert(laag_sleutel(stuk, wit, zijde, dpr), std::move(laag));
 }
 
 QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr) {
@@ -213,8 +224,8 @@ QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr) {
   painter.fillRect(QRect(QPoint(0, 0), grootte), o.zwart_veld ? Qt::black : Qt::white);
   if (!o.leeg) {
     const int zijde = std::min(grootte.width(), grootte.height());
-    painter.drawPixmap(QPoint((grootte.width() - zijde) / 2, (grootte.height() - zijde) / 2),
-                       stuklaag(o.stuk, o.wit, zijde, dpr));
+    painter.drawImage(QPoint((grootte.width() - zijde) / 2, (grootte.height() - zijde) / 2),
+                      stuklaag(o.stuk, o.wit, zijde, dpr));
   }
   painter.end();
   cache.insert(sleutel, pm);

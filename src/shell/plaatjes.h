@@ -3,6 +3,7 @@
 // the chess glyphs of the DejaVu Sans font. A picture is drawn once for each
 // size and pixel ratio it is shown at and then kept; so is each piece.
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QPixmap>
@@ -38,8 +39,10 @@ void teken_plaatje(QPainter& painter, Plaatje p, const QRectF& vak);
 // from the cache.
 QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr);
 
-// Draws a piece into the cache ahead of its first picture on squares of
-// that size.
-void stuk_vooraf(Stuk stuk, bool wit, QSize vak, qreal dpr);
+// A piece alone on a transparent square `zijde` pixels wide, as the pictures
+// of squares with that shorter side show it. Draws on any thread.
+QImage teken_stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr);
+// Keeps a piece drawn ahead with teken_stuklaag for those pictures.
+void bewaar_stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr, QImage laag);
 
 }  // namespace ruitbord

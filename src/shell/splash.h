@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class QEventLoop;
 class QLabel;
@@ -33,6 +34,7 @@ class SplashVenster : public QWidget {
 
   std::function<void()> per_tick_;
   std::unique_ptr<PlaatjesVooraf> plaatjes_;  // drawn while the window is built and shown
+  std::thread opslag_;                          // writes the window's store meanwhile
   QTimer* Timer1;
   QLabel* Label1;  // "Initializing...."
   QProgressBar* ProgressBar1;

@@ -1,24 +1,22 @@
 #include "shell/voorbereiding.h"
 
 #include <QAction>
-#include <QBackingStore>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QPainter>
 #include <QScreen>
 #include <QToolBar>
 #include <algorithm>
 #include <array>
+#include <system_error>
 #include <utility>
-#include <vector>
 
 #include "shell/captured_window.h"
 #include "shell/mainwindow.h"
 #include "shell/movelist_window.h"
-#include "shell/plaatjes.h"
 #include "shell/randschrift.h"
 #include "shell/tegel.h"
+#include "shell/vensteropslag.h"
 
 namespace ruitbord {
 
@@ -40,13 +38,7 @@ std::vector<std::pair<int, qreal>> zijden(MainWindow& hoofd) {
 
 }  // namespace
 
-Voorbereiding::Voorbereiding(MainWindow& hoofd, QObject* parent) : QObject(parent) {
-  // The windows' stores at the size they are shown at: the main window
-  // shows itself as large as the screen.
-  const QScreen* scherm = QGuiApplication::primaryScreen();
-  if (scherm) venster_vooraf(&hoofd, scherm->size());
-  venster_vooraf(hoofd.Form6.get(), hoofd.Form6->size());
-  venster_vooraf(hoofd.Form7.get(), hoofd.Form7->size());
+Voorbereiding::Voorbereiding(MainWindow& hoofd, QObject* parent) : QObject(parent), hoofd_(hoofd) {
   for (const Randschrift* rand : {hoofd.letters, hoofd.cijfers}) {
     taken_.push_back([font = rand->lettertype()] { (void)QFontMetrics(font).height(); });
   }
@@ -60,52 +52,58 @@ Voorbereiding::Voorbereiding(MainWindow& hoofd, QObject* parent) : QObject(paren
                                            Stuk::toren, Stuk::koning, Stuk::koningin};
   for (const auto& [zijde, ratio] : zijden(hoofd)) {
     for (const Stuk stuk : soorten) {
-      for (const bool wit : {true, false}) {
-        taken_.push_back([stuk, wit, zijde, ratio] { stuk_vooraf(stuk, wit, QSize(zijde, zijde), ratio); });
-      }
+      for (const bool wit : {true, false}) lagen_.push_back({stuk, wit, zijde, ratio, QImage()});
     }
   }
   timer_.setInterval(0);
   connect(&timer_, &QTimer::timeout, this, &Voorbereiding::volgende);
 }
 
-// The first write to fresh memory costs a page fault for every page, which
-// on some machines takes as long as drawing the page: the store of a main
-// window as large as the screen is some 2000 pages. The window is made (not
-// shown) and its store written in bands of about 64 KB, one a pass.
-void Voorbereiding::venster_vooraf(QWidget* venster, QSize maat) {
-  if (maat.isEmpty()) return;
-  taken_.push_back([venster, maat] {
-    venster->winId();
-    if (QBackingStore* opslag = venster->backingStore()) opslag->resize(maat);
-  });
-  const int rijen = std::max(1, 65536 / (4 * maat.width()));
-  for (int y = 0; y < maat.height(); y += rijen) {
-    taken_.push_back([venster, maat, band = QRect(0, y, maat.width(), std::min(rijen, maat.height() - y))] {
-      QBackingStore* opslag = venster->backingStore();
-      if (!opslag || opslag->size() != maat || venster->isVisible()) return;
-      opslag->beginPaint(band);
-      if (QPaintDevice* doek = opslag->paintDevice()) QPainter(doek).fillRect(band, venster->palette().window());
-      opslag->endPaint();
-    });
+Voorbereiding::~Voorbereiding() { stoppen(); }
+
+// The main window shows itself as large as the screen.
+void Voorbereiding::starten() {
+  if (const QScreen* scherm = QGuiApplication::primaryScreen()) venster_maken(&hoofd_, scherm->size());
+  venster_maken(hoofd_.Form6.get(), hoofd_.Form6->size());
+  venster_maken(hoofd_.Form7.get(), hoofd_.Form7->size());
+  try {
+    draad_ = std::thread([this] { op_de_draad(); });
+  } catch (const std::system_error&) {
+    // No thread: the stores and the pieces are done on first use.
+  }
+  if (!taken_.empty()) timer_.start();
+}
+
+void Voorbereiding::venster_maken(QWidget* venster, QSize maat) {
+  const Opslaggeheugen geheugen = opslag_vooraf(venster, maat);
+  if (geheugen.lengte > 0) geheugen_.push_back(geheugen);
+}
+
+// The stores' memory first, then the pieces. Nothing here touches a widget.
+void Voorbereiding::op_de_draad() {
+  for (const Opslaggeheugen& geheugen : geheugen_) aanraken(geheugen, &stop_);
+  for (Laag& laag : lagen_) {
+    if (stop_) return;
+    laag.beeld = teken_stuklaag(laag.stuk, laag.wit, laag.zijde, laag.dpr);
   }
 }
 
-void Voorbereiding::starten() {
-  if (!klaar()) timer_.start();
+void Voorbereiding::stoppen() {
+  timer_.stop();
+  stop_ = true;
+  if (draad_.joinable()) draad_.join();
+  for (Laag& laag : lagen_) bewaar_stuklaag(laag.stuk, laag.wit, laag.zijde, laag.dpr, std::move(laag.beeld));
+  lagen_.clear();
+  geheugen_.clear();
 }
-
-void Voorbereiding::stoppen() { timer_.stop(); }
 
 void Voorbereiding::volgende() {
-  if (klaar()) {
-    timer_.stop();
-    return;
+  if (!taken_.empty()) {
+    const std::function<void()> taak = std::move(taken_.front());
+    taken_.pop_front();
+    taak();
   }
-  const std::function<void()> taak = std::move(taken_.front());
-  taken_.pop_front();
-  taak();
-  if (klaar()) timer_.stop();
+  if (taken_.empty()) timer_.stop();
 }
 
 }  // namespace ruitbord

@@ -1,13 +1,23 @@
 #pragma once
-// Drawing for the main window's first paint, done while the splash ticks:
-// between two ticks the program has nothing to do. One job of well under a
-// millisecond per pass of the event loop keeps the ticks on time. What is
-// not done when the splash ends is drawn on first use, as ever.
+// Work for the main window's first paint, done while the splash ticks:
+// between two ticks the program has nothing to do. The windows are made
+// (not shown) at once; the memory of their backing stores is written and
+// the pieces are drawn on a thread of its own; the faces of the coordinate
+// labels and the toolbar's pictures follow on the window thread, one small
+// job a pass so that no tick waits. What is not done when the splash ends
+// is done on first use, as ever.
+#include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QTimer>
+#include <atomic>
 #include <deque>
 #include <functional>
+#include <thread>
+#include <vector>
+
+#include "shell/plaatjes.h"
+#include "shell/vensteropslag.h"
 
 class QWidget;
 
@@ -18,21 +28,33 @@ class MainWindow;
 class Voorbereiding : public QObject {
   Q_OBJECT
  public:
-  // The jobs: the windows' backing stores, the faces of the coordinate
-  // labels, the toolbar's pictures, and the pieces at every square size of
-  // the board and of the captured pieces window.
   explicit Voorbereiding(MainWindow& hoofd, QObject* parent = nullptr);
+  ~Voorbereiding() override;
 
   void starten();
+  // Ends the work before the main window shows and keeps what is done.
   void stoppen();
-  bool klaar() const { return taken_.empty(); }
 
  private:
-  void venster_vooraf(QWidget* venster, QSize maat);
-  void volgende();
+  struct Laag {
+    Stuk stuk;
+    bool wit;
+    int zijde;
+    qreal dpr;
+    QImage beeld;
+  };
 
+  void venster_maken(QWidget* venster, QSize maat);
+  void volgende();
+  void op_de_draad();
+
+  MainWindow& hoofd_;
   std::deque<std::function<void()>> taken_;
   QTimer timer_;
+  std::vector<Opslaggeheugen> geheugen_;
+  std::vector<Laag> lagen_;
+  std::atomic<bool> stop_{false};
+  std::thread draad_;
 };
 
 }  // namespace ruitbord
