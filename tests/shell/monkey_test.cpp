@@ -3,18 +3,14 @@
 // at random, demo playback, and game files, sound and damaged. After every
 // event the game must be consistent.
 //
-// RUITBORD_MONKEY_SEED replays a run (the seed is printed on failure);
-// RUITBORD_MONKEY_EVENTS sets the number of events (20000).
+// The run is the same for the same seed: a fixed one, or the one in
+// RUITBORD_MONKEY_SEED (a failure prints it). RUITBORD_MONKEY_EVENTS sets the
+// number of events (20000).
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QMenu>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -22,13 +18,12 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <optional>
-#include <random>
 #include <map>
-#include <unistd.h>
 #include <memory>
 
 #include "monkey_bestanden.h"
+#include "monkey_dialogen.h"
+#include "monkey_mappen.h"
 #include "monkey_stand.h"
 #include "records/bestand.h"
 #include "records/spelbestand_io.h"
@@ -43,6 +38,9 @@ namespace ruitbord::test::aap {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The demo game that comes with the program.
+fs::path echte_demo() { return fs::path(__FILE__).parent_path() / ".." / ".." / "resources" / "Demo.dat"; }
 
 std::uint64_t uit_omgeving(const char* naam, std::uint64_t anders) {
   const char* waarde = std::getenv(naam);
@@ -59,48 +57,6 @@ void zonder_ruis(QtMsgType type, const QMessageLogContext& ctx, const QString& t
     return;
   if (vorige_handler) vorige_handler(type, ctx, tekst);
 }
-
-// A fresh folder in memory where the system has one: the game saves to its
-// files safely, waiting for the disk each time, and the monkey saves often.
-class Werkmap {
- public:
-  Werkmap() {
-    static int volgnummer = 0;
-    const fs::path geheugen = "/dev/shm";
-    std::error_code ec;
-    const fs::path basis = fs::is_directory(geheugen, ec) ? geheugen : fs::temp_directory_path();
-    pad_ = basis / ("ruitbord-monkey-" + std::to_string(::getpid()) + "-" + std::to_string(volgnummer++));
-    fs::remove_all(pad_, ec);
-    fs::create_directories(pad_);
-  }
-  ~Werkmap() {
-    std::error_code ec;
-    fs::remove_all(pad_, ec);
-  }
-  const fs::path& pad() const { return pad_; }
-  std::string str() const { return pad_.string(); }
-
- private:
-  fs::path pad_;
-};
-
-// Its own data folder, so saved and opened games go into a recent-files
-// list of the test's own.
-class EigenDatamap {
- public:
-  EigenDatamap() {
-    if (const char* oud = std::getenv("XDG_DATA_HOME")) oud_ = oud;
-    ::setenv("XDG_DATA_HOME", map_.str().c_str(), 1);
-  }
-  ~EigenDatamap() {
-    if (oud_) ::setenv("XDG_DATA_HOME", oud_->c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
-  }
-
- private:
-  Werkmap map_;
-  std::optional<std::string> oud_;
-};
 
 class Aap {
  public:
@@ -129,15 +85,13 @@ class Aap {
 
   QString bestand_kiezen(bool opslaan);
   void beantwoord();
-  void popup_beantwoorden(QMenu* menu);
-  void opties_beantwoorden(QWidget* dialoog);
-  void demosnelheid_beantwoorden(QWidget* dialoog);
   void laat_lopen(int ticks);
 
   Rng r;
   EigenDatamap datamap;
   Werkmap programma, spelen;
   std::unique_ptr<MainWindow> w;
+  Noteer noteren = [this](const std::string& tekst) { noteer(tekst); };
   QTimer antwoorder;
   bool antwoordt = false;
   int ticks = 0;
@@ -152,8 +106,7 @@ class Aap {
 };
 
 Aap::Aap(std::uint64_t zaad) : r(zaad) {
-  const fs::path demo = fs::path(__FILE__).parent_path() / ".." / ".." / "resources" / "Demo.dat";
-  fs::copy_file(demo, programma.pad() / "Demo.dat");
+  fs::copy_file(echte_demo(), programma.pad() / "Demo.dat");
   w = std::make_unique<MainWindow>(QString::fromStdString(programma.str()));
   w->meldingsvenster = [this](const QString& t) {
     ++meldingen;
@@ -366,8 +319,7 @@ void Aap::demobestand_vervangen() {
     noteer(" Demo.dat random");
     inhoud = willekeurig_demobestand(r);
   } else {
-    const fs::path echt = fs::path(__FILE__).parent_path() / ".." / ".." / "resources" / "Demo.dat";
-    inhoud = lees(echt);
+    inhoud = lees(echte_demo());
     if (k == 3) {
       const auto regels = regels_van(inhoud);
       const int n = tussen(r, 1, static_cast<int>(regels.size()));
@@ -437,80 +389,17 @@ void Aap::beantwoord() {
   if (!d->isVisible()) {
     // A tick closed it.
   } else if (naam == QLatin1String("rechter")) {
-    popup_beantwoorden(static_cast<QMenu*>(d));
+    if (!popup_beantwoorden(static_cast<QMenu*>(d), {w->movefr, w->kasteel, w->ongedaan, nullptr}, r, noteren))
+      fouten.push_back("the popup stayed open after a click on an entry");
   } else if (naam == QLatin1String("Form2")) {
-    opties_beantwoorden(d);
+    opties_beantwoorden(d, r, noteren);
   } else if (naam == QLatin1String("Form4")) {
-    demosnelheid_beantwoorden(d);
+    demosnelheid_beantwoorden(d, r, noteren);
   } else {
     fouten.push_back("unexpected dialog " + naam.toStdString());
     d->close();
   }
   antwoordt = false;
-}
-
-void Aap::popup_beantwoorden(QMenu* menu) {
-  const std::vector<QAction*> keuzes = {w->movefr, w->kasteel, w->ongedaan, nullptr};
-  QAction* a = een_van(r, keuzes);
-  if (!a) {
-    noteer(" popup closed");
-    menu->close();
-    return;
-  }
-  noteer(" popup " + a->objectName().toStdString());
-  const QPoint p = menu->actionGeometry(a).center();
-  QTest::mouseClick(menu, Qt::LeftButton, {}, p);
-  if (menu->isVisible()) {
-    fouten.push_back("the popup stayed open after a click on " + a->objectName().toStdString());
-    menu->close();
-  }
-}
-
-void Aap::opties_beantwoorden(QWidget* d) {
-  auto kind = [d](const char* naam) { return d->findChild<QWidget*>(QString::fromLatin1(naam)); };
-  for (int n = tussen(r, 0, 4); n > 0; --n) {
-    const int k = tussen(r, 0, 5);
-    if (k <= 1) {
-      auto* vak = static_cast<QCheckBox*>(kind(k == 0 ? "toon_toolbar" : "toon_statusbar"));
-      QTest::mouseClick(vak, Qt::LeftButton, {}, QPoint(4, vak->height() / 2));
-      noteer(std::string(" ") + (k == 0 ? "toolbar " : "statusbar ") + (vak->isChecked() ? "on" : "off"));
-    } else if (k <= 3) {
-      auto* box = static_cast<QComboBox*>(kind(k == 2 ? "uitlijning_toolbar" : "uitlijning_statusbar"));
-      if (!box->isEnabled()) continue;
-      const QString tekst = QString::fromStdString(
-          een_van(r, std::vector<std::string>{"Align Top", "Align Bottom", "Align Top", "Align Bottom", "align top", ""}));
-      box->setEditText(tekst);
-      noteer(std::string(k == 2 ? " toolbar " : " statusbar ") + "'" + tekst.toStdString() + "'");
-    } else if (k == 4) {
-      auto* knop = static_cast<QRadioButton*>(kind(een_van(r, std::vector<const char*>{"easy", "medium", "hard"})));
-      knop->setChecked(true);
-    } else {
-      auto* box = static_cast<QComboBox*>(
-          kind(een_van(r, std::vector<const char*>{"baudrate", "poort", "databits", "stopbits", "echo", "flow"})));
-      box->setCurrentIndex(tussen(r, -1, box->count() - 1));
-    }
-  }
-  const int einde = tussen(r, 0, 5);
-  noteer(einde < 3 ? " OK" : einde < 5 ? " Cancel" : " closed");
-  if (einde < 3) QTest::mouseClick(static_cast<QAbstractButton*>(kind("ok")), Qt::LeftButton);
-  else if (einde < 5) QTest::mouseClick(static_cast<QAbstractButton*>(kind("annuleren")), Qt::LeftButton);
-  else d->close();
-}
-
-void Aap::demosnelheid_beantwoorden(QWidget* d) {
-  const int einde = tussen(r, 0, 9);
-  if (einde < 7) {
-    const int ms = tussen(r, 1, 5);
-    d->findChild<QScrollBar*>(QStringLiteral("HScroll1"))->setValue(ms);
-    noteer(" speed " + std::to_string(ms) + " ms, OK");
-    QTest::mouseClick(d->findChild<QAbstractButton*>(QStringLiteral("Command1_0")), Qt::LeftButton);
-  } else if (einde < 9) {
-    noteer(" speed Cancel");
-    QTest::mouseClick(d->findChild<QAbstractButton*>(QStringLiteral("Command1_1")), Qt::LeftButton);
-  } else {
-    noteer(" speed closed");
-    d->close();
-  }
 }
 
 TEST(Monkey, RandomEventsKeepTheGameConsistent) {
