@@ -65,19 +65,21 @@ int start(int argc, char** argv) {
   QApplication app(argc, argv);
   lettertypen.wachten();
   std::unique_ptr<MainWindow> hoofd;
-  SplashVenster splash([&hoofd] {
+  auto splash = std::make_unique<SplashVenster>([&hoofd] {
     if (hoofd) hoofd->partij.logboek.leegmaken();
   });
-  splash.starten();  // the ticks begin once the event loop runs
+  splash->starten();  // the ticks begin once the event loop runs
 
   hoofd = std::make_unique<MainWindow>();
   Voorbereiding voorbereiding(*hoofd);
   voorbereiding.starten();
   const auto meting = klaar_meting();
   if (meting) hoofd->achtergrond->installEventFilter(meting.get());
-  QObject::connect(&splash, &SplashVenster::klaar, hoofd.get(), [&hoofd, &splash, &voorbereiding] {
+  QObject::connect(splash.get(), &SplashVenster::klaar, hoofd.get(), [&hoofd, &splash, &voorbereiding] {
     voorbereiding.stoppen();
-    hoofd->laden(&splash);
+    hoofd->laden(splash.get());
+    // Closed for good: the window and its backing store go once this tick is over.
+    QTimer::singleShot(0, [&splash] { splash.reset(); });
   });
   return app.exec();
 }
