@@ -58,29 +58,35 @@ std::unique_ptr<KlaarMeting> klaar_meting() {
 
 }  // namespace
 
-// The splash comes first and alone. The main window is built while the
-// splash is on the screen and shown after its ticks.
+// The splash's ticks empty the move log; they begin once the event loop
+// runs, after the main window is built. Between them the main window's
+// first paint is prepared.
+Opstart::Opstart(const QString& programmamap) {
+  splash_ = std::make_unique<SplashVenster>([this] {
+    if (hoofd_) hoofd_->partij.logboek.leegmaken();
+  });
+  splash_->starten();
+  hoofd_ = std::make_unique<MainWindow>(programmamap);
+  voorbereiding_ = std::make_unique<Voorbereiding>(*hoofd_);
+  voorbereiding_->starten();
+  QObject::connect(splash_.get(), &SplashVenster::klaar, hoofd_.get(), [this] {
+    voorbereiding_->stoppen();
+    hoofd_->laden(splash_.get());
+    // Closed for good: the window and its backing store go once this tick
+    // is over.
+    QTimer::singleShot(0, hoofd_.get(), [this] { splash_.reset(); });
+  });
+}
+
+Opstart::~Opstart() = default;
+
 int start(int argc, char** argv) {
   FontconfigVooraf lettertypen;  // read while the toolkit starts
   QApplication app(argc, argv);
   lettertypen.wachten();
-  std::unique_ptr<MainWindow> hoofd;
-  auto splash = std::make_unique<SplashVenster>([&hoofd] {
-    if (hoofd) hoofd->partij.logboek.leegmaken();
-  });
-  splash->starten();  // the ticks begin once the event loop runs
-
-  hoofd = std::make_unique<MainWindow>();
-  Voorbereiding voorbereiding(*hoofd);
-  voorbereiding.starten();
+  Opstart opstart;
   const auto meting = klaar_meting();
-  if (meting) hoofd->achtergrond->installEventFilter(meting.get());
-  QObject::connect(splash.get(), &SplashVenster::klaar, hoofd.get(), [&hoofd, &splash, &voorbereiding] {
-    voorbereiding.stoppen();
-    hoofd->laden(splash.get());
-    // Closed for good: the window and its backing store go once this tick is over.
-    QTimer::singleShot(0, [&splash] { splash.reset(); });
-  });
+  if (meting) opstart.hoofdvenster().achtergrond->installEventFilter(meting.get());
   return app.exec();
 }
 

@@ -1,6 +1,36 @@
 #pragma once
+// The program's start: the splash window first and alone, the main window
+// built behind it and shown after the splash's ticks.
+#include <QCoreApplication>
+#include <QString>
+#include <memory>
 
 namespace ruitbord {
-// Runs the program: the splash window, then the main window.
+
+class MainWindow;
+class SplashVenster;
+class Voorbereiding;
+
+class Opstart {
+ public:
+  // Shows and paints the splash, then builds the main window (not shown).
+  // programmamap: the folder of the move log and the demo file.
+  explicit Opstart(const QString& programmamap = QCoreApplication::applicationDirPath());
+  ~Opstart();
+  Opstart(const Opstart&) = delete;
+  Opstart& operator=(const Opstart&) = delete;
+
+  MainWindow& hoofdvenster() const { return *hoofd_; }
+  // The splash, until the main window's load has closed it.
+  SplashVenster* splash() const { return splash_.get(); }
+
+ private:
+  std::unique_ptr<MainWindow> hoofd_;
+  std::unique_ptr<SplashVenster> splash_;
+  std::unique_ptr<Voorbereiding> voorbereiding_;
+};
+
+// Runs the program.
 int start(int argc, char** argv);
+
 }  // namespace ruitbord
