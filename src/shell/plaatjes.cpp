@@ -38,7 +38,8 @@ QPainterPath omtrek_van(const QPainterPath& glyph) {
   return omtrek;
 }
 
-const std::array<Vormen, 6>& vormen() {
+// Taken from the font once, by whichever thread first asks.
+const std::array<Vormen, 6>& glyphvormen() {
   static const std::array<Vormen, 6> alle = [] {
     const QRawFont ruw = QRawFont::fromFont(vormlettertype());
     const auto pad = [&ruw](char16_t teken) {
@@ -59,6 +60,30 @@ const std::array<Vormen, 6>& vormen() {
     return v;
   }();
   return alle;
+}
+
+// A copy that shares nothing with the original: drawing a path keeps data
+// in it that all its ordinary copies share, so two threads must not draw the
+// same one.
+QPainterPath eigen_kopie(const QPainterPath& pad) {
+  QPainterPath kopie;
+  kopie.setFillRule(pad.fillRule());
+  kopie.addPath(pad);
+  return kopie;
+}
+
+// The shapes for drawing on this thread: the pieces are drawn on the window
+// thread and ahead on others.
+const std::array<Vormen, 6>& vormen() {
+  thread_local const std::array<Vormen, 6> eigen = [] {
+    std::array<Vormen, 6> v;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      const Vormen& bron = glyphvormen()[i];
+      v[i] = {eigen_kopie(bron.vol), eigen_kopie(bron.open), eigen_kopie(bron.omtrek)};
+    }
+    return v;
+  }();
+  return eigen;
 }
 
 // One scale for all pieces, so a pawn stays smaller than a king.

@@ -148,6 +148,10 @@ void SplashVenster::starten() {
     wacht_ = nullptr;
   }
   meld_start("splash");  // painted, pictures and texts included
+  if (plaatjes_) {
+    plaatjes_->ophalen();  // no thread of the pictures outlives the start
+    plaatjes_.reset();
+  }
   Timer1->start();
 }
 
