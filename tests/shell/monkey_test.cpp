@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -115,9 +116,13 @@ Aap::Aap(std::uint64_t zaad) : r(zaad) {
   w->bestandskeuze = [this](bool opslaan) { return bestand_kiezen(opslaan); };
   w->einde = [this] { fouten.push_back("the program was told to end"); };
 
-  // Demo ticks run only when the monkey lets them, so a seed replays the
-  // same game.
+  // The same seed gives the same game: demo ticks run only when the monkey
+  // lets them, the Easy level draws from the seed, and the Hard level thinks
+  // for no time, so it answers after its first full round whatever the
+  // machine's speed.
   w->Timer1->blockSignals(true);
+  w->partij.niveaus.makkelijk().zaai(static_cast<std::uint32_t>(zaad));
+  w->partij.niveaus.moeilijk().zet_bedenktijd(std::chrono::milliseconds(0));
   QObject::connect(w->Timer1, &QTimer::timeout, [this] { ++ticks; });
 
   antwoorder.setInterval(0);
