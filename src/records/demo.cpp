@@ -15,7 +15,14 @@ void Demo::starten() {
   k.new_();
   s.scherm.menu_aan(Menu::starten, false);
   s.scherm.menu_aan(Menu::mnustop, true);
-  if (const auto snelheid = s.scherm.demosnelheid()) {
+  const auto snelheid = s.scherm.demosnelheid();
+  // A playback that was already running keeps ticking while the dialog is
+  // open, and a tick that cannot load the file stops it. Whatever happened
+  // meanwhile, the dialog's answer leaves the menu as Start sets it, so Stop
+  // is there for the playback that OK starts.
+  s.scherm.menu_aan(Menu::starten, false);
+  s.scherm.menu_aan(Menu::mnustop, true);
+  if (snelheid) {
     s.timer1_interval = *snelheid;
     s.timer1_aan = true;
     s.scherm.timer1(true, *snelheid);

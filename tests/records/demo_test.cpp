@@ -231,6 +231,36 @@ TEST(DemoMelding, TickDuringAMessageBoxWaits) {
   EXPECT_EQ(partij.spel.bord, beginstand());
 }
 
+// Start while playback runs: the timer keeps ticking under the Demospeed
+// dialog, and a tick there that cannot load the file stops playback. The
+// dialog's answer then leaves Start's menu, so a running timer always has Stop.
+TEST(DemoDialoog, TickUnderTheDialogThatStopsPlayback) {
+  struct Scherm : Recorder {
+    std::function<void()> bij_dialoog;
+    std::optional<int> demosnelheid() override {
+      if (bij_dialoog) bij_dialoog();
+      return Recorder::demosnelheid();
+    }
+  };
+  for (const std::optional<int> antwoord : {std::optional<int>(1), std::optional<int>()}) {
+    SCOPED_TRACE(antwoord ? "OK" : "Cancel");
+    TijdelijkeMap map;
+    Scherm scherm;
+    Partij partij(scherm, map.str());
+    partij.kern.opstelling();
+    scherm.snelheden = {50, antwoord};
+    partij.demo.starten();
+    scherm.bij_dialoog = [&] { partij.demo.Timer1_Timer(); };
+    partij.demo.starten();
+    EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"Can't find demofile Demo.dat."});
+    EXPECT_EQ(partij.spel.timer1_aan, antwoord.has_value());
+    EXPECT_EQ(scherm.timer1_aan, antwoord.has_value());
+    EXPECT_FALSE(scherm.menu_aan_staat[Menu::starten]);
+    EXPECT_TRUE(scherm.menu_aan_staat[Menu::mnustop]);
+    EXPECT_EQ(partij.spel.demo, 0);
+  }
+}
+
 TEST(Demobestand, Entries) {
   using Zetten = std::vector<std::pair<int, int>>;
   const std::pair<std::string, std::optional<Zetten>> gevallen[] = {
