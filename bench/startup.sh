@@ -34,20 +34,14 @@ kaal="$bouw/bench/startup/startup_bare"
 uit="$(mktemp)"
 trap 'rm -f "$uit"' EXIT
 
-# One run: starts a program with the probe and waits until it has said
-# "ready" (or ended, or 20 s passed); prints what it said.
+# One run: starts a program with the probe and waits until it ends (it ends
+# by itself once it has said "ready"; 20 s at most); prints what it said.
+# Waiting on the process, not polling its output, keeps the measuring off
+# the two processors while the program starts.
 meet() {
-  local prog="$1" pid n
+  local prog="$1"
   : >"$uit"
-  RUITBORD_STARTUP_PROBE="$(date +%s%N)" "$prog" >"$uit" 2>/dev/null &
-  pid=$!
-  for n in $(seq 1 400); do
-    grep -q "^ready " "$uit" && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  RUITBORD_STARTUP_PROBE="$(date +%s%N)" timeout 20 "$prog" >"$uit" 2>/dev/null || true
   sleep 0.3  # let the display server settle before the next run
   cat "$uit"
 }

@@ -61,11 +61,13 @@ Voorbereiding::Voorbereiding(MainWindow& hoofd, QObject* parent) : QObject(paren
 
 Voorbereiding::~Voorbereiding() { stoppen(); }
 
-// The main window shows itself as large as the screen.
+// The main window shows itself as large as the screen. Its store comes last:
+// the display server takes a while over one that large, and a window made
+// after it would wait for that before the splash could tick.
 void Voorbereiding::starten() {
-  if (const QScreen* scherm = QGuiApplication::primaryScreen()) venster_maken(&hoofd_, scherm->size());
   venster_maken(hoofd_.Form6.get(), hoofd_.Form6->size());
   venster_maken(hoofd_.Form7.get(), hoofd_.Form7->size());
+  if (const QScreen* scherm = QGuiApplication::primaryScreen()) venster_maken(&hoofd_, scherm->size());
   try {
     draad_ = std::thread([this] { op_de_draad(); });
   } catch (const std::system_error&) {
