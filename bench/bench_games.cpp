@@ -11,17 +11,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 #include <unistd.h>
 
+#include "core/invoer.h"
 #include "core/partij.h"
 #include "stil_scherm.h"
 
@@ -30,22 +29,6 @@ namespace {
 
 constexpr int kPartijen = 10000;
 constexpr int kMaxZetten = 1000;  // moves per game
-
-using Regel = void (Regels::*)();
-struct Keuze {
-  std::string_view tekst;
-  Regel regel;
-};
-// The click handler's own choice of rule.
-constexpr std::array<Keuze, 7> kRegels = {{
-    {"pionw", &Regels::pionw},
-    {"pionz", &Regels::pionz},
-    {"loper", &Regels::loperz},
-    {"toren", &Regels::toren},
-    {"paard", &Regels::paard},
-    {"koningin", &Regels::koningin},
-    {"koning", &Regels::koning},
-}};
 
 struct Zet {
   int van = 0, naar = 0;
@@ -62,12 +45,7 @@ std::optional<Zet> kies(Partij& p, std::mt19937& toeval) {
   std::vector<int> doelen;
   for (int van : stukken) {
     doelen.clear();
-    Regel regel = nullptr;
-    for (const auto& k : kRegels)
-      if (bevat(s.bord[van], k.tekst)) {
-        regel = k.regel;
-        break;
-      }
+    const Regel regel = regel_voor(s.bord[van]);  // the click handler's choice
     for (int naar = 11; naar <= 88; ++naar) {
       if (!is_veld(naar) || bevat(s.bord[naar], eigen)) continue;
       s.van = van;

@@ -10,7 +10,6 @@
 namespace ruitbord {
 
 namespace {
-using Regel = void (Regels::*)();
 struct Keuze {
   std::string_view tekst;
   Regel regel;
@@ -27,6 +26,13 @@ constexpr std::array<Keuze, 7> kDispatch = {{
     {"koning", &Regels::koning},
 }};
 }  // namespace
+
+Regel regel_voor(std::string_view code) {
+  for (const auto& keuze : kDispatch) {
+    if (bevat(code, keuze.tekst)) return keuze.regel;
+  }
+  return nullptr;
+}
 
 void Invoer::Tegel_MouseMove(int index) {
   s.naar = index;
@@ -59,12 +65,7 @@ void Invoer::Tegel_MouseUp(int index) {
     s.scherm.movefr_opschrift("Move from");
     for (int i = 1; i <= 88; ++i) s.vorig_bord.zet(i, s.bord[i]);
     const std::string& code = s.bord[s.van];
-    for (const auto& keuze : kDispatch) {
-      if (bevat(code, keuze.tekst)) {
-        (r.*keuze.regel)();
-        break;
-      }
-    }
+    if (const Regel regel = regel_voor(code)) (r.*regel)();
     s.partij_uit = false;
     if (s.fout != 1) k.plaatsstuk();
     if (s.fout == 1) {

@@ -1,8 +1,15 @@
 #pragma once
 // Move input: the two-click state machine on the board squares.
+#include <string_view>
+
 #include "core/kern.h"
 
 namespace ruitbord {
+
+// The click handler's first validation: the rule routine for a square's
+// code, the first whose text the code contains; nullptr when none does.
+using Regel = void (Regels::*)();
+Regel regel_voor(std::string_view code);
 
 class Niveaus;
 class Logboek;
