@@ -83,14 +83,7 @@ void beurt(benchmark::State& state, const Bord& stelling, int verwachte_piepjes,
 }
 
 Bord na_52_54() {
-  Bord b;
-  for (int k = 1; k <= 8; ++k) {
-    const auto i = static_cast<unsigned>(k - 1);
-    b.zet(k * 10 + 1, kRij1[i]);
-    b.zet(k * 10 + 2, "pionw" + std::to_string(k));
-    b.zet(k * 10 + 7, "pionz" + std::to_string(k));
-    b.zet(k * 10 + 8, kRij8[i]);
-  }
+  Bord b = beginstelling();
   b.zet(54, b[52]);
   b.zet(52, "");
   return b;

@@ -15,16 +15,7 @@
 namespace ruitbord {
 namespace {
 
-void startstelling(Bord& b) {
-  b.wis();
-  for (int k = 1; k <= 8; ++k) {
-    const auto i = static_cast<unsigned>(k - 1);
-    b.zet(k * 10 + 1, kRij1[i]);
-    b.zet(k * 10 + 2, "pionw" + std::to_string(k));
-    b.zet(k * 10 + 7, "pionz" + std::to_string(k));
-    b.zet(k * 10 + 8, kRij8[i]);
-  }
-}
+void startstelling(Bord& b) { b = beginstelling(); }
 
 // A crowded middle game: 28 pieces, most of them off their start squares.
 void middenspel(Bord& b) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/partij.h"
 #include "core/scherm.h"
 
 namespace ruitbord {
@@ -30,5 +31,13 @@ class StilScherm : public Scherm {
   std::string bestand_opslaan() override { return {}; }
   std::string bestand_openen() override { return {}; }
 };
+
+// The board as a new game sets it up.
+inline Bord beginstelling() {
+  StilScherm scherm;
+  Partij p(scherm, "");
+  p.kern.opstelling();
+  return p.spel.bord;
+}
 
 }  // namespace ruitbord
