@@ -82,6 +82,9 @@ Opstart::~Opstart() = default;
 
 int start(int argc, char** argv) {
   FontconfigVooraf lettertypen;  // read while the toolkit starts
+  // The menus stay in the window, where the board's place counts on them,
+  // also on a desktop with a global menu bar.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
   lettertypen.wachten();
   Opstart opstart;
