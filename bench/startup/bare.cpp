@@ -1,7 +1,7 @@
 // The toolkit's floor for the start-up benchmark: an empty Qt main window,
 // built like the program. With RUITBORD_STARTUP_PROBE set to a start time in
-// nanoseconds since the epoch it prints "ready <ms>" at its first paint and
-// ends.
+// nanoseconds since the epoch it prints "ready <ms>" once its first paint has
+// reached the screen, and ends.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
@@ -20,12 +20,15 @@ class Kaal : public QMainWindow {
     const char* start = std::getenv("RUITBORD_STARTUP_PROBE");
     if (!start || !*start) return;
     const long long begin = std::strtoll(start, nullptr, 10);
-    const long long nu = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
-    std::printf("ready %.1f\n", static_cast<double>(nu - begin) / 1e6);
-    std::fflush(stdout);
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    // After this paint has reached the screen, as Ruitbord measures it.
+    QTimer::singleShot(0, qApp, [begin] {
+      const long long nu = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+      std::printf("ready %.1f\n", static_cast<double>(nu - begin) / 1e6);
+      std::fflush(stdout);
+      QCoreApplication::quit();
+    });
   }
 
  private:
