@@ -9,12 +9,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
 
 #include "shell/centreren.h"
 #include "shell/titelplaatje.h"
 #include "shell/twips.h"
-#include "shell/vensteropslag.h"
 
 namespace ruitbord {
 
@@ -81,13 +79,6 @@ SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
                                           {Plaatjesvlak::Soort::paard, QSize(px(1100), px(1100))},
                                           {Plaatjesvlak::Soort::toren, QSize(px(1100), px(1100))}},
       devicePixelRatioF());
-  if (const Opslaggeheugen geheugen = opslag_vooraf(this, size()); geheugen.lengte > 0) {
-    try {
-      opslag_ = std::thread([geheugen] { aanraken(geheugen); });
-    } catch (const std::system_error&) {
-      // The first paint writes the store.
-    }
-  }
 
   auto* titel = new Plaatjesvlak(Plaatjesvlak::Soort::titel, this);
   titel->setObjectName("Picture1");
@@ -131,9 +122,7 @@ SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
   connect(Timer1, &QTimer::timeout, this, &SplashVenster::Timer1_Timer);
 }
 
-SplashVenster::~SplashVenster() {
-  if (opslag_.joinable()) opslag_.join();
-}
+SplashVenster::~SplashVenster() = default;
 
 void SplashVenster::starten() {
   show();
@@ -167,7 +156,6 @@ void SplashVenster::Timer1_Timer() {
 }
 
 void SplashVenster::paintEvent(QPaintEvent*) {
-  if (opslag_.joinable()) opslag_.join();  // before anything paints the store
   if (plaatjes_) {
     plaatjes_->ophalen();  // before the pictures paint
     plaatjes_.reset();

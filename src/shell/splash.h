@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <thread>
 
 class QEventLoop;
 class QLabel;
@@ -34,7 +33,6 @@ class SplashVenster : public QWidget {
 
   std::function<void()> per_tick_;
   std::unique_ptr<PlaatjesVooraf> plaatjes_;  // drawn while the window is built and shown
-  std::thread opslag_;                          // writes the window's store meanwhile
   QTimer* Timer1;
   QLabel* Label1;  // "Initializing...."
   QProgressBar* ProgressBar1;

@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QToolBar>
 #include <algorithm>
 #include <array>
@@ -16,7 +14,6 @@
 #include "shell/movelist_window.h"
 #include "shell/randschrift.h"
 #include "shell/tegel.h"
-#include "shell/vensteropslag.h"
 
 namespace ruitbord {
 
@@ -61,29 +58,20 @@ Voorbereiding::Voorbereiding(MainWindow& hoofd, QObject* parent) : QObject(paren
 
 Voorbereiding::~Voorbereiding() { stoppen(); }
 
-// The main window shows itself as large as the screen. Its store comes last:
-// the display server takes a while over one that large, and a window made
-// after it would wait for that before the splash could tick.
+// The windows themselves are made when they are first shown: the display
+// server takes a while over a store as large as the screen, and the splash's
+// ticks would wait for it just the same.
 void Voorbereiding::starten() {
-  venster_maken(hoofd_.Form6.get(), hoofd_.Form6->size());
-  venster_maken(hoofd_.Form7.get(), hoofd_.Form7->size());
-  if (const QScreen* scherm = QGuiApplication::primaryScreen()) venster_maken(&hoofd_, scherm->size());
   try {
     draad_ = std::thread([this] { op_de_draad(); });
   } catch (const std::system_error&) {
-    // No thread: the stores and the pieces are done on first use.
+    // No thread: the pieces are drawn on first use.
   }
   if (!taken_.empty()) timer_.start();
 }
 
-void Voorbereiding::venster_maken(QWidget* venster, QSize maat) {
-  const Opslaggeheugen geheugen = opslag_vooraf(venster, maat);
-  if (geheugen.lengte > 0) geheugen_.push_back(geheugen);
-}
-
-// The stores' memory first, then the pieces. Nothing here touches a widget.
+// Nothing here touches a widget.
 void Voorbereiding::op_de_draad() {
-  for (const Opslaggeheugen& geheugen : geheugen_) aanraken(geheugen, &stop_);
   for (Laag& laag : lagen_) {
     if (stop_) return;
     laag.beeld = teken_stuklaag(laag.stuk, laag.wit, laag.zijde, laag.dpr);
@@ -96,7 +84,6 @@ void Voorbereiding::stoppen() {
   if (draad_.joinable()) draad_.join();
   for (Laag& laag : lagen_) bewaar_stuklaag(laag.stuk, laag.wit, laag.zijde, laag.dpr, std::move(laag.beeld));
   lagen_.clear();
-  geheugen_.clear();
 }
 
 void Voorbereiding::volgende() {

@@ -1,10 +1,9 @@
 #pragma once
 // Work for the main window's first paint, done while the splash ticks:
-// between two ticks the program has nothing to do. The windows are made
-// (not shown) at once; the memory of their backing stores is written and
-// the pieces are drawn on a thread of its own; the faces of the coordinate
-// labels and the toolbar's pictures follow on the window thread, one small
-// job a pass so that no tick waits. What is not done when the splash ends
+// between two ticks the program has nothing to do. The pieces are drawn on a
+// thread of its own; the faces of the coordinate labels and the toolbar's
+// pictures follow on the window thread, one small job a pass so that no tick
+// waits. What is not done when the splash ends
 // is done on first use, as ever.
 #include <QImage>
 #include <QObject>
@@ -17,9 +16,6 @@
 #include <vector>
 
 #include "shell/plaatjes.h"
-#include "shell/vensteropslag.h"
-
-class QWidget;
 
 namespace ruitbord {
 
@@ -44,14 +40,12 @@ class Voorbereiding : public QObject {
     QImage beeld;
   };
 
-  void venster_maken(QWidget* venster, QSize maat);
   void volgende();
   void op_de_draad();
 
   MainWindow& hoofd_;
   std::deque<std::function<void()>> taken_;
   QTimer timer_;
-  std::vector<Opslaggeheugen> geheugen_;
   std::vector<Laag> lagen_;
   std::atomic<bool> stop_{false};
   std::thread draad_;
