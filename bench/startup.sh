@@ -39,22 +39,24 @@ trap 'rm -f "$uit"' EXIT
 # Waiting on the process, not polling its output, keeps the measuring off
 # the two processors while the program starts.
 meet() {
-  local prog="$1"
   : >"$uit"
-  RUITBORD_STARTUP_PROBE="$(date +%s%N)" timeout 20 "$prog" >"$uit" 2>/dev/null || true
+  RUITBORD_STARTUP_PROBE="$(date +%s%N)" timeout 20 "$@" >"$uit" 2>/dev/null || true
   sleep 0.3  # let the display server settle before the next run
   cat "$uit"
 }
 
 mediaan() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# The bare program and Ruitbord take turns, so that a busy moment of the
-# machine weighs on both. One warm-up round first.
-kaal_reeks="" splash_reeks="" klaar_reeks=""
+# The bare program, the bare program doing only what Ruitbord's start must
+# do (100 ticks of 1 ms, then a window the size of the screen: the floor of
+# that design) and Ruitbord take turns, so that a busy moment of the machine
+# weighs on all three. One warm-up round first.
+kaal_reeks="" ontwerp_reeks="" splash_reeks="" klaar_reeks=""
 meet "$kaal" >/dev/null
 meet "$programma" >/dev/null
 for i in $(seq 1 "$runs"); do
   kaal_reeks+="$(meet "$kaal" | awk '$1 == "ready" { print $2 }')"$'\n'
+  ontwerp_reeks+="$(meet "$kaal" --design | awk '$1 == "ready" { print $2 }')"$'\n'
   regels="$(meet "$programma")"
   splash_reeks+="$(awk '$1 == "splash" { print $2 }' <<<"$regels")"$'\n'
   klaar_reeks+="$(awk '$1 == "ready" { print $2 }' <<<"$regels")"$'\n'
@@ -79,6 +81,7 @@ geheugen() {
 }
 
 kaal_ms=$(grep -v '^$' <<<"$kaal_reeks" | mediaan) || { echo "startup: the bare program reported nothing" >&2; exit 2; }
+ontwerp_ms=$(grep -v '^$' <<<"$ontwerp_reeks" | mediaan) || { echo "startup: the bare program with --design reported nothing" >&2; exit 2; }
 splash_ms=$(grep -v '^$' <<<"$splash_reeks" | mediaan) || { echo "startup: no splash time reported" >&2; exit 2; }
 klaar_ms=$(grep -v '^$' <<<"$klaar_reeks" | mediaan) || { echo "startup: no ready time reported" >&2; exit 2; }
 read -r rss_kb hwm_kb < <(geheugen)
@@ -90,6 +93,7 @@ echo "runs: $runs (median), Xvfb 1600x1200x24"
 echo "bare Qt main window   $(reken "$kaal_ms") ms"
 echo "splash shown          $(reken "$splash_ms") ms   target < $(reken "$kaal_ms * 1.2") ms (1.2 x bare)"
 echo "main window ready     $(reken "$klaar_ms") ms   target < $(reken "$kaal_ms + 150") ms (bare + 150)"
+echo "  design floor        $(reken "$ontwerp_ms") ms   (bare + $(reken "$ontwerp_ms - $kaal_ms") ms: 100 ticks of 1 ms, then a screen-sized window)"
 echo "memory, window up     VmRSS $(reken "$rss_kb / 1024") MB, VmHWM $(reken "$hwm_kb / 1024") MB   target RSS < 45 MB"
 
 gemist=0

@@ -1,13 +1,17 @@
 // The toolkit's floor for the start-up benchmark: an empty Qt main window,
-// built like the program. With RUITBORD_STARTUP_PROBE set to a start time in
+// built like the program. With --design it also does what Ruitbord's start
+// must do and nothing else: 100 ticks of a 1 ms timer first, then the window
+// maximised and sized to the screen. With RUITBORD_STARTUP_PROBE set to a start time in
 // nanoseconds since the epoch it prints "ready <ms>" once its first paint has
 // reached the screen, and ends.
 #include <QApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -39,9 +43,24 @@ class Kaal : public QMainWindow {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  const bool ontwerp = argc > 1 && std::strcmp(argv[1], "--design") == 0;
   Kaal venster;
   venster.setWindowTitle(QStringLiteral("bare"));
-  venster.resize(800, 600);
-  venster.show();
+  QTimer tik;
+  int tikken = 0;
+  if (ontwerp) {
+    tik.setTimerType(Qt::PreciseTimer);
+    tik.setInterval(1);
+    QObject::connect(&tik, &QTimer::timeout, &venster, [&] {
+      if (++tikken < 100) return;
+      tik.stop();
+      venster.showMaximized();
+      if (const QScreen* scherm = venster.screen()) venster.resize(scherm->size());
+    });
+    tik.start();
+  } else {
+    venster.resize(800, 600);
+    venster.show();
+  }
   return app.exec();
 }
