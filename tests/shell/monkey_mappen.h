@@ -6,35 +6,23 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <unistd.h>
+
+#include "support/recorder.h"
 
 namespace ruitbord::test::aap {
 
 // A fresh folder in memory where the system has one: the game saves its
 // files safely, waiting for the disk each time, and the monkey saves often.
-class Werkmap {
+class Werkmap : public TijdelijkeMap {
  public:
-  Werkmap() {
-    namespace fs = std::filesystem;
-    static int volgnummer = 0;
-    const fs::path geheugen = "/dev/shm";
-    std::error_code ec;
-    const fs::path basis = fs::is_directory(geheugen, ec) ? geheugen : fs::temp_directory_path();
-    pad_ = basis / ("ruitbord-monkey-" + std::to_string(::getpid()) + "-" + std::to_string(volgnummer++));
-    fs::remove_all(pad_, ec);
-    fs::create_directories(pad_);
-  }
-  ~Werkmap() {
-    std::error_code ec;
-    std::filesystem::remove_all(pad_, ec);
-  }
-  Werkmap(const Werkmap&) = delete;
-  Werkmap& operator=(const Werkmap&) = delete;
-  const std::filesystem::path& pad() const { return pad_; }
-  std::string str() const { return pad_.string(); }
+  Werkmap() : TijdelijkeMap(basis()) {}
 
  private:
-  std::filesystem::path pad_;
+  static std::filesystem::path basis() {
+    std::error_code ec;
+    const std::filesystem::path geheugen = "/dev/shm";
+    return std::filesystem::is_directory(geheugen, ec) ? geheugen : std::filesystem::temp_directory_path();
+  }
 };
 
 // XDG_DATA_HOME in a folder of its own while it lives, so saved and opened

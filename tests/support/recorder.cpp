@@ -44,10 +44,11 @@ std::string Recorder::bestand_openen() {
   return neem(openen_antwoorden);
 }
 
-TijdelijkeMap::TijdelijkeMap() {
+TijdelijkeMap::TijdelijkeMap() : TijdelijkeMap(std::filesystem::temp_directory_path()) {}
+
+TijdelijkeMap::TijdelijkeMap(const std::filesystem::path& basis) {
   static std::atomic<int> volgnummer{0};
-  pad_ = std::filesystem::temp_directory_path() /
-         ("ruitbord-test-" + std::to_string(::getpid()) + "-" + std::to_string(volgnummer++));
+  pad_ = basis / ("ruitbord-test-" + std::to_string(::getpid()) + "-" + std::to_string(volgnummer++));
   std::filesystem::remove_all(pad_);
   std::filesystem::create_directories(pad_);
 }

@@ -67,10 +67,12 @@ class Recorder : public Scherm {
   std::string bestand_openen() override;
 };
 
-// A fresh temporary folder, removed again by the destructor.
+// A fresh temporary folder, removed again by the destructor; in the system's
+// temporary folder unless another base is given.
 class TijdelijkeMap {
  public:
   TijdelijkeMap();
+  explicit TijdelijkeMap(const std::filesystem::path& basis);
   ~TijdelijkeMap();
   TijdelijkeMap(const TijdelijkeMap&) = delete;
   TijdelijkeMap& operator=(const TijdelijkeMap&) = delete;
