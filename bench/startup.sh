@@ -48,8 +48,9 @@ meet() {
 mediaan() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # The bare program, the bare program doing only what Ruitbord's start must
-# do (100 ticks of 1 ms, then a window the size of the screen: the floor of
-# that design) and Ruitbord take turns, so that a busy moment of the machine
+# do (a grey window of the splash's size, 100 ticks of 1 ms that repaint it,
+# then a window the size of the screen: the floor of that design) and
+# Ruitbord take turns, so that a busy moment of the machine
 # weighs on all three. One warm-up round first.
 kaal_reeks="" ontwerp_reeks="" splash_reeks="" klaar_reeks=""
 meet "$kaal" >/dev/null
@@ -93,7 +94,7 @@ echo "runs: $runs (median), Xvfb 1600x1200x24"
 echo "bare Qt main window   $(reken "$kaal_ms") ms"
 echo "splash shown          $(reken "$splash_ms") ms   target < $(reken "$kaal_ms * 1.2") ms (1.2 x bare)"
 echo "main window ready     $(reken "$klaar_ms") ms   target < $(reken "$kaal_ms + 150") ms (bare + 150)"
-echo "  design floor        $(reken "$ontwerp_ms") ms   (bare + $(reken "$ontwerp_ms - $kaal_ms") ms: 100 ticks of 1 ms, then a screen-sized window)"
+echo "  design floor        $(reken "$ontwerp_ms") ms   (bare + $(reken "$ontwerp_ms - $kaal_ms") ms: an empty splash, 100 ticks of 1 ms, then an empty screen-sized window)"
 echo "memory, window up     VmRSS $(reken "$rss_kb / 1024") MB, VmHWM $(reken "$hwm_kb / 1024") MB   target RSS < 45 MB"
 
 gemist=0

@@ -1,11 +1,15 @@
 // The toolkit's floor for the start-up benchmark: an empty Qt main window,
 // built like the program. With --design it also does what Ruitbord's start
-// must do and nothing else: 100 ticks of a 1 ms timer first, then the window
-// maximised and sized to the screen. With RUITBORD_STARTUP_PROBE set to a start time in
-// nanoseconds since the epoch it prints "ready <ms>" once its first paint has
-// reached the screen, and ends.
+// must do and nothing else: a plain window the size of the splash, shown
+// and painted; a 1 ms timer whose 100 ticks each repaint it; then that
+// window closed and the main window maximised and sized to the screen. With
+// RUITBORD_STARTUP_PROBE set to a start time in nanoseconds since the epoch
+// it prints "ready <ms>" once the main window's first paint has reached the
+// screen, and ends.
 #include <QApplication>
+#include <QEventLoop>
 #include <QMainWindow>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <chrono>
@@ -39,6 +43,21 @@ class Kaal : public QMainWindow {
   bool gemeld_ = false;
 };
 
+// The splash reduced to a grey window; `geschilderd` ends a wait for its
+// first paint.
+class Voorvenster : public QWidget {
+ public:
+  Voorvenster() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {}
+  QEventLoop* geschilderd = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).fillRect(rect(), QColor(192, 192, 192));
+    if (geschilderd) QTimer::singleShot(0, geschilderd, &QEventLoop::quit);
+    geschilderd = nullptr;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,14 +65,24 @@ int main(int argc, char** argv) {
   const bool ontwerp = argc > 1 && std::strcmp(argv[1], "--design") == 0;
   Kaal venster;
   venster.setWindowTitle(QStringLiteral("bare"));
+  Voorvenster voor;
   QTimer tik;
   int tikken = 0;
   if (ontwerp) {
+    // The splash's size at 96 dpi, painted before the ticks begin.
+    voor.setFixedSize(626, 309);
+    QEventLoop wacht;
+    voor.geschilderd = &wacht;
+    voor.show();
+    QTimer::singleShot(1000, &wacht, &QEventLoop::quit);
+    wacht.exec(QEventLoop::ExcludeUserInputEvents);
     tik.setTimerType(Qt::PreciseTimer);
     tik.setInterval(1);
     QObject::connect(&tik, &QTimer::timeout, &venster, [&] {
+      voor.update();
       if (++tikken < 100) return;
       tik.stop();
+      voor.close();
       venster.showMaximized();
       if (const QScreen* scherm = venster.screen()) venster.resize(scherm->size());
     });
