@@ -19,11 +19,10 @@ runs="${2:-15}"
 
 if [ -z "${RUITBORD_BENCH_IN_XVFB:-}" ]; then
   source scripts/setup.sh
-  ruitbord_install_missing xvfb x11-utils
-  if [ ! -x "$bouw/ruitbord" ] || [ ! -x "$bouw/bench/startup/startup_bare" ]; then
-    cmake -S . -B "$bouw" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$bouw" -j2 --target ruitbord startup_bare
-  fi
+  ruitbord_install_missing xvfb xauth x11-utils  # xvfb-run needs xauth
+  # Always built: a folder's older binaries would be measured otherwise.
+  cmake -S . -B "$bouw" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$bouw" -j2 --target ruitbord startup_bare >/dev/null
   export RUITBORD_BENCH_IN_XVFB=1
   unset QT_QPA_PLATFORM
   exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$bouw" "$runs"
