@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -65,24 +66,25 @@ int main(int argc, char** argv) {
   const bool ontwerp = argc > 1 && std::strcmp(argv[1], "--design") == 0;
   Kaal venster;
   venster.setWindowTitle(QStringLiteral("bare"));
-  Voorvenster voor;
   QTimer tik;
   int tikken = 0;
+  std::unique_ptr<Voorvenster> splash;
   if (ontwerp) {
     // The splash's size at 96 dpi, painted before the ticks begin.
-    voor.setFixedSize(626, 309);
+    splash = std::make_unique<Voorvenster>();
+    splash->setFixedSize(626, 309);
     QEventLoop wacht;
-    voor.geschilderd = &wacht;
-    voor.show();
+    splash->geschilderd = &wacht;
+    splash->show();
     QTimer::singleShot(1000, &wacht, &QEventLoop::quit);
     wacht.exec(QEventLoop::ExcludeUserInputEvents);
     tik.setTimerType(Qt::PreciseTimer);
     tik.setInterval(1);
     QObject::connect(&tik, &QTimer::timeout, &venster, [&] {
-      voor.update();
+      splash->update();
       if (++tikken < 100) return;
       tik.stop();
-      voor.close();
+      splash->close();
       venster.showMaximized();
       if (const QScreen* scherm = venster.screen()) venster.resize(scherm->size());
     });
