@@ -186,12 +186,6 @@ void teken_stuk(QPainter& painter, Stuk stuk, bool wit, const QRectF& vak) {
   painter.restore();
 }
 
-void teken_plaatje(QPainter& painter, Plaatje p, const QRectF& vak) {
-  const Ontleed o = ontleed(p);
-  painter.fillRect(vak, o.zwart_veld ? Qt::black : Qt::white);
-  if (!o.leeg) teken_stuk(painter, o.stuk, o.wit, vak);
-}
-
 namespace {
 
 quint64 maat_sleutel(QSize grootte, qreal dpr) {

@@ -32,9 +32,6 @@ QList<QPainterPath> contouren(const QPainterPath& pad);
 // light outline, so each reads on either square colour.
 void teken_stuk(QPainter& painter, Stuk stuk, bool wit, const QRectF& vak);
 
-// The whole picture: the square's white or black background and the piece.
-void teken_plaatje(QPainter& painter, Plaatje p, const QRectF& vak);
-
 // The picture at `grootte` logical pixels for a screen of pixel ratio dpr,
 // from the cache.
 QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr);
