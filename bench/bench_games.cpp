@@ -20,8 +20,8 @@
 #include <vector>
 #include <unistd.h>
 
-#include "core/invoer.h"
-#include "core/partij.h"
+#include "game/partij.h"
+#include "rules/regels.h"
 #include "stil_scherm.h"
 
 namespace ruitbord {
@@ -36,25 +36,20 @@ struct Zet {
 
 // A random move the side to move may make, or none when it has none.
 std::optional<Zet> kies(Partij& p, std::mt19937& toeval) {
-  Spel& s = p.spel;
-  const char* eigen = s.beurt == "wit" ? "w" : "z";
+  const Spel& s = p.spel;
+  const Kleur eigen = s.beurt == "wit" ? Kleur::wit : Kleur::zwart;
   std::vector<int> stukken;
   for (int v = 11; v <= 88; ++v)
-    if (is_veld(v) && bevat(s.bord[v], eigen)) stukken.push_back(v);
+    if (is_veld(v) && is_van(s.bord[v], eigen)) stukken.push_back(v);
   std::shuffle(stukken.begin(), stukken.end(), toeval);
   std::vector<int> doelen;
   for (int van : stukken) {
     doelen.clear();
-    const Regel regel = regel_voor(s.bord[van]);  // the click handler's choice
+    const auto regel = klikregel(s.bord[van]);  // the click handler's choice
     for (int naar = 11; naar <= 88; ++naar) {
-      if (!is_veld(naar) || bevat(s.bord[naar], eigen)) continue;
-      s.van = van;
-      s.naar = naar;
-      s.fout = 0;
-      (p.regels.*regel)();
-      if (s.fout != 1) doelen.push_back(naar);
+      if (!is_veld(naar) || is_van(s.bord[naar], eigen)) continue;
+      if (!regel || regels::mag(*regel, s.bord, van, naar)) doelen.push_back(naar);
     }
-    s.fout = 0;
     if (!doelen.empty()) {
       std::uniform_int_distribution<std::size_t> d(0, doelen.size() - 1);
       return Zet{van, doelen[d(toeval)]};
@@ -82,7 +77,7 @@ void BM_RandomGames(benchmark::State& state, bool met_log) {
     long zetten = 0, koning = 0, kap = 0, vast = 0, geweigerd = 0;
 
     for (int partij = 0; partij < kPartijen; ++partij) {
-      p.kern.new_();
+      p.opstelling.new_();
       for (int n = 0;; ++n) {
         if (n == kMaxZetten) {
           ++kap;
@@ -94,6 +89,7 @@ void BM_RandomGames(benchmark::State& state, bool met_log) {
           break;
         }
         const std::string beurt = p.spel.beurt;
+        const int meldingen = scherm.meldingen;
         const auto begin = std::chrono::steady_clock::now();
         p.invoer.Tegel_MouseMove(zet->van);
         p.invoer.Tegel_MouseUp(zet->van);
@@ -101,7 +97,7 @@ void BM_RandomGames(benchmark::State& state, bool met_log) {
         p.invoer.Tegel_MouseUp(zet->naar);
         tijd += std::chrono::steady_clock::now() - begin;
         ++zetten;
-        if (p.spel.partij_uit) {
+        if (scherm.meldingen > meldingen) {  // the winner's box: a king was taken
           ++koning;
           break;
         }

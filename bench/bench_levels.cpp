@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/partij.h"
+#include "game/partij.h"
 #include "stil_scherm.h"
 #include "opponent/toegestaan.h"
 
@@ -25,10 +25,10 @@ std::vector<Bord> stellingen(Partij& p) {
   std::vector<Bord> lijst;
   Spel& s = p.spel;
   for (int plies : {1, 5, 11, 21, 31}) {
-    p.kern.new_();
+    p.opstelling.new_();
     for (int i = 0; i < plies; ++i) {
-      const char kleur = i % 2 == 0 ? 'w' : 'z';
-      std::vector<Zetkeuze> zetten = toegestane_zetten(s, p.regels, kleur);
+      const Kleur kleur = i % 2 == 0 ? Kleur::wit : Kleur::zwart;
+      std::vector<Zetkeuze> zetten = toegestane_zetten(s.bord, kleur);
       std::erase_if(zetten, [&](const Zetkeuze& z) {  // no king is taken
         return bevat(s.bord[z.naar], "koning") && !bevat(s.bord[z.naar], "koningin");
       });
@@ -37,7 +37,7 @@ std::vector<Bord> stellingen(Partij& p) {
       s.van = z.van;
       s.naar = z.naar;
       s.fout = 0;
-      p.kern.plaatsstuk();
+      p.plaatsen.plaatsstuk();
     }
     lijst.push_back(s.bord);
   }
@@ -51,7 +51,7 @@ void BM_Level(benchmark::State& state, Niveau niveau) {
   StilScherm scherm;
   Partij p(scherm, map.string());
   p.spel.spelers = 1;
-  p.spel.niveau = niveau;
+  p.niveaus.zet_niveau(niveau);
   p.niveaus.makkelijk().zaai(1);
   const std::vector<Bord> lijst = stellingen(p);
   std::size_t i = 0;

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/partij.h"
+#include "game/partij.h"
 #include "stil_scherm.h"
 
 namespace ruitbord {
@@ -58,7 +58,6 @@ struct Tafel {
   void klaarzetten() {
     s.bord = begin;
     s.beurt = "zwart";
-    s.List2.clear();
     s.fout = 0;
   }
 };
@@ -67,7 +66,7 @@ void beurt(benchmark::State& state, const Bord& stelling, int verwachte_piepjes,
            int verwachte_sporen) {
   Tafel t(stelling);
   // One turn first, to make sure the position takes the intended road.
-  t.partij.tegenstander.opponent();
+  t.partij.niveaus.opponent();
   if (t.scherm.piepjes != verwachte_piepjes || t.scherm.sporen != verwachte_sporen ||
       t.scherm.zwarte_zetten != 1) {
     state.SkipWithError("the turn did not take the intended road");
@@ -76,7 +75,7 @@ void beurt(benchmark::State& state, const Bord& stelling, int verwachte_piepjes,
   for (auto _ : state) {
     t.klaarzetten();
     const auto van = std::chrono::steady_clock::now();
-    t.partij.tegenstander.opponent();
+    t.partij.niveaus.opponent();
     const auto tot = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(tot - van).count());
   }

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "stil_scherm.h"
-#include "core/spel.h"
-#include "rules/regels.h"
+#include "game/regelroutine.h"
 
 namespace ruitbord {
 namespace {
@@ -39,12 +38,9 @@ std::vector<int> velden() {
   return v;
 }
 
-using Regel = void (Regels::*)();
-
+// As the game calls a rule: on van, naar and bord, setting fout.
 void alle_paren(benchmark::State& state, Regel regel, void (*opstellen)(Bord&)) {
-  StilScherm scherm;
-  Spel s(scherm);
-  Regels regels(s);
+  Spel s;
   opstellen(s.bord);
   const std::vector<int> v = velden();
   for (auto _ : state) {
@@ -53,7 +49,7 @@ void alle_paren(benchmark::State& state, Regel regel, void (*opstellen)(Bord&)) 
         s.van = van;
         s.naar = naar;
         s.fout = 0;
-        (regels.*regel)();
+        regelroutine(s, regel);
         benchmark::DoNotOptimize(s.fout);
       }
     }
@@ -65,8 +61,8 @@ void alle_paren(benchmark::State& state, Regel regel, void (*opstellen)(Bord&)) 
 }
 
 #define RUITBORD_REGEL(naam)                                                       \
-  void naam##_start(benchmark::State& st) { alle_paren(st, &Regels::naam, startstelling); } \
-  void naam##_midden(benchmark::State& st) { alle_paren(st, &Regels::naam, middenspel); }   \
+  void naam##_start(benchmark::State& st) { alle_paren(st, Regel::naam, startstelling); } \
+  void naam##_midden(benchmark::State& st) { alle_paren(st, Regel::naam, middenspel); }   \
   BENCHMARK(naam##_start);                                                         \
   BENCHMARK(naam##_midden);
 

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "core/partij.h"
+#include "game/partij.h"
 #include "stil_scherm.h"
 #include "opponent/toegestaan.h"
 
@@ -102,8 +102,8 @@ class Match {
     Partij wit(scherm_, map_);
     echt.spel.spelers = 1;
     wit.spel.spelers = 1;
-    echt.spel.niveau = Niveau::Hard;
-    wit.spel.niveau = wit_niveau_;
+    echt.niveaus.zet_niveau(Niveau::Hard);
+    wit.niveaus.zet_niveau(wit_niveau_);
     echt.niveaus.moeilijk().zet_bedenktijd(budget_);
     wit.niveaus.makkelijk().zaai(zaad);
     echt.spel.bord = begin;
@@ -140,21 +140,21 @@ class Match {
     w.beurt = "zwart";
     w.fout = 0;
     w.klik = 0;
-    w.partij_uit = false;
+    const int meldingen = scherm_.meldingen;
     wit.niveaus.opponent();
-    if (!w.partij_uit && w.bord == voor) return std::nullopt;  // no move this turn
+    // The winner's box tells that White's move took a king.
+    if (scherm_.meldingen == meldingen && w.bord == voor) return std::nullopt;  // no move
 
     Spel& s = echt.spel;
     s.beurt = "wit";
     s.van = spiegel(w.van);
     s.naar = spiegel(w.naar);
     s.fout = 0;
-    s.partij_uit = false;
-    const bool zwarte_koning = bevat(s.bord[s.naar], "z");
-    echt.kern.plaatsstuk();
+    const bool zwarte_koning = is_zwart(s.bord[s.naar]);
+    const Zetuitslag uitslag = echt.plaatsen.plaatsstuk();
     if (s.fout == 1) ++geweigerd;
     s.fout = 0;
-    if (!s.partij_uit) return std::nullopt;
+    if (uitslag != Zetuitslag::partij_uit) return std::nullopt;
     return zwarte_koning ? Uitslag::verlies : Uitslag::winst;
   }
 
@@ -162,13 +162,13 @@ class Match {
   bool zwarte_zet(Partij& echt) {
     Spel& s = echt.spel;
     s.beurt = "zwart";
-    s.partij_uit = false;
+    const int meldingen = scherm_.meldingen;
     const auto begin = std::chrono::steady_clock::now();
     echt.niveaus.opponent();
     const auto einde = std::chrono::steady_clock::now();
     tijden.push_back(std::chrono::duration<double, std::milli>(einde - begin).count());
     dieptes.push_back(echt.niveaus.moeilijk().verslag().diepte);
-    return s.partij_uit;
+    return scherm_.meldingen > meldingen;  // the winner's box
   }
 
   StilScherm scherm_;
@@ -187,12 +187,12 @@ std::vector<Bord> beginstellingen(int aantal, std::uint32_t zaad, const std::str
   std::vector<Bord> stellingen;
   std::set<std::string> gezien;
   while (static_cast<int>(stellingen.size()) < aantal) {
-    p.kern.new_();
+    p.opstelling.new_();
     const int plies = 2 * (2 + static_cast<int>(stellingen.size()) % 5);
     bool gelukt = true;
     for (int i = 0; i < plies && gelukt; ++i) {
-      const char kleur = s.beurt == "wit" ? 'w' : 'z';
-      std::vector<Zetkeuze> zetten = toegestane_zetten(s, p.regels, kleur);
+      const Kleur kleur = s.beurt == "wit" ? Kleur::wit : Kleur::zwart;
+      std::vector<Zetkeuze> zetten = toegestane_zetten(s.bord, kleur);
       std::erase_if(zetten, [&](const Zetkeuze& z) { return is_koning(s.bord[z.naar]); });
       if (zetten.empty()) {
         gelukt = false;
@@ -202,7 +202,7 @@ std::vector<Bord> beginstellingen(int aantal, std::uint32_t zaad, const std::str
       s.van = z.van;
       s.naar = z.naar;
       s.fout = 0;
-      p.kern.plaatsstuk();
+      p.plaatsen.plaatsstuk();
       s.beurt = s.beurt == "wit" ? "zwart" : "wit";
     }
     std::string sleutel;

@@ -4,17 +4,19 @@
 #include <optional>
 #include <string>
 
-#include "core/partij.h"
-#include "core/scherm.h"
+#include "game/partij.h"
+#include "game/scherm.h"
 
 namespace ruitbord {
 
 class StilScherm : public Scherm {
  public:
+  int meldingen = 0;  // message boxes shown
+
   void plaatje(int, Plaatje) override {}
   void bericht(const std::string&) override {}
   void veldpaneel(const std::string&) override {}
-  void melding(const std::string&) override {}
+  void melding(const std::string&) override { ++meldingen; }
   void piep() override {}
   void zetlijst_toevoegen(int, const std::string&) override {}
   void zetlijsten_leeg() override {}
@@ -36,7 +38,7 @@ class StilScherm : public Scherm {
 inline Bord beginstelling() {
   StilScherm scherm;
   Partij p(scherm, "");
-  p.kern.opstelling();
+  p.opstelling.opstelling();
   return p.spel.bord;
 }
 

@@ -47,12 +47,12 @@ void controleer_demobestand(std::string_view bytes) {
 
   t.scherm.snelheden.push_back(50);
   t.partij.demo.starten();
-  eis(t.s.timer1_aan, "playback runs after OK");
+  eis(t.partij.demo.speelt(), "playback runs after OK");
   t.partij.demo.Timer1_Timer();
   if (!gelezen) {
     eis(t.scherm.meldingen.size() == 1 && t.scherm.meldingen[0] == "Can't find demofile Demo.dat.",
         "a refused demo file shows one \"Can't find demofile Demo.dat.\"");
-    eis(!t.s.timer1_aan && t.s.demo == 0, "a refused demo file stops playback");
+    eis(!t.partij.demo.speelt() && t.s.demo == 0, "a refused demo file stops playback");
     eis_gespeeld(t);
     return;
   }
@@ -60,19 +60,20 @@ void controleer_demobestand(std::string_view bytes) {
   eis(!zetten.empty() && zetten.size() <= static_cast<std::size_t>(kDemoPlaatsen),
       "a demo holds 1 to 1000 entries");
   for (std::size_t n = 0; n < zetten.size(); ++n)
-    eis(t.s.demo_van[n + 1] == zetten[n].van && t.s.demo_naar[n + 1] == zetten[n].naar,
+    eis(t.partij.demo.demo_van(static_cast<int>(n) + 1) == zetten[n].van &&
+            t.partij.demo.demo_naar(static_cast<int>(n) + 1) == zetten[n].naar,
         "playback loads every entry");
   const auto weer = lees_demobestand(als_logboek(zetten));
   eis(weer && zelfde(*weer, zetten), "the entries written as a move log read again alike");
   eis_gespeeld(t);
 
   // One tick per entry, and one more past the last.
-  for (std::size_t n = 1; n <= zetten.size() && t.s.timer1_aan; ++n) {
+  for (std::size_t n = 1; n <= zetten.size() && t.partij.demo.speelt(); ++n) {
     t.partij.demo.Timer1_Timer();
     eis_gespeeld(t);
   }
   // Past entry 1000 playback stops.
-  eis(!t.s.timer1_aan || t.s.demo == static_cast<int>(zetten.size()) + 1,
+  eis(!t.partij.demo.speelt() || t.s.demo == static_cast<int>(zetten.size()) + 1,
       "each tick plays the next entry");
 }
 

@@ -50,7 +50,7 @@ void controleer_spelbestand(std::string_view bytes) {
   schrijf(pad, bytes);
 
   test::TestPartij t;
-  t.partij.kern.new_();
+  t.partij.opstelling.new_();
   const auto gelezen = lees_spelbestand(bytes);
   if (!open(t, pad)) {
     eis(!gelezen, "Open refuses only what the reader refuses");

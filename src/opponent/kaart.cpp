@@ -1,36 +1,15 @@
 #include "opponent/kaart.h"
 
-#include <string_view>
-
 namespace ruitbord {
-
-namespace {
-struct Tekst {
-  std::string_view tekst;
-  unsigned kenmerk;
-};
-constexpr std::array<Tekst, 13> kTeksten = {{
-    {"pionw", kenmerk::pionw},
-    {"pionz", kenmerk::pionz},
-    {"paardw", kenmerk::paardw},
-    {"paardz", kenmerk::paardz},
-    {"loperw", kenmerk::loperw},
-    {"loperz", kenmerk::loperz},
-    {"torenw", kenmerk::torenw},
-    {"torenz", kenmerk::torenz},
-    {"koninginw", kenmerk::koninginw},
-    {"koninginz", kenmerk::koninginz},
-    {"koningw", kenmerk::koningw},
-    {"koningz", kenmerk::koningz},
-    {"z", kenmerk::zwart},
-}};
-}  // namespace
 
 unsigned kenmerken(const std::string& code) {
   if (code.empty()) return kenmerk::leeg;
   unsigned m = 0;
-  for (const auto& t : kTeksten)
-    if (bevat(code, t.tekst)) m |= t.kenmerk;
+  for (unsigned n = 0; n < kAantalStukken; ++n) {
+    const Stuk stuk{static_cast<Soort>(n / 2), static_cast<Kleur>(n % 2)};
+    if (bevat_stuk(code, stuk)) m |= 1u << stuknummer(stuk);
+  }
+  if (is_zwart(code)) m |= kenmerk::zwart;
   return m;
 }
 

@@ -1,32 +1,35 @@
 #pragma once
 // What the opponent's scans see on the board: for every slot 0..88, which
-// of the piece texts its code contains. Codes are examined by substring
-// tests, as everywhere in the game; the map only remembers the answers, so
-// a scan over the board does not repeat them.
+// of the piece texts its code contains. Codes are read through the piece
+// vocabulary; the map only remembers the answers, so a scan over the board
+// does not repeat them.
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 
-#include "core/board.h"
+#include "board/board.h"
+#include "board/stukken.h"
 
 namespace ruitbord {
 
 namespace kenmerk {
-constexpr unsigned pionw = 1u << 0;
-constexpr unsigned pionz = 1u << 1;
-constexpr unsigned paardw = 1u << 2;
-constexpr unsigned paardz = 1u << 3;
-constexpr unsigned loperw = 1u << 4;
-constexpr unsigned loperz = 1u << 5;
-constexpr unsigned torenw = 1u << 6;
-constexpr unsigned torenz = 1u << 7;
-constexpr unsigned koninginw = 1u << 8;
-constexpr unsigned koninginz = 1u << 9;
-constexpr unsigned koningw = 1u << 10;
-constexpr unsigned koningz = 1u << 11;
-constexpr unsigned zwart = 1u << 12;  // the code contains "z"
-constexpr unsigned leeg = 1u << 13;   // the code is ""
+// The mark of one piece: its code contains that piece's text.
+constexpr unsigned van(Soort soort, Kleur kleur) { return 1u << stuknummer({soort, kleur}); }
+constexpr unsigned pionw = van(Soort::pion, Kleur::wit);
+constexpr unsigned pionz = van(Soort::pion, Kleur::zwart);
+constexpr unsigned paardw = van(Soort::paard, Kleur::wit);
+constexpr unsigned paardz = van(Soort::paard, Kleur::zwart);
+constexpr unsigned loperw = van(Soort::loper, Kleur::wit);
+constexpr unsigned loperz = van(Soort::loper, Kleur::zwart);
+constexpr unsigned torenw = van(Soort::toren, Kleur::wit);
+constexpr unsigned torenz = van(Soort::toren, Kleur::zwart);
+constexpr unsigned koninginw = van(Soort::koningin, Kleur::wit);
+constexpr unsigned koninginz = van(Soort::koningin, Kleur::zwart);
+constexpr unsigned koningw = van(Soort::koning, Kleur::wit);
+constexpr unsigned koningz = van(Soort::koning, Kleur::zwart);
+constexpr unsigned zwart = 1u << kAantalStukken;        // the code contains "z"
+constexpr unsigned leeg = 1u << (kAantalStukken + 1);  // the code is ""
 // Any white piece, any black piece.
 constexpr unsigned wit_stuk = pionw | paardw | loperw | torenw | koninginw | koningw;
 constexpr unsigned zwart_stuk = pionz | paardz | loperz | torenz | koninginz | koningz;

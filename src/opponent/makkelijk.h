@@ -11,21 +11,18 @@ namespace ruitbord {
 
 class Makkelijk {
  public:
-  Makkelijk(Spel& spel, Regels& regels);
+  Makkelijk();
 
   // Fixes the random sequence: the same seed on the same board gives the
   // same moves.
   void zaai(std::uint32_t zaad) { toeval_.seed(zaad); }
 
-  // Black's move, or nothing when Black has no allowed move. Leaves the
-  // game as it was.
-  std::optional<Zetkeuze> kies();
+  // Black's move on this board, or nothing when Black has no allowed move.
+  std::optional<Zetkeuze> kies(const Bord& bord);
 
  private:
   std::size_t trek(std::size_t aantal) { return toeval_() % aantal; }
 
-  Spel& s;
-  Regels& r;
   std::mt19937 toeval_;
 };
 

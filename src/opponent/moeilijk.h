@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/board.h"
+#include "board/board.h"
 #include "opponent/toegestaan.h"
 #include "opponent/zoekbord.h"
 

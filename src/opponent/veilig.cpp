@@ -4,24 +4,13 @@
 
 namespace ruitbord {
 
-bool Tegenstander::bereikt(int i, int doel) const {
-  using namespace patroon;
-  if (kaart_.is(i, kenmerk::pionw) && in_patroon(i, pion_wit, doel)) return true;
-  if (kaart_.is(i, kenmerk::paardw) && in_patroon(i, paard, doel)) return true;
-  if (kaart_.is(i, kenmerk::loperw) && op_lijn(i, loper_stappen, doel)) return true;
-  if (kaart_.is(i, kenmerk::torenw) && op_lijn(i, toren_stappen, doel)) return true;
-  if (kaart_.is(i, kenmerk::koninginw) && op_lijn(i, koningin_stappen, doel)) return true;
-  if (kaart_.is(i, kenmerk::koningw) && in_patroon(i, koning, doel)) return true;
-  return false;
-}
-
 void Tegenstander::veilig_verplaatsen() {
   lees_bord();
   // Pure arithmetic on the white pieces' squares from 1 to 88: nothing in
   // between shields the destination.
   for (int i : kaart_.witte_stukken()) {
-    if (i >= 1 && bereikt(i, s.kandidaat)) {
-      s.onveilig = 1;
+    if (i >= 1 && reikt(i, Kleur::wit, werk.kandidaat)) {
+      werk.onveilig = 1;
       return;
     }
   }
@@ -29,7 +18,7 @@ void Tegenstander::veilig_verplaatsen() {
 
 void Tegenstander::probeer_stuk_wegzetten() {
   lees_bord();
-  const int t = s.kandidaat;
+  const int t = werk.kandidaat;
   if (kaart_.is(t, kenmerk::pionz)) {
     const int x = t + patroon::pion_zwart_stap;
     if (kaart_.leeg(x)) toevoegen(t, x);

@@ -1,6 +1,6 @@
 #include "opponent/zoekbord.h"
 
-#include <string_view>
+#include "board/stukken.h"
 
 namespace ruitbord::zoek {
 
@@ -9,6 +9,8 @@ constexpr std::array<int, 8> kSprong = {21, 19, 12, 8, -8, -12, -19, -21};
 constexpr std::array<int, 8> kStap = {1, 10, 11, 9, -1, -10, -11, -9};
 constexpr std::array<int, 4> kSchuin = {11, -11, 9, -9};
 constexpr std::array<int, 4> kRecht = {1, -1, 10, -10};
+// The search's number for each kind of the vocabulary, in its order.
+constexpr std::array<int, 6> kSoort = {kPion, kPaard, kLoper, kToren, kKoning, kDame};
 
 struct Sleutels {
   std::array<std::array<std::uint64_t, 89>, 13> stuk{};
@@ -31,16 +33,6 @@ const Sleutels& sleutels() {
   return s;
 }
 
-int soort_van(std::string_view code) {
-  // Queens before kings: "koning" is part of "koningin".
-  if (bevat(code, "koningin")) return kDame;
-  if (bevat(code, "koning")) return kKoning;
-  if (bevat(code, "pion")) return kPion;
-  if (bevat(code, "paard")) return kPaard;
-  if (bevat(code, "loper")) return kLoper;
-  if (bevat(code, "toren")) return kToren;
-  return kLeeg;
-}
 }  // namespace
 
 std::uint64_t stuk_sleutel(int stuk, int veld) {
@@ -58,13 +50,10 @@ Zoekbord Zoekbord::van_bord(const Bord& bord, int aan_zet) {
   Zoekbord b;
   for (int veld = 11; veld <= 88; ++veld) {
     if (!is_veld(veld)) continue;
-    const std::string& code = bord[veld];
-    const int soort = soort_van(code);
-    if (soort == kLeeg) continue;
-    if (bevat(code, "w"))
-      b.zet_stuk(veld, soort);
-    else if (bevat(code, "z"))
-      b.zet_stuk(veld, -soort);
+    const auto stuk = zoekbord_stuk(bord[veld]);
+    if (!stuk) continue;
+    const int soort = kSoort[static_cast<unsigned>(stuk->soort)];
+    b.zet_stuk(veld, stuk->kleur == Kleur::wit ? soort : -soort);
   }
   if (aan_zet != b.aan_zet_) b.pas();
   return b;

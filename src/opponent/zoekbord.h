@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/board.h"
+#include "board/board.h"
 
 namespace ruitbord::zoek {
 

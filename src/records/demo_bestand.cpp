@@ -1,6 +1,5 @@
 #include "records/demo_bestand.h"
 
-#include "core/spel.h"
 #include "records/waarden.h"
 
 namespace ruitbord {

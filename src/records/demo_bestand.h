@@ -7,7 +7,8 @@
 
 namespace ruitbord {
 
-constexpr int kRokadeTeken = 100;  // the castle marker of the move log
+constexpr int kRokadeTeken = 100;   // the castle marker of the move log
+constexpr int kDemoPlaatsen = 1000;  // a demo holds at most this many entries
 
 // One entry: a move, or the castle marker (van 100, naar 0). A value that
 // is not a whole number is kept as 0, so that the move is refused.

@@ -3,34 +3,32 @@
 // appended to by mouse moves and double-click castles, never read.
 //
 // A log that cannot be written stops the logging for the rest of the run;
-// the game goes on. The players are told once, in the message panel, at a
-// moment the text stays there: the castle reports it itself, the click
-// handler calls meld() after its own turn message, and a failed reset at
-// start-up (when the banner still covers the panel) is reported with the
-// first move or castle after it.
+// the game goes on. The players are told once: melding() gives the report
+// the first time it is asked after a failure, and the game shows it in the
+// message panel at a moment the text stays there.
+#include <optional>
 #include <string>
-
-#include "core/spel.h"
 
 namespace ruitbord {
 
 class Logboek {
  public:
-  explicit Logboek(Spel& spel) : s(spel) {}
+  explicit Logboek(std::string map) : pad_(std::move(map) + "/recent.dat") {}
 
-  std::string pad() const;
+  const std::string& pad() const { return pad_; }
   // Creates the file or cuts it to zero length.
   void leegmaken();
-  // Two lines: van, then naar. The caller reports a failure with meld().
-  void zet_toevoegen();
-  // One line: the castle marker 100; reports a failure at once.
+  // Two lines: van, then naar.
+  void zet_toevoegen(int van, int naar);
+  // One line: the castle marker 100.
   void rokade_toevoegen();
-  // Shows the failure report in the message panel, the first time only.
-  void meld();
+  // The failure report, once: after a write failed, the first call gives
+  // the text and every later call nothing.
+  std::optional<std::string> melding();
 
  private:
   void schrijf(const std::string& tekst, bool toevoegen);
-  Spel& s;
+  std::string pad_;
   bool kapot_ = false;   // writing failed once: no more logging this run
   bool gemeld_ = false;  // the players have been told
 };

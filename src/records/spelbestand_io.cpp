@@ -7,12 +7,14 @@ namespace ruitbord {
 
 namespace {
 std::string getal_of_leeg(const Getal& g) { return g.gezet() ? getalregel(g) : ""; }
+}  // namespace
 
 Getal getal_of_niets(std::string_view waarde) {
   const auto n = heel_getal(waarde);
   return n ? Getal(*n) : Getal{};
 }
 
+namespace {
 // An empty counter line counts as 0; anything else must be a whole number
 // within the counter's range.
 std::optional<int> teller_waarde(std::string_view waarde, int index) {
@@ -22,20 +24,6 @@ std::optional<int> teller_waarde(std::string_view waarde, int index) {
   return n;
 }
 }  // namespace
-
-Spelstand stand_van(const Spel& s) {
-  Spelstand stand;
-  stand.beurt = s.beurt;
-  stand.fout = s.fout;
-  stand.naar = s.naar;
-  stand.van = s.van;
-  stand.klik = s.klik;
-  stand.reserve1 = getal_of_niets(s.reserve1);
-  for (int i = 0; i < 64; ++i) stand.velden[static_cast<unsigned>(i)] = s.bord[veld_van_regel(i)];
-  stand.reserve2 = s.reserve2;
-  stand.tellers = s.tellers;
-  return stand;
-}
 
 std::string schrijf_spelbestand(const Spelstand& stand) {
   std::string uit;

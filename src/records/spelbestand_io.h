@@ -13,7 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/spel.h"
+#include "board/getal.h"
+#include "board/stukken.h"
 
 namespace ruitbord {
 
@@ -32,8 +33,8 @@ struct Spelstand {
   std::array<int, kAantalTellers> tellers{};
 };
 
-// The part of the game that a game file records.
-Spelstand stand_van(const Spel& s);
+// A value of lines 2 to 6 as it is read: a whole number, or not set.
+Getal getal_of_niets(std::string_view waarde);
 
 // The 83 lines of the file.
 std::string schrijf_spelbestand(const Spelstand& stand);

@@ -5,38 +5,45 @@
 
 #include "rules/regels.h"
 
-namespace ruitbord {
+namespace ruitbord::regels {
 
 namespace {
 int teken(int x) { return (x > 0) - (x < 0); }
-}  // namespace
 
-bool Regels::vrije_weg(int stap) const {
-  for (int i = s.van + stap; i != s.naar; i += stap)
-    if (!s.bord.leeg(i)) return false;
+struct Richting {
+  bool recht;   // along a column or a row
+  bool schuin;  // along a diagonal
+  int stap;     // the step towards naar
+};
+Richting richting(int van, int naar) {
+  const int dk = kolom(naar) - kolom(van);
+  const int dr = rij(naar) - rij(van);
+  return {(dk == 0) != (dr == 0), dk != 0 && std::abs(dk) == std::abs(dr),
+          10 * teken(dk) + teken(dr)};
+}
+
+// Both ends on the board, and every square strictly between them empty.
+bool vrije_weg(const Bord& bord, int van, int naar, int stap) {
+  if (!is_veld(van) || !is_veld(naar)) return false;
+  for (int i = van + stap; i != naar; i += stap)
+    if (!bord.leeg(i)) return false;
   return true;
 }
+}  // namespace
 
-void Regels::loperz() {
-  const int dk = kolom(s.naar) - kolom(s.van);
-  const int dr = rij(s.naar) - rij(s.van);
-  const bool schuin = dk != 0 && std::abs(dk) == std::abs(dr);
-  if (!op_bord() || !schuin || !vrije_weg(10 * teken(dk) + teken(dr))) s.fout = 1;
+bool loperz(const Bord& bord, int van, int naar) {
+  const Richting r = richting(van, naar);
+  return r.schuin && vrije_weg(bord, van, naar, r.stap);
 }
 
-void Regels::toren() {
-  const int dk = kolom(s.naar) - kolom(s.van);
-  const int dr = rij(s.naar) - rij(s.van);
-  const bool recht = (dk == 0) != (dr == 0);
-  if (!op_bord() || !recht || !vrije_weg(10 * teken(dk) + teken(dr))) s.fout = 1;
+bool toren(const Bord& bord, int van, int naar) {
+  const Richting r = richting(van, naar);
+  return r.recht && vrije_weg(bord, van, naar, r.stap);
 }
 
-void Regels::koningin() {
-  const int dk = kolom(s.naar) - kolom(s.van);
-  const int dr = rij(s.naar) - rij(s.van);
-  const bool recht = (dk == 0) != (dr == 0);
-  const bool schuin = dk != 0 && std::abs(dk) == std::abs(dr);
-  if (!op_bord() || !(recht || schuin) || !vrije_weg(10 * teken(dk) + teken(dr))) s.fout = 1;
+bool koningin(const Bord& bord, int van, int naar) {
+  const Richting r = richting(van, naar);
+  return (r.recht || r.schuin) && vrije_weg(bord, van, naar, r.stap);
 }
 
-}  // namespace ruitbord
+}  // namespace ruitbord::regels

@@ -1,29 +1,33 @@
 #include "rules/regels.h"
 
-namespace ruitbord {
+namespace ruitbord::regels {
 
-void Regels::pionw() { pion(+1, 2, 8, +11, -9); }
-void Regels::pionz() { pion(-1, 7, 1, -11, +9); }
+namespace {
+// One rule for both colours; they differ in direction and rows. A pawn that
+// reaches its last row stays a pawn: there is no exchange.
+bool pion(const Bord& bord, int v, int n, int vooruit, int startrij, int slag1, int slag2) {
+  if (!is_veld(v) || !is_veld(n) || rij(v) < 2 || rij(v) > 7) return false;
+  // Both ends are squares, so a capture square off the board never counts.
+  if (!bord.leeg(n)) return n == v + slag1 || n == v + slag2;
+  if (n == v + vooruit) return true;
+  return rij(v) == startrij && n == v + 2 * vooruit && bord.leeg(v + vooruit);
+}
+}  // namespace
 
-void Regels::pion(int vooruit, int startrij, int laatste_rij, int slag1, int slag2) {
-  const int v = s.van;
-  const int n = s.naar;
-  bool toegestaan = false;
-  if (op_bord() && rij(v) >= 2 && rij(v) <= 7) {
-    if (!s.bord.leeg(n)) {
-      // Both ends are squares, so a capture square off the board never counts.
-      toegestaan = n == v + slag1 || n == v + slag2;
-    } else if (n == v + vooruit) {
-      toegestaan = true;
-    } else {
-      toegestaan = rij(v) == startrij && n == v + 2 * vooruit && s.bord.leeg(v + vooruit);
-    }
+bool pionw(const Bord& bord, int van, int naar) { return pion(bord, van, naar, +1, 2, +11, -9); }
+bool pionz(const Bord& bord, int van, int naar) { return pion(bord, van, naar, -1, 7, -11, +9); }
+
+bool mag(Regel regel, const Bord& bord, int van, int naar) {
+  switch (regel) {
+    case Regel::pionw: return pionw(bord, van, naar);
+    case Regel::pionz: return pionz(bord, van, naar);
+    case Regel::paard: return paard(bord, van, naar);
+    case Regel::loperz: return loperz(bord, van, naar);
+    case Regel::toren: return toren(bord, van, naar);
+    case Regel::koningin: return koningin(bord, van, naar);
+    case Regel::koning: return koning(bord, van, naar);
   }
-  if (!toegestaan) {
-    s.fout = 1;
-    return;
-  }
-  if (rij(n) == laatste_rij) s.inruil();
+  return false;
 }
 
-}  // namespace ruitbord
+}  // namespace ruitbord::regels

@@ -1,33 +1,23 @@
 #pragma once
-// The seven rule routines. Each reads van, naar and, where its rule needs
-// it, bord; sets fout to 1 when the move is not allowed; never clears fout
-// and never moves a piece. A move that starts or ends on a number that is
-// not a square of the board is never allowed.
-#include "core/spel.h"
+// The seven rule routines, as plain functions of the board and the two
+// squares: true when the piece on van may go to naar. They never look at
+// whose turn it is, nor at the colour of a piece on naar: whether a piece
+// there may be taken is placing's decision. A move that starts or ends on a
+// number that is not a square of the board is never allowed.
+#include "board/board.h"
+#include "board/stukken.h"
 
-namespace ruitbord {
+namespace ruitbord::regels {
 
-class Regels {
- public:
-  explicit Regels(Spel& spel) : s(spel) {}
+bool pionw(const Bord& bord, int van, int naar);     // white pawns
+bool pionz(const Bord& bord, int van, int naar);     // black pawns
+bool paard(const Bord& bord, int van, int naar);     // knights
+bool loperz(const Bord& bord, int van, int naar);    // bishops of both colours
+bool toren(const Bord& bord, int van, int naar);     // rooks
+bool koningin(const Bord& bord, int van, int naar);  // queens
+bool koning(const Bord& bord, int van, int naar);    // kings
 
-  void pionw();     // white pawns
-  void pionz();     // black pawns
-  void paard();     // knights
-  void loperz();    // bishops of both colours
-  void toren();     // rooks
-  void koningin();  // queens
-  void koning();    // kings
+// The routine of that name.
+bool mag(Regel regel, const Bord& bord, int van, int naar);
 
- private:
-  void pion(int vooruit, int startrij, int laatste_rij, int slag1, int slag2);
-  // True when van and naar are both squares of the board.
-  bool op_bord() const { return is_veld(s.van) && is_veld(s.naar); }
-  // True when every square strictly between van and naar, walking by
-  // stap, is empty.
-  bool vrije_weg(int stap) const;
-
-  Spel& s;
-};
-
-}  // namespace ruitbord
+}  // namespace ruitbord::regels

@@ -1,22 +1,20 @@
 // The two pieces that step or jump: knight and king. Neither looks at bord.
 #include "rules/regels.h"
 
-namespace ruitbord {
+namespace ruitbord::regels {
 
-void Regels::paard() {
-  const int n = s.naar;
-  const int d = n - s.van;
+bool paard(const Bord&, int van, int naar) {
+  const int d = naar - van;
   const bool sprong = d == 21 || d == 19 || d == 12 || d == 8 || d == -8 || d == -12 ||
                       d == -19 || d == -21;
-  if (!(op_bord() && sprong)) s.fout = 1;
+  return is_veld(van) && is_veld(naar) && sprong;
 }
 
-void Regels::koning() {
-  const int n = s.naar;
-  const int d = n - s.van;
+bool koning(const Bord&, int van, int naar) {
+  const int d = naar - van;
   const bool stap = d == 1 || d == 10 || d == 11 || d == 9 || d == -1 || d == -10 ||
                     d == -11 || d == -9;
-  if (!(op_bord() && stap)) s.fout = 1;
+  return is_veld(van) && is_veld(naar) && stap;
 }
 
-}  // namespace ruitbord
+}  // namespace ruitbord::regels

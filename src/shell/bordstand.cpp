@@ -3,32 +3,27 @@
 #include <QAbstractEventDispatcher>
 #include <utility>
 
-#include "core/spel.h"
+#include "board/stukken.h"
+#include "game/spel.h"
 #include "shell/tegel.h"
 
 namespace ruitbord {
 
 namespace {
-// Queens come before kings, since "koning" is part of "koningin".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kSoorten = {{
-    {"pion", "pawn"},
-    {"paard", "knight"},
-    {"loper", "bishop"},
-    {"toren", "rook"},
-    {"koningin", "queen"},
-    {"koning", "king"},
-}};
+// The English names of the kinds, in the order of the vocabulary's Soort.
+constexpr std::array<std::string_view, 6> kSoortnamen = {"pawn", "knight", "bishop",
+                                                         "rook", "king",   "queen"};
 
 QString kleur_van_veld(int veld) { return veldkleur(veld) == 2 ? "black" : "white"; }
 }  // namespace
 
 std::string stuk_omschrijving(std::string_view code) {
   if (code.empty()) return {};
-  std::string kleur = bevat(code, "w") ? "white " : bevat(code, "z") ? "black " : "";
-  for (const auto& [woord, soort] : kSoorten) {
-    if (bevat(code, woord)) return kleur + std::string(soort);
-  }
-  return kleur + "unknown piece";
+  const auto kleur = kleur_van(code);
+  const std::string voor = !kleur ? "" : *kleur == Kleur::wit ? "white " : "black ";
+  if (const auto soort = benoemde_soort(code))
+    return voor + std::string(kSoortnamen[static_cast<unsigned>(*soort)]);
+  return voor + "unknown piece";
 }
 
 QString veld_naam(int veld, std::string_view code) {

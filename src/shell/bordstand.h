@@ -10,15 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/board.h"
+#include "board/board.h"
 
 namespace ruitbord {
 
 struct Spel;
 class Tegel;
 
-// "white pawn", "black queen" ... for a piece code, by the substring tests
-// (queens before kings); "" for an empty square.
+// "white pawn", "black queen" ... for a piece code; "" for an empty square.
 std::string stuk_omschrijving(std::string_view code);
 // "E2, white pawn" or "E4, empty".
 QString veld_naam(int veld, std::string_view code);

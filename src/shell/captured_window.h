@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/spel.h"
+#include "board/stukken.h"
 
 class QLabel;
 class QProgressBar;

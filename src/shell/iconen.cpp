@@ -125,7 +125,7 @@ void vraag(QPainter& p, const QRectF& r) {
 }
 
 void afspelen(QPainter& p, const QRectF& r) {
-  teken_stuk(p, Stuk::paard, true, r.adjusted(0, 0, -r.width() * 0.3, 0));
+  teken_stuk(p, Soort::paard, true, r.adjusted(0, 0, -r.width() * 0.3, 0));
   QPainterPath pijl;
   pijl.moveTo(58, 52);
   pijl.lineTo(96, 74);
@@ -134,12 +134,12 @@ void afspelen(QPainter& p, const QRectF& r) {
   vorm(p, r, pijl, QColor(60, 170, 80));
 }
 
-void een_speler(QPainter& p, const QRectF& r) { teken_stuk(p, Stuk::koning, true, r); }
+void een_speler(QPainter& p, const QRectF& r) { teken_stuk(p, Soort::koning, true, r); }
 
 void twee_spelers(QPainter& p, const QRectF& r) {
   const double b = r.width() * 0.68;
-  teken_stuk(p, Stuk::koning, true, QRectF(r.left(), r.top(), b, r.height()));
-  teken_stuk(p, Stuk::koning, false, QRectF(r.right() - b, r.top(), b, r.height()));
+  teken_stuk(p, Soort::koning, true, QRectF(r.left(), r.top(), b, r.height()));
+  teken_stuk(p, Soort::koning, false, QRectF(r.right() - b, r.top(), b, r.height()));
 }
 
 void terug(QPainter& p, const QRectF& r) {
@@ -192,7 +192,7 @@ QIcon knop_icoon(const QString& sleutel) {
   else if (sleutel == QLatin1String("Open")) t = map;
   else if (sleutel == QLatin1String("Save")) t = diskette;
   else if (sleutel == QLatin1String("Castle"))
-    t = [](QPainter& p, const QRectF& r) { teken_stuk(p, Stuk::toren, true, r); };
+    t = [](QPainter& p, const QRectF& r) { teken_stuk(p, Soort::toren, true, r); };
   else if (sleutel == QLatin1String("Help")) t = vraag;
   else if (sleutel == QLatin1String("Demo")) t = afspelen;
   else if (sleutel == QLatin1String("Single")) t = een_speler;

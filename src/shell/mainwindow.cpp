@@ -141,7 +141,7 @@ void MainWindow::maak_timers() {
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(10);
-  connect(Timer2, &QTimer::timeout, this, [this] { partij.kern.Timer2_Timer(); });
+  connect(Timer2, &QTimer::timeout, this, [this] { partij.status.Timer2_Timer(); });
 }
 
 void MainWindow::laden(QWidget* splash) {
@@ -149,20 +149,17 @@ void MainWindow::laden(QWidget* splash) {
   menu_aan(Menu::mnustop, false);
   menu_aan(Menu::starten, true);
   timer1(false, Timer1->interval());
-  partij.spel.timer1_aan = false;
   Form6->show();
   Form7->show();
   Form6->plaatjes_vullen();
-  partij.spel.banner = std::string(166, ' ') + kBanner;
-  partij.kern.opstelling();
+  partij.status.banner_starten(std::string(166, ' ') + kBanner);
+  partij.opstelling.opstelling();
   hitten->setChecked(true);
   Form7->raise();
   showMaximized();
   partij.spel.demo = 0;
   partij.spel.beurt = "wit";
   if (const QScreen* s = screen()) resize(s->size());
-  partij.spel.timer2_aan = true;
-  Timer2->start();
   // The side windows stay above the main window, also where the window
   // manager ignores their stay-on-top hint.
   Form6->raise();

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/partij.h"
-#include "core/scherm.h"
+#include "game/partij.h"
+#include "game/scherm.h"
 #include "shell/opties_doel.h"
 
 class QAction;
@@ -137,8 +137,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void verschuif_bord(int dy) override;
   QString resolutie() const override;
   SerielePoort& MSComm1() override { return MSComm1_; }
-  Niveau niveau() const override { return partij.spel.niveau; }
-  void zet_niveau(Niveau niveau) override { partij.spel.niveau = niveau; }
+  Niveau niveau() const override { return partij.niveaus.niveau(); }
+  void zet_niveau(Niveau niveau) override { partij.niveaus.zet_niveau(niveau); }
 
  protected:
   void closeEvent(QCloseEvent* e) override;

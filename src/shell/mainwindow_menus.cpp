@@ -97,7 +97,7 @@ void MainWindow::maak_menus() {
   ongedaan = actie(rechter, "ongedaan", QStringLiteral("&Undo"));
 
   Partij& p = partij;
-  connect(new_, &QAction::triggered, this, [&p] { p.kern.new_(); });
+  connect(new_, &QAction::triggered, this, [&p] { p.opstelling.new_(); });
   connect(save, &QAction::triggered, this, [&p] { p.bestanden.save(); });
   connect(saveas, &QAction::triggered, this, [&p] { p.bestanden.saveas(); });
   connect(open, &QAction::triggered, this, [&p] { p.bestanden.open(); });
@@ -117,11 +117,11 @@ void MainWindow::maak_menus() {
   // The game-mode commands move these check marks themselves.
   connect(een, &QAction::triggered, this, [this, &p](bool aan) {
     een->setChecked(!aan);
-    p.tegenstander.een();
+    p.spelmodus.een();
   });
   connect(multi, &QAction::triggered, this, [this, &p](bool aan) {
     multi->setChecked(!aan);
-    p.tegenstander.multi();
+    p.spelmodus.multi();
   });
   connect(index, &QAction::triggered, help, &HelpViewer::contents);
   connect(search, &QAction::triggered, help, &HelpViewer::search);
@@ -171,14 +171,14 @@ void MainWindow::maak_toolbar() {
 
 // Every key is compared in turn.
 void MainWindow::Toolbar1_ButtonClick(const QString& key) {
-  if (key == QLatin1String("New")) partij.kern.new_();
+  if (key == QLatin1String("New")) partij.opstelling.new_();
   if (key == QLatin1String("Open")) partij.bestanden.open();
   if (key == QLatin1String("Save")) partij.bestanden.save();
   if (key == QLatin1String("Castle")) partij.rokade.toolbar_castle();
   if (key == QLatin1String("Help")) help->contents();
   if (key == QLatin1String("Demo")) partij.demo.starten();
-  if (key == QLatin1String("Single")) partij.tegenstander.spelmodus(1);
-  if (key == QLatin1String("Multi")) partij.tegenstander.spelmodus(2);
+  if (key == QLatin1String("Single")) partij.spelmodus.spelmodus(1);
+  if (key == QLatin1String("Multi")) partij.spelmodus.spelmodus(2);
   if (key == QLatin1String("Undo")) partij.ongedaan.undo();
   if (key == QLatin1String("Prefs")) cmd_options();
 }

@@ -2,7 +2,7 @@
 // What the Options dialog reads from and changes on the main window.
 #include <QString>
 
-#include "core/spel.h"
+#include "game/niveaus.h"
 #include "shell/seriele_poort.h"
 
 namespace ruitbord {

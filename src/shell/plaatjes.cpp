@@ -48,8 +48,8 @@ const std::array<Vormen, 6>& glyphvormen() {
     };
     // Open glyphs U+2654.. and solid glyphs U+265A.., in the order king,
     // queen, rook, bishop, knight, pawn.
-    constexpr std::array<Stuk, 6> volgorde = {Stuk::koning, Stuk::koningin, Stuk::toren,
-                                              Stuk::loper, Stuk::paard, Stuk::pion};
+    constexpr std::array<Soort, 6> volgorde = {Soort::koning, Soort::koningin, Soort::toren,
+                                              Soort::loper, Soort::paard, Soort::pion};
     std::array<Vormen, 6> v;
     for (int i = 0; i < 6; ++i) {
       auto& doel = v[static_cast<std::size_t>(volgorde[static_cast<std::size_t>(i)])];
@@ -99,28 +99,19 @@ double hoogste_stuk() {
 struct Ontleed {
   bool zwart_veld = false;
   bool leeg = true;
-  Stuk stuk = Stuk::pion;
+  Soort stuk = Soort::pion;
   bool wit = true;
 };
 
-// From the picture's name: kind word, piece colour letter, square colour letter.
+// What the picture shows, by the piece vocabulary.
 Ontleed ontleed(Plaatje p) {
-  const std::string_view naam = plaatjenaam(p);
   Ontleed o;
-  if (naam.substr(0, 4) == "leeg") {
-    o.zwart_veld = naam == "leegz";
-    return o;
+  o.zwart_veld = op_zwart_veld(p);
+  if (const auto stuk = stuk_op_plaatje(p)) {
+    o.leeg = false;
+    o.stuk = stuk->soort;
+    o.wit = stuk->kleur == Kleur::wit;
   }
-  o.leeg = false;
-  o.zwart_veld = naam.back() == 'z';
-  o.wit = naam[naam.size() - 2] == 'w';
-  const std::string_view soort = naam.substr(0, naam.size() - 2);
-  if (soort == "pion") o.stuk = Stuk::pion;
-  else if (soort == "paard") o.stuk = Stuk::paard;
-  else if (soort == "loper") o.stuk = Stuk::loper;
-  else if (soort == "toren") o.stuk = Stuk::toren;
-  else if (soort == "koningin") o.stuk = Stuk::koningin;
-  else o.stuk = Stuk::koning;  // "koning" and "Koning"
   return o;
 }
 
@@ -133,7 +124,7 @@ QFont vormlettertype() {
   return font;
 }
 
-const QPainterPath& stukglyph(Stuk stuk, bool vol) {
+const QPainterPath& stukglyph(Soort stuk, bool vol) {
   const Vormen& v = vormen()[static_cast<std::size_t>(stuk)];
   return vol ? v.vol : v.open;
 }
@@ -155,7 +146,7 @@ QList<QPainterPath> contouren(const QPainterPath& pad) {
   return delen;
 }
 
-void teken_stuk(QPainter& painter, Stuk stuk, bool wit, const QRectF& vak) {
+void teken_stuk(QPainter& painter, Soort stuk, bool wit, const QRectF& vak) {
   const Vormen& v = vormen()[static_cast<std::size_t>(stuk)];
   const QRectF rand = v.omtrek.boundingRect();
   const double schaal = 0.82 * std::min(vak.width(), vak.height()) / hoogste_stuk();
@@ -194,7 +185,7 @@ quint64 maat_sleutel(QSize grootte, qreal dpr) {
          static_cast<quint64>(grootte.height() & 0xffff);
 }
 
-quint64 laag_sleutel(Stuk stuk, bool wit, int zijde, qreal dpr) {
+quint64 laag_sleutel(Soort stuk, bool wit, int zijde, qreal dpr) {
   return (static_cast<quint64>(stuk) << 57) | (static_cast<quint64>(wit) << 56) |
          maat_sleutel(QSize(zijde, zijde), dpr);
 }
@@ -206,7 +197,7 @@ QHash<quint64, QImage>& stuklagen() {
 
 // The board's squares differ in width and height, but their pieces come in
 // a few sizes only: each piece is drawn once per size.
-const QImage& stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr) {
+const QImage& stuklaag(Soort stuk, bool wit, int zijde, qreal dpr) {
   const quint64 sleutel = laag_sleutel(stuk, wit, zijde, dpr);
   auto it = stuklagen().constFind(sleutel);
   if (it == stuklagen().constEnd()) it = stuklagen().insert(sleutel, teken_stuklaag(stuk, wit, zijde, dpr));
@@ -215,7 +206,7 @@ const QImage& stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr) {
 
 }  // namespace
 
-QImage teken_stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr) {
+QImage teken_stuklaag(Soort stuk, bool wit, int zijde, qreal dpr) {
   QImage laag(QSize(zijde, zijde) * dpr, QImage::Format_ARGB32_Premultiplied);
   laag.setDevicePixelRatio(dpr);
   laag.fill(Qt::transparent);
@@ -225,7 +216,7 @@ QImage teken_stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr) {
   return laag;
 }
 
-void bewaar_stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr, QImage laag) {
+void bewaar_stuklaag(Soort stuk, bool wit, int zijde, qreal dpr, QImage laag) {
   if (!laag.isNull()) stuklagen().insert(laag_sleutel(stuk, wit, zijde, dpr), std::move(laag));
 }
 

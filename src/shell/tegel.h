@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "core/board.h"
+#include "board/board.h"
 
 namespace ruitbord {
 

@@ -53,11 +53,11 @@ struct Glyf {
   QPainterPath open, vol, omtrek;
 };
 
-const Glyf& glyf(Stuk stuk) {
+const Glyf& glyf(Soort stuk) {
   static const std::array<Glyf, 6> alle = [] {
     std::array<Glyf, 6> g;
     for (std::size_t i = 0; i < g.size(); ++i) {
-      const auto soort = static_cast<Stuk>(i);
+      const auto soort = static_cast<Soort>(i);
       g[i].open = stukglyph(soort, false);
       g[i].vol = stukglyph(soort, true);
       g[i].omtrek = silhouet(g[i].vol);
@@ -70,7 +70,7 @@ const Glyf& glyf(Stuk stuk) {
 // A piece in the board's style: a white piece is white with a dark outline
 // and the lines of the open glyph, a black piece the solid glyph in black
 // with a light outline and light details.
-void teken_titelstuk(QPainter& p, Stuk stuk, const QRectF& rect, bool wit) {
+void teken_titelstuk(QPainter& p, Soort stuk, const QRectF& rect, bool wit) {
   const Glyf& g = glyf(stuk);
   const QRectF maat = g.vol.boundingRect();
   if (maat.isEmpty()) return;
@@ -115,10 +115,10 @@ void teken_titel(QPainter& p, const QRectF& r) {
   // Two pieces of each side at the ends.
   const double stuk = h * 0.62;
   const double boven = vlak.top() + h * 0.08;
-  teken_titelstuk(p, Stuk::koning, QRectF(vlak.left() + h * 0.18, boven, stuk * 0.8, stuk), true);
-  teken_titelstuk(p, Stuk::paard, QRectF(vlak.left() + h * 0.18 + stuk * 0.8, boven, stuk * 0.8, stuk), true);
-  teken_titelstuk(p, Stuk::paard, QRectF(vlak.right() - h * 0.18 - stuk * 1.6, boven, stuk * 0.8, stuk), false);
-  teken_titelstuk(p, Stuk::koning, QRectF(vlak.right() - h * 0.18 - stuk * 0.8, boven, stuk * 0.8, stuk), false);
+  teken_titelstuk(p, Soort::koning, QRectF(vlak.left() + h * 0.18, boven, stuk * 0.8, stuk), true);
+  teken_titelstuk(p, Soort::paard, QRectF(vlak.left() + h * 0.18 + stuk * 0.8, boven, stuk * 0.8, stuk), true);
+  teken_titelstuk(p, Soort::paard, QRectF(vlak.right() - h * 0.18 - stuk * 1.6, boven, stuk * 0.8, stuk), false);
+  teken_titelstuk(p, Soort::koning, QRectF(vlak.right() - h * 0.18 - stuk * 0.8, boven, stuk * 0.8, stuk), false);
 
   // The name.
   // The face of the pieces and of the window texts: no other font file to
@@ -148,7 +148,7 @@ void teken_titel(QPainter& p, const QRectF& r) {
 }
 
 // A small tile of four squares with one piece on it.
-void teken_versiering(QPainter& p, const QRectF& r, Stuk stuk, bool wit) {
+void teken_versiering(QPainter& p, const QRectF& r, Soort stuk, bool wit) {
   const double z = std::min(r.width(), r.height());
   const QRectF vak(r.center().x() - z / 2, r.center().y() - z / 2, z, z);
   p.setPen(Qt::NoPen);
@@ -202,8 +202,8 @@ QImage teken(Plaatjesvlak::Soort soort, QSize maat, qreal dpr) {
   const QRectF r(QPointF(0, 0), QSizeF(maat));
   switch (soort) {
     case Plaatjesvlak::Soort::titel: teken_titel(p, r); break;
-    case Plaatjesvlak::Soort::paard: teken_versiering(p, r, Stuk::paard, true); break;
-    case Plaatjesvlak::Soort::toren: teken_versiering(p, r, Stuk::toren, false); break;
+    case Plaatjesvlak::Soort::paard: teken_versiering(p, r, Soort::paard, true); break;
+    case Plaatjesvlak::Soort::toren: teken_versiering(p, r, Soort::toren, false); break;
   }
   return beeld;
 }

@@ -45,10 +45,10 @@ Voorbereiding::Voorbereiding(MainWindow& hoofd, QObject* parent) : QObject(paren
     if (actie->icon().isNull()) continue;
     taken_.push_back([beeld = actie->icon(), icoon, dpr] { (void)beeld.pixmap(icoon, dpr); });
   }
-  constexpr std::array<Stuk, 6> soorten = {Stuk::pion, Stuk::paard, Stuk::loper,
-                                           Stuk::toren, Stuk::koning, Stuk::koningin};
+  constexpr std::array<Soort, 6> soorten = {Soort::pion, Soort::paard, Soort::loper,
+                                           Soort::toren, Soort::koning, Soort::koningin};
   for (const auto& [zijde, ratio] : zijden(hoofd)) {
-    for (const Stuk stuk : soorten) {
+    for (const Soort stuk : soorten) {
       for (const bool wit : {true, false}) lagen_.push_back({stuk, wit, zijde, ratio, QImage()});
     }
   }

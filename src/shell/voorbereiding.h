@@ -33,7 +33,7 @@ class Voorbereiding : public QObject {
 
  private:
   struct Laag {
-    Stuk stuk;
+    Soort stuk;
     bool wit;
     int zijde;
     qreal dpr;

@@ -32,10 +32,10 @@ inline void willekeurig_bord(std::mt19937& toeval, Spel& s, double dichtheid) {
 // number of plies played.
 inline int willekeurige_partij(std::mt19937& toeval, TestPartij& p, int plies) {
   Spel& s = p.s;
-  p.partij.kern.new_();
+  p.partij.opstelling.new_();
   for (int i = 0; i < plies; ++i) {
-    const char kleur = s.beurt == "wit" ? 'w' : 'z';
-    std::vector<Zetkeuze> zetten = toegestane_zetten(s, p.partij.regels, kleur);
+    const Kleur kleur = s.beurt == "wit" ? Kleur::wit : Kleur::zwart;
+    std::vector<Zetkeuze> zetten = toegestane_zetten(s.bord, kleur);
     std::erase_if(zetten, [&](const Zetkeuze& z) {
       return bevat(s.bord[z.naar], "koning") && !bevat(s.bord[z.naar], "koningin");
     });
@@ -44,7 +44,7 @@ inline int willekeurige_partij(std::mt19937& toeval, TestPartij& p, int plies) {
     s.van = z.van;
     s.naar = z.naar;
     s.fout = 0;
-    p.partij.kern.plaatsstuk();
+    p.partij.plaatsen.plaatsstuk();
     s.beurt = s.beurt == "wit" ? "zwart" : "wit";
   }
   return plies;

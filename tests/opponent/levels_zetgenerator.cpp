@@ -34,15 +34,15 @@ TEST_P(Zetgenerator, AllowsExactlyWhatTheRuleRoutinesAllow) {
     willekeurig_bord(toeval, p.s, GetParam());
     for (int kant : {zoek::kWit, zoek::kZwart}) {
       const auto b = zoek::Zoekbord::van_bord(p.s.bord, kant);
-      const char kleur = kant == zoek::kWit ? 'w' : 'z';
+      const Kleur kleur = kant == zoek::kWit ? Kleur::wit : Kleur::zwart;
       // toegestane_zetten walks from 11 up, so its list is sorted.
-      const std::vector<Zetkeuze> regels = toegestane_zetten(p.s, p.partij.regels, kleur);
-      ASSERT_EQ(van_zoekbord(b, false), regels) << "position " << stelling << " side " << kleur;
+      const std::vector<Zetkeuze> regels = toegestane_zetten(p.s.bord, kleur);
+      ASSERT_EQ(van_zoekbord(b, false), regels) << "position " << stelling << " side " << kleurletter(kleur);
 
       std::vector<Zetkeuze> slagen;
       for (const Zetkeuze& z : regels)
         if (!p.s.bord.leeg(z.naar)) slagen.push_back(z);
-      ASSERT_EQ(van_zoekbord(b, true), slagen) << "position " << stelling << " side " << kleur;
+      ASSERT_EQ(van_zoekbord(b, true), slagen) << "position " << stelling << " side " << kleurletter(kleur);
     }
   }
 }
@@ -55,9 +55,9 @@ TEST(Zetgenerator, AgreesOnPositionsFromRandomGames) {
   for (int partij = 0; partij < 40; ++partij) {
     const int gespeeld = willekeurige_partij(toeval, p, 10 + partij * 3);
     const int kant = gespeeld % 2 == 0 ? zoek::kWit : zoek::kZwart;
-    const char kleur = kant == zoek::kWit ? 'w' : 'z';
+    const Kleur kleur = kant == zoek::kWit ? Kleur::wit : Kleur::zwart;
     ASSERT_EQ(van_zoekbord(zoek::Zoekbord::van_bord(p.s.bord, kant), false),
-              toegestane_zetten(p.s, p.partij.regels, kleur))
+              toegestane_zetten(p.s.bord, kleur))
         << "game " << partij;
   }
 }

@@ -17,18 +17,39 @@ struct Zoekgeval {
 
 void PrintTo(const Zoekgeval& g, std::ostream* os) { *os << g.naam; }
 
+TEST(Werkvariabelen, NietVanBordMakesFourSeparateTests) {
+  Werkvariabelen s;
+  for (int n : {11, 18, 81, 88, 52}) {
+    s.buiten_bord = 0;
+    s.kandidaat = n;
+    s.niet_van_bord();
+    EXPECT_EQ(s.buiten_bord, 0) << n;
+  }
+  for (int n : {0, 9, 10, 19, 20, 89, 90, -5, 105}) {
+    s.buiten_bord = 0;
+    s.kandidaat = n;
+    s.niet_van_bord();
+    EXPECT_EQ(s.buiten_bord, 1) << n;
+  }
+  // It never clears the flag.
+  s.buiten_bord = 1;
+  s.kandidaat = 44;
+  s.niet_van_bord();
+  EXPECT_EQ(s.buiten_bord, 1);
+}
+
 // ---- Threat scan --------------------------------------------------------
 
 class Dreiging : public ::testing::TestWithParam<Zoekgeval> {};
 
 TEST_P(Dreiging, ReportsTheFirstAttackerAndItsBestTarget) {
-  TestPartij p;
-  zet_neer(p.s, GetParam().stelling);
-  p.s.kandidaat_van = 0;
-  p.s.kandidaat = 0;
-  p.partij.tegenstander.kan_speler_slaan();
-  EXPECT_EQ(p.s.kandidaat_van, GetParam().van);
-  EXPECT_EQ(p.s.kandidaat, GetParam().naar);
+  Scan p;
+  zet_neer(p.bord, GetParam().stelling);
+  p.w.kandidaat_van = 0;
+  p.w.kandidaat = 0;
+  p.t.kan_speler_slaan();
+  EXPECT_EQ(p.w.kandidaat_van, GetParam().van);
+  EXPECT_EQ(p.w.kandidaat, GetParam().naar);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,13 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {51, "koninginw"}, {52, "pionz3"}}, 0, 0}));
 
 TEST(Dreiging, WritesNothingWhenNothingIsThreatened) {
-  TestPartij p;
-  zet_neer(p.s, {{44, "paardw1"}, {88, "koningz"}});
-  p.s.kandidaat_van = 7;
-  p.s.kandidaat = 9;
-  p.partij.tegenstander.kan_speler_slaan();
-  EXPECT_EQ(p.s.kandidaat_van, 7);
-  EXPECT_EQ(p.s.kandidaat, 9);
+  Scan p;
+  zet_neer(p.bord, {{44, "paardw1"}, {88, "koningz"}});
+  p.w.kandidaat_van = 7;
+  p.w.kandidaat = 9;
+  p.t.kan_speler_slaan();
+  EXPECT_EQ(p.w.kandidaat_van, 7);
+  EXPECT_EQ(p.w.kandidaat, 9);
 }
 
 // ---- Taking the attacker ------------------------------------------------
@@ -85,13 +106,13 @@ class AanvallerNemen : public ::testing::TestWithParam<Slaggeval> {};
 
 TEST_P(AanvallerNemen, ChoosesTheLowestBlackPieceThatReachesTheAttacker) {
   const auto& g = GetParam();
-  TestPartij p;
-  zet_neer(p.s, g.stelling);
-  p.s.kandidaat_van = g.aanvaller;
-  p.s.kandidaat = 77;
-  p.partij.tegenstander.Probeer_stuk_slaan();
-  EXPECT_EQ(p.s.kandidaat_van, g.van);
-  EXPECT_EQ(p.s.kandidaat, g.van == g.aanvaller ? 77 : g.aanvaller);
+  Scan p;
+  zet_neer(p.bord, g.stelling);
+  p.w.kandidaat_van = g.aanvaller;
+  p.w.kandidaat = 77;
+  p.t.Probeer_stuk_slaan();
+  EXPECT_EQ(p.w.kandidaat_van, g.van);
+  EXPECT_EQ(p.w.kandidaat, g.van == g.aanvaller ? 77 : g.aanvaller);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,15 +137,15 @@ class Slagzoeken : public ::testing::TestWithParam<Zoekgeval> {};
 
 TEST_P(Slagzoeken, LowestBlackPieceTakesItsMostValuableTarget) {
   const auto& g = GetParam();
-  TestPartij p;
-  zet_neer(p.s, g.stelling);
-  p.s.kandidaat_van = 7;
-  p.s.kandidaat = 9;
-  p.partij.tegenstander.kan_pc_slaan_en_sla_hoogste_stuk();
+  Scan p;
+  zet_neer(p.bord, g.stelling);
+  p.w.kandidaat_van = 7;
+  p.w.kandidaat = 9;
+  p.t.kan_pc_slaan_en_sla_hoogste_stuk();
   const bool gevonden = g.van != 0;
-  EXPECT_EQ(p.s.kandidaat_van, gevonden ? g.van : 7);
-  EXPECT_EQ(p.s.kandidaat, gevonden ? g.naar : 9);
-  EXPECT_EQ(p.scherm.piepjes, 2);  // found or not
+  EXPECT_EQ(p.w.kandidaat_van, gevonden ? g.van : 7);
+  EXPECT_EQ(p.w.kandidaat, gevonden ? g.naar : 9);
+  EXPECT_EQ(p.piepjes, 2);  // found or not
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,11 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Preparation list ---------------------------------------------------
 
 TEST(Voorbereiding, EighteenEntriesAfterE2E4) {
-  TestPartij p;
-  zet_neer(p.s, na_52_54());
-  p.s.aantal_zetten = 0;
-  p.partij.tegenstander.bereid_slaan_voor();
-  EXPECT_EQ(kandidaten(p.s), (Paren{{17, 16}, {27, 26}, {37, 36}, {47, 46}, {57, 56}, {67, 66},
+  Scan p;
+  zet_neer(p.bord, na_52_54());
+  p.w.aantal_zetten = 0;
+  p.t.bereid_slaan_voor();
+  EXPECT_EQ(kandidaten(p.w), (Paren{{17, 16}, {27, 26}, {37, 36}, {47, 46}, {57, 56}, {67, 66},
                                     {77, 76}, {87, 86}, {28, 20}, {48, 39}, {58, 66}, {58, 65},
                                     {58, 64}, {58, 63}, {58, 60}, {58, 59}, {78, 59}, {78, 70}}));
 }
@@ -167,16 +188,16 @@ void PrintTo(const Lijstgeval& g, std::ostream* os) { *os << g.naam; }
 class Voorbereiding : public ::testing::TestWithParam<Lijstgeval> {};
 
 TEST_P(Voorbereiding, AppendsTheQuietMovesInOrder) {
-  TestPartij p;
-  zet_neer(p.s, GetParam().stelling);
+  Scan p;
+  zet_neer(p.bord, GetParam().stelling);
   // The list grows from what is already in it.
-  p.s.aantal_zetten = 1;
-  p.s.van_lijst[1] = 5;
-  p.s.naar_lijst[1] = 6;
-  p.partij.tegenstander.bereid_slaan_voor();
+  p.w.aantal_zetten = 1;
+  p.w.van_lijst[1] = 5;
+  p.w.naar_lijst[1] = 6;
+  p.t.bereid_slaan_voor();
   Paren verwacht{{5, 6}};
   verwacht.insert(verwacht.end(), GetParam().lijst.begin(), GetParam().lijst.end());
-  EXPECT_EQ(kandidaten(p.s), verwacht);
+  EXPECT_EQ(kandidaten(p.w), verwacht);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,12 +237,12 @@ class Veilig : public ::testing::TestWithParam<Veiliggeval> {};
 
 TEST_P(Veilig, MarksADestinationThatAWhitePieceReaches) {
   const auto& g = GetParam();
-  TestPartij p;
-  zet_neer(p.s, g.stelling);
-  p.s.kandidaat = g.doel;
-  p.s.onveilig = 0;
-  p.partij.tegenstander.veilig_verplaatsen();
-  EXPECT_EQ(p.s.onveilig, g.onveilig);
+  Scan p;
+  zet_neer(p.bord, g.stelling);
+  p.w.kandidaat = g.doel;
+  p.w.onveilig = 0;
+  p.t.veilig_verplaatsen();
+  EXPECT_EQ(p.w.onveilig, g.onveilig);
 }
 
 const Stelling kPion43 = {{43, "pionw1"}};
@@ -252,12 +273,12 @@ INSTANTIATE_TEST_SUITE_P(
         Veiliggeval{"BlackPiecesAttackNothing", {{44, "paardz1"}, {43, "koninginz"}}, 65, 0}));
 
 TEST(Veilig, NeverClearsTheFlag) {
-  TestPartij p;
-  zet_neer(p.s, {{44, "paardw1"}});
-  p.s.kandidaat = 56;
-  p.s.onveilig = 1;
-  p.partij.tegenstander.veilig_verplaatsen();
-  EXPECT_EQ(p.s.onveilig, 1);
+  Scan p;
+  zet_neer(p.bord, {{44, "paardw1"}});
+  p.w.kandidaat = 56;
+  p.w.onveilig = 1;
+  p.t.veilig_verplaatsen();
+  EXPECT_EQ(p.w.onveilig, 1);
 }
 
 // ---- Flight list --------------------------------------------------------
@@ -275,12 +296,12 @@ class Vlucht : public ::testing::TestWithParam<Vluchtgeval> {};
 
 TEST_P(Vlucht, ListsTheEmptyNumbersOfThePattern) {
   const auto& g = GetParam();
-  TestPartij p;
-  zet_neer(p.s, g.stelling);
-  p.s.kandidaat = g.bedreigd;
-  p.s.aantal_zetten = 0;
-  p.partij.tegenstander.probeer_stuk_wegzetten();
-  EXPECT_EQ(kandidaten(p.s), g.lijst);
+  Scan p;
+  zet_neer(p.bord, g.stelling);
+  p.w.kandidaat = g.bedreigd;
+  p.w.aantal_zetten = 0;
+  p.t.probeer_stuk_wegzetten();
+  EXPECT_EQ(kandidaten(p.w), g.lijst);
 }
 
 INSTANTIATE_TEST_SUITE_P(

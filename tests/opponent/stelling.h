@@ -1,50 +1,63 @@
 #pragma once
 // Positions for the opponent tests: a few pieces on an otherwise empty
-// board, or the starting position.
+// board, or the starting position; and the opponent on such a board, with
+// a hand that records what it does to the game.
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "support/recorder.h"
+#include "board/stukken.h"
+#include "opponent/tegenstander.h"
 
 namespace ruitbord::test {
 
-struct Stuk {
+struct Geplaatst {
   int veld;
   std::string code;
 };
-using Stelling = std::vector<Stuk>;
+using Stelling = std::vector<Geplaatst>;
 
 // Empties every slot and puts the pieces on their numbers.
-inline void zet_neer(Spel& s, const Stelling& stukken) {
-  s.bord.wis();
-  for (const auto& st : stukken) s.bord.zet(st.veld, st.code);
+inline void zet_neer(Bord& bord, const Stelling& stukken) {
+  bord.wis();
+  for (const auto& st : stukken) bord.zet(st.veld, st.code);
 }
 
 // The candidate list as (from, to) pairs.
-inline std::vector<std::pair<int, int>> kandidaten(const Spel& s) {
+inline std::vector<std::pair<int, int>> kandidaten(const Werkvariabelen& w) {
   std::vector<std::pair<int, int>> lijst;
-  for (int k = 1; k <= s.aantal_zetten; ++k)
-    lijst.emplace_back(s.van_lijst[static_cast<unsigned>(k)],
-                       s.naar_lijst[static_cast<unsigned>(k)]);
+  for (int k = 1; k <= w.aantal_zetten; ++k)
+    lijst.emplace_back(w.van_lijst[static_cast<unsigned>(k)],
+                       w.naar_lijst[static_cast<unsigned>(k)]);
   return lijst;
 }
 
-}  // namespace ruitbord::test
+// The opponent on its own board. Its hand carries a move out on the board
+// as it is, without any rule, and records the beeps and the traces.
+struct Scan : Zethand {
+  Bord bord;
+  Tegenstander t{bord, *this};
+  Werkvariabelen& w = t.werk;
+  std::vector<std::pair<int, int>> gespeeld;
+  int piepjes = 0;
+  std::vector<std::string> sporen;
 
-namespace ruitbord::test {
+  Zetuitslag speel(int van, int naar) override {
+    gespeeld.emplace_back(van, naar);
+    bord.zet(naar, bord[van]);
+    bord.zet(van, "");
+    return Zetuitslag::gezet;
+  }
+  void piep() override { ++piepjes; }
+  void spoor(const std::string& tekst) override { sporen.push_back(tekst); }
+};
 
 // The 32 pieces of a new game.
 inline Stelling beginstelling() {
   Stelling st;
-  for (int k = 1; k <= 8; ++k) {
-    const auto i = static_cast<unsigned>(k - 1);
-    st.push_back({k * 10 + 1, kRij1[i]});
-    st.push_back({k * 10 + 2, "pionw" + std::to_string(k)});
-    st.push_back({k * 10 + 7, "pionz" + std::to_string(k)});
-    st.push_back({k * 10 + 8, kRij8[i]});
-  }
+  for (int veld = 11; veld <= 88; ++veld)
+    if (!begincode(veld).empty()) st.push_back({veld, begincode(veld)});
   return st;
 }
 

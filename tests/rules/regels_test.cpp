@@ -1,5 +1,4 @@
-// The seven rule routines: what each allows and refuses, and the contract
-// they share (fout only ever set, the board never touched).
+// The seven rule routines: what each allows and refuses.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,27 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "support/recorder.h"
+#include "board/stukken.h"
+#include "rules/regels.h"
 
 namespace ruitbord {
 namespace {
-
-using Regel = void (Regels::*)();
 
 struct Routine {
   const char* naam;
   Regel regel;
 };
 const std::vector<Routine> kRoutines = {
-    {"pionw", &Regels::pionw}, {"pionz", &Regels::pionz},   {"paard", &Regels::paard},
-    {"loperz", &Regels::loperz}, {"toren", &Regels::toren}, {"koningin", &Regels::koningin},
-    {"koning", &Regels::koning},
+    {"pionw", Regel::pionw},   {"pionz", Regel::pionz},       {"paard", Regel::paard},
+    {"loperz", Regel::loperz}, {"toren", Regel::toren},       {"koningin", Regel::koningin},
+    {"koning", Regel::koning},
 };
-Regel regel_van(const std::string& naam) {
+Regel routine(const std::string& naam) {
   for (const auto& r : kRoutines)
     if (naam == r.naam) return r.regel;
   ADD_FAILURE() << "unknown routine " << naam;
-  return &Regels::koning;
+  return Regel::koning;
 }
 
 std::vector<int> alle_velden() {
@@ -39,34 +37,20 @@ std::vector<int> alle_velden() {
 
 class RegelsTest : public ::testing::Test {
  protected:
-  test::Recorder scherm;
-  Spel s{scherm};
-  Regels regels{s};
+  Bord bord;
 
   void startstelling() {
-    s.bord.wis();
-    for (int k = 1; k <= 8; ++k) {
-      const auto i = static_cast<unsigned>(k - 1);
-      s.bord.zet(k * 10 + 1, kRij1[i]);
-      s.bord.zet(k * 10 + 2, "pionw" + std::to_string(k));
-      s.bord.zet(k * 10 + 7, "pionz" + std::to_string(k));
-      s.bord.zet(k * 10 + 8, kRij8[i]);
-    }
+    bord.wis();
+    for (int n = 11; n <= 88; ++n) bord.zet(n, begincode(n));
   }
   // An empty board with the moving piece on van and a black pawn on each
   // of the other given squares.
   void opstellen(int van, const std::string& code, const std::vector<int>& stukken) {
-    s.bord.wis();
-    for (int n : stukken) s.bord.zet(n, "pionz3");
-    s.bord.zet(van, code);
+    bord.wis();
+    for (int n : stukken) bord.zet(n, "pionz3");
+    bord.zet(van, code);
   }
-  bool mag(Regel regel, int van, int naar) {
-    s.van = van;
-    s.naar = naar;
-    s.fout = 0;
-    (regels.*regel)();
-    return s.fout != 1;
-  }
+  bool mag(Regel regel, int van, int naar) { return regels::mag(regel, bord, van, naar); }
   std::set<int> bestemmingen(Regel regel, int van) {
     std::set<int> uit;
     for (int n : alle_velden())
@@ -76,9 +60,9 @@ class RegelsTest : public ::testing::Test {
   // A board on which each square holds a piece with the given chance.
   void willekeurig(std::mt19937& gen, double kans) {
     std::bernoulli_distribution bezet(kans);
-    s.bord.wis();
+    bord.wis();
     for (int n : alle_velden())
-      if (bezet(gen)) s.bord.zet(n, n % 2 ? "paardw1" : "torenz2");
+      if (bezet(gen)) bord.zet(n, n % 2 ? "paardw1" : "torenz2");
   }
 };
 
@@ -143,11 +127,11 @@ TEST_F(RegelsTest, EachPieceHasExactlyTheseDestinations) {
   for (const auto& g : kBestemmingen) {
     if (g.start) {
       startstelling();
-      s.bord.zet(g.van, g.code);
+      bord.zet(g.van, g.code);
     } else {
       opstellen(g.van, g.code, g.stukken);
     }
-    EXPECT_EQ(bestemmingen(regel_van(g.routine), g.van), g.verwacht)
+    EXPECT_EQ(bestemmingen(routine(g.routine), g.van), g.verwacht)
         << g.routine << " " << g.code << " from " << g.van;
   }
 }
@@ -238,7 +222,7 @@ const std::vector<Zet> kZetten = {
 TEST_F(RegelsTest, SingleMoves) {
   for (const auto& z : kZetten) {
     opstellen(z.van, "stuk", z.stukken);
-    EXPECT_EQ(mag(regel_van(z.routine), z.van, z.naar), z.toegestaan)
+    EXPECT_EQ(mag(routine(z.routine), z.van, z.naar), z.toegestaan)
         << z.routine << " " << z.van << " to " << z.naar;
   }
 }
@@ -246,46 +230,17 @@ TEST_F(RegelsTest, SingleMoves) {
 TEST_F(RegelsTest, AnyPieceOnTheLongLinesBlocks) {
   for (int tussen = 22; tussen <= 77; tussen += 11) {
     opstellen(11, "loperw3", {tussen});
-    EXPECT_FALSE(mag(&Regels::loperz, 11, 88)) << tussen;
-    EXPECT_FALSE(mag(&Regels::koningin, 11, 88)) << tussen;
+    EXPECT_FALSE(mag(Regel::loperz, 11, 88)) << tussen;
+    EXPECT_FALSE(mag(Regel::koningin, 11, 88)) << tussen;
   }
   for (int tussen = 12; tussen <= 17; ++tussen) {
     opstellen(11, "torenw1", {tussen});
-    EXPECT_FALSE(mag(&Regels::toren, 11, 18)) << tussen;
-    EXPECT_FALSE(mag(&Regels::koningin, 11, 18)) << tussen;
+    EXPECT_FALSE(mag(Regel::toren, 11, 18)) << tussen;
+    EXPECT_FALSE(mag(Regel::koningin, 11, 18)) << tussen;
   }
   for (int tussen = 21; tussen <= 71; tussen += 10) {
     opstellen(11, "torenw1", {tussen});
-    EXPECT_FALSE(mag(&Regels::toren, 11, 81)) << tussen;
-  }
-}
-
-// ---------------------------------------------------------------------------
-// The contract: fout is only ever set, nothing else changes.
-
-TEST_F(RegelsTest, RoutinesNeverClearFoutNorTouchTheBoard) {
-  std::mt19937 gen(7);
-  for (int bord = 0; bord < 2; ++bord) {
-    if (bord == 0) startstelling();
-    else willekeurig(gen, 0.5);
-    const Bord voor = s.bord;
-    for (const auto& r : kRoutines) {
-      for (int fout : {0, 1}) {
-        for (int van : alle_velden()) {
-          for (int naar : alle_velden()) {
-            s.van = van;
-            s.naar = naar;
-            s.fout = fout;
-            (regels.*r.regel)();
-            ASSERT_GE(s.fout, fout) << r.naam << " " << van << " to " << naar;
-            ASSERT_LE(s.fout, 1);
-            ASSERT_EQ(s.van, van);
-            ASSERT_EQ(s.naar, naar);
-          }
-        }
-      }
-      ASSERT_TRUE(s.bord == voor) << r.naam;
-    }
+    EXPECT_FALSE(mag(Regel::toren, 11, 81)) << tussen;
   }
 }
 
@@ -295,9 +250,9 @@ TEST_F(RegelsTest, QueenMovesExactlyWhereRookOrBishopMay) {
     willekeurig(gen, 0.05 + 0.9 * (bord % 10) / 9.0);
     for (int van : alle_velden()) {
       for (int naar : alle_velden()) {
-        const bool koningin = mag(&Regels::koningin, van, naar);
-        const bool toren = mag(&Regels::toren, van, naar);
-        const bool loper = mag(&Regels::loperz, van, naar);
+        const bool koningin = mag(Regel::koningin, van, naar);
+        const bool toren = mag(Regel::toren, van, naar);
+        const bool loper = mag(Regel::loperz, van, naar);
         ASSERT_EQ(koningin, toren || loper) << "board " << bord << ": " << van << " to " << naar;
       }
     }

@@ -56,7 +56,7 @@ TEST(Hoofdvenster, StartUpShowsTheStartingPositionAndEverything) {
   EXPECT_FALSE(w.een->isChecked());
   EXPECT_TRUE(w.starten->isEnabled());
   EXPECT_FALSE(w.mnustop->isEnabled());
-  EXPECT_EQ(v.s().banner.substr(0, 167), std::string(166, ' ') + "W");
+  EXPECT_EQ(v.w->partij.status.banner().substr(0, 167), std::string(166, ' ') + "W");
   EXPECT_TRUE(w.Form6->Label1->text().contains('x'));
   EXPECT_FALSE(w.Form6->Label1->isVisible());
   EXPECT_EQ(w.tegel(52)->cursor().shape(), Qt::UpArrowCursor);

@@ -63,9 +63,10 @@ inline std::vector<std::string> gebreken(const MainWindow& w) {
   // Between events the user can always reach the board and the menus, and
   // stop a playback that runs.
   if (!w.isEnabled()) uit.push_back("the main window stays disabled");
-  if (w.Timer1->isActive() != s.timer1_aan)
-    uit.push_back(std::string("Timer1 is ") + (w.Timer1->isActive() ? "on" : "off") + ", timer1_aan says otherwise");
-  if (s.timer1_aan && !w.mnustop->isEnabled()) uit.push_back("playback runs and Stop is disabled");
+  const bool speelt = w.partij.demo.speelt();
+  if (w.Timer1->isActive() != speelt)
+    uit.push_back(std::string("Timer1 is ") + (w.Timer1->isActive() ? "on" : "off") + ", the demo says otherwise");
+  if (speelt && !w.mnustop->isEnabled()) uit.push_back("playback runs and Stop is disabled");
   return uit;
 }
 

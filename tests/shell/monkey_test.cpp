@@ -243,7 +243,7 @@ void Aap::voer_uit(QAction* a, const std::function<void()>& doe) {
   const QString naam = a->objectName();
   const bool opslaan = naam == "save" || naam == "saveas" || naam == "Save";
   const Spelstand stand = stand_van(s());
-  std::string doel = s().bestandsnaam.empty() || naam == "saveas" ? "" : s().bestandsmap + "/" + s().bestandsnaam;
+  std::string doel = s().bestandsnaam.empty() || naam == "saveas" ? "" : w->partij.bestanden.bestandsmap() + "/" + s().bestandsnaam;
   gekozen.clear();
   const int meldingen_voor = meldingen;
   doe();

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/partij.h"
-#include "core/scherm.h"
+#include "game/partij.h"
+#include "game/tellers.h"
+#include "game/scherm.h"
 
 namespace ruitbord::test {
 
@@ -85,10 +86,22 @@ class TijdelijkeMap {
 
 // A whole game with a recorder and its own program folder.
 struct TestPartij {
+  TestPartij() : TestPartij(std::string()) {}
+  // With another program folder than its own.
+  explicit TestPartij(const std::string& programmamap)
+      : partij(scherm, programmamap.empty() ? map.str() : programmamap) {}
+
   TijdelijkeMap map;
   Recorder scherm;
-  Partij partij{scherm, map.str()};
+  Partij partij;
   Spel& s = partij.spel;
+
+  Tegenstander& tegenstander() { return partij.niveaus.tegenstander(); }
+  // The opponent's working variables.
+  Werkvariabelen& w() { return tegenstander().werk; }
+
+  // Sets a captured-piece counter as the game does.
+  void teller(int index, int waarde) { zet_teller(s, scherm, index, waarde); }
 
   // Empties the board (every slot ""), leaving the rest of the state alone.
   void leeg_bord() { s.bord.wis(); }

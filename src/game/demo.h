@@ -1,0 +1,52 @@
+#pragma once
+// Demo playback from "Demo.dat" in the program's folder: one recorded move
+// on every tick of Timer1.
+#include <array>
+#include <string>
+
+#include "game/opstelling.h"
+#include "game/plaatsen.h"
+#include "game/scherm.h"
+#include "game/spel.h"
+#include "records/demo_bestand.h"
+
+namespace ruitbord {
+
+class Rokade;
+
+class Demo {
+ public:
+  Demo(Spel& spel, Scherm& scherm, Opstelling& opstelling, Plaatsen& plaatsen, Rokade& rokade,
+       std::string programmamap)
+      : s(spel), scherm_(scherm), opstelling_(opstelling), plaatsen_(plaatsen), rok_(rokade),
+        pad_(std::move(programmamap) + "/Demo.dat") {}
+
+  void starten();  // Game > Demo > Start, toolbar "Demo"
+  void mnustop();  // Game > Demo > Stop
+  void Timer1_Timer();
+
+  // Timer1 is on: playback runs, and the board takes no clicks.
+  bool speelt() const { return timer1_aan_; }
+  const std::string& pad() const { return pad_; }
+  // The entries loaded last, numbered from 1.
+  int demo_van(int n) const { return demo_van_[static_cast<unsigned>(n)]; }
+  int demo_naar(int n) const { return demo_naar_[static_cast<unsigned>(n)]; }
+
+ private:
+  // Reads the demo file into demo_van / demo_naar; false when it cannot.
+  bool laden();
+  void speel_zet();
+
+  Spel& s;
+  Scherm& scherm_;
+  Opstelling& opstelling_;
+  Plaatsen& plaatsen_;
+  Rokade& rok_;
+  std::string pad_;
+  std::array<int, kDemoPlaatsen + 1> demo_van_{}, demo_naar_{};
+  bool timer1_aan_ = false;
+  int timer1_interval_ = 0;
+  bool bezig_ = false;  // a tick is running (its message box may be open)
+};
+
+}  // namespace ruitbord

@@ -1,0 +1,86 @@
+#include "game/invoer.h"
+
+#include "game/demo.h"
+#include "game/niveaus.h"
+#include "game/plaatsen.h"
+#include "game/regelroutine.h"
+#include "game/statusregel.h"
+#include "records/logboek.h"
+
+namespace ruitbord {
+
+void Invoer::Tegel_MouseMove(int index) {
+  s.naar = index;
+  status_.status();
+}
+
+// A log that failed is reported after the turn message, which would
+// otherwise hide the report at once.
+void Invoer::meld_logboek() {
+  if (const auto tekst = log_.melding()) scherm_.bericht(*tekst);
+}
+
+void Invoer::Tegel_MouseUp(int index) {
+  if (demo_.speelt()) return;
+  s.naar = index;
+
+  if (s.klik == 0) {
+    scherm_.movefr_opschrift("Move to");
+    const std::string& code = s.bord[s.naar];
+    if (code.empty()) return;
+    if (s.beurt == "zwart" && is_wit(code)) {
+      scherm_.bericht("Black!");
+      return;
+    }
+    if (s.beurt == "wit" && is_zwart(code)) {
+      scherm_.bericht("White!");
+      return;
+    }
+    s.van = s.naar;
+    s.klik = 1;
+    scherm_.bericht("From " + status_.veldtekst() + " to?");
+    return;
+  }
+
+  if (s.klik == 1) {
+    scherm_.movefr_opschrift("Move from");
+    for (int i = 1; i <= 88; ++i) s.vorig_bord.zet(i, s.bord[i]);
+    if (const auto stuk = plaatsstuk_stuk(s.bord[s.van])) regelroutine(s, regel_van(*stuk));
+    Zetuitslag uitslag = Zetuitslag::geweigerd;
+    if (s.fout != 1) uitslag = plaatsen_.plaatsstuk();
+    if (s.fout == 1) {
+      scherm_.bericht("Can't move chess-man to destination");
+      s.klik = 0;
+      s.fout = 0;
+      return;
+    }
+    log_.zet_toevoegen(s.van, s.naar);
+    s.klik = 0;
+    if (uitslag == Zetuitslag::partij_uit) {
+      // The king was taken and a new game stands on the board: no turn
+      // hand-over, no reply.
+      meld_logboek();
+      return;
+    }
+    if (s.beurt == "zwart") {
+      s.beurt = "wit";
+      scherm_.bericht("White");
+    } else if (s.beurt == "wit") {
+      s.beurt = "zwart";
+      scherm_.bericht("Black");
+      if (s.spelers == 1) {
+        scherm_.piep();
+        niveaus_.opponent();
+        s.klik = 0;
+        s.beurt = "wit";
+      }
+    }
+    meld_logboek();
+    scherm_.zetlijst_naar_voren();
+    return;
+  }
+
+  scherm_.zetlijst_naar_voren();
+}
+
+}  // namespace ruitbord

@@ -1,0 +1,28 @@
+#include "game/niveaus.h"
+
+namespace ruitbord {
+
+void Niveaus::opponent() {
+  switch (niveau_) {
+    case Niveau::Medium:
+      tegenstander_.opponent();
+      break;
+    case Niveau::Easy:
+      if (auto zet = makkelijk_.kies(s.bord)) speel(zet->van, zet->naar);
+      break;
+    case Niveau::Hard:
+      if (auto zet = moeilijk_.kies(s.bord)) speel(zet->van, zet->naar);
+      break;
+  }
+  // A refused move of the computer never carries over to White's move.
+  s.fout = 0;
+}
+
+Zetuitslag Niveaus::speel(int van, int naar) {
+  s.van = van;
+  s.naar = naar;
+  s.fout = 0;
+  return plaatsen_.plaatsstuk();
+}
+
+}  // namespace ruitbord

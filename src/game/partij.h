@@ -1,0 +1,45 @@
+#pragma once
+// One game of Ruitbord: the game state and every part that works on it.
+// The main window owns one of these for the whole run.
+#include <string>
+
+#include "game/demo.h"
+#include "game/invoer.h"
+#include "game/niveaus.h"
+#include "game/ongedaan.h"
+#include "game/opstelling.h"
+#include "game/plaatsen.h"
+#include "game/rokade.h"
+#include "game/scherm.h"
+#include "game/spel.h"
+#include "game/spelbestanden.h"
+#include "game/spelmodus.h"
+#include "game/statusregel.h"
+#include "records/logboek.h"
+
+namespace ruitbord {
+
+struct Partij {
+  // programmamap: the folder of the program, its move log and its demo file.
+  Partij(Scherm& scherm, const std::string& programmamap)
+      : scherm(scherm), logboek(programmamap), bestanden(spel, scherm, opstelling, programmamap),
+        demo(spel, scherm, opstelling, plaatsen, rokade, programmamap) {}
+  Partij(const Partij&) = delete;
+  Partij& operator=(const Partij&) = delete;
+
+  Scherm& scherm;
+  Spel spel;
+  Logboek logboek;
+  Opstelling opstelling{spel, scherm};
+  Plaatsen plaatsen{spel, scherm, opstelling};
+  Statusregel status{spel, scherm};
+  Niveaus niveaus{spel, scherm, plaatsen};
+  Spelmodus spelmodus{spel, scherm};
+  Rokade rokade{spel, scherm, logboek};
+  Ongedaan ongedaan{spel, scherm};
+  Spelbestanden bestanden;
+  Demo demo;
+  Invoer invoer{spel, scherm, plaatsen, status, niveaus, logboek, demo};
+};
+
+}  // namespace ruitbord

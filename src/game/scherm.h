@@ -1,0 +1,55 @@
+#pragma once
+// Everything the game does to the screen. The windows implement this with
+// Qt; the tests implement it with a recorder.
+#include <optional>
+#include <string>
+
+#include "board/board.h"
+
+namespace ruitbord {
+
+// Menu entries whose state the game changes.
+enum class Menu { starten, mnustop, een, multi };
+
+class Scherm {
+ public:
+  virtual ~Scherm() = default;
+
+  // Put picture p on square veld (Tegel(veld)).
+  virtual void plaatje(int veld, Plaatje p) = 0;
+  // Status bar panel 3, the message panel.
+  virtual void bericht(const std::string& tekst) = 0;
+  // Status bar panel 4, the square panel.
+  virtual void veldpaneel(const std::string& tekst) = 0;
+  // A message box with one OK button, titled "Ruitbord '98"; returns when closed.
+  virtual void melding(const std::string& tekst) = 0;
+  virtual void piep() = 0;
+
+  // Move list window: lijst 1 is List1 (White), 2 is List2 (Black).
+  virtual void zetlijst_toevoegen(int lijst, const std::string& tekst) = 0;
+  virtual void zetlijsten_leeg() = 0;
+  virtual void zetlijst_naar_voren() = 0;
+  // Captured-piece counter ProgressBar1(index).
+  virtual void teller(int index, int waarde) = 0;
+
+  // Caption of the popup entry movefr ("Move from" / "Move to").
+  virtual void movefr_opschrift(const std::string& tekst) = 0;
+  // A line of text drawn on the main window's background, each one lower.
+  virtual void spoor(const std::string& tekst) = 0;
+  virtual void titel(const std::string& tekst) = 0;
+
+  virtual void menu_aan(Menu m, bool aan) = 0;
+  virtual void menu_vinkje(Menu m, bool aan) = 0;
+
+  // Timer1 (demo playback) and Timer2 (banner).
+  virtual void timer1(bool aan, int interval_ms) = 0;
+  virtual void timer2(bool aan) = 0;
+
+  // The Demospeed dialog: the chosen interval, or nothing for Cancel/close.
+  virtual std::optional<int> demosnelheid() = 0;
+  // File dialogs: the chosen file's full path, or "" when cancelled.
+  virtual std::string bestand_opslaan() = 0;
+  virtual std::string bestand_openen() = 0;
+};
+
+}  // namespace ruitbord

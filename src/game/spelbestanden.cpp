@@ -1,0 +1,120 @@
+#include "game/spelbestanden.h"
+
+#include <filesystem>
+
+#include "game/tellers.h"
+#include "records/bestand.h"
+#include "records/recent.h"
+
+namespace ruitbord {
+
+namespace {
+// A game file is a few hundred bytes; only this much of a file is read.
+constexpr std::size_t kGrootste = 1 << 20;
+
+std::string titel_voor(const std::string& naam) { return "Ruitbord '98 - [" + naam + "]"; }
+
+std::string naam_van(const std::string& pad) {
+  return std::filesystem::path(pad).filename().string();
+}
+std::string map_van(const std::string& pad) {
+  return std::filesystem::path(pad).parent_path().string();
+}
+
+std::optional<Spelstand> lees(const std::string& pad) {
+  auto bytes = lees_bestand(pad, kGrootste + 1);
+  if (!bytes) return std::nullopt;
+  if (bytes->size() > kGrootste) {
+    // Only whole lines count: what comes after the 83rd value is not read.
+    const auto einde = bytes->find_last_of("\r\n", kGrootste - 1);
+    bytes->resize(einde == std::string::npos ? 0 : einde + 1);
+  }
+  return lees_spelbestand(*bytes);
+}
+}  // namespace
+
+Spelstand stand_van(const Spel& s) {
+  Spelstand stand;
+  stand.beurt = s.beurt;
+  stand.fout = s.fout;
+  stand.naar = s.naar;
+  stand.van = s.van;
+  stand.klik = s.klik;
+  stand.reserve1 = getal_of_niets(s.reserve1);
+  for (int i = 0; i < 64; ++i) stand.velden[static_cast<unsigned>(i)] = s.bord[veld_van_regel(i)];
+  stand.reserve2 = s.reserve2;
+  stand.tellers = s.tellers;
+  return stand;
+}
+
+std::string Spelbestanden::programma() const {
+  return programmamap_.empty() ? "ruitbord" : programmamap_ + "/ruitbord";
+}
+
+void Spelbestanden::opslaan(const std::string& pad, bool gekozen) {
+  const std::string reden = schrijf_bestand(pad, schrijf_spelbestand(stand_van(s)));
+  if (!reden.empty()) {
+    scherm_.melding("Can't save the game to " + pad + " (" + reden + ").");
+    return;
+  }
+  if (gekozen) {
+    scherm_.titel(titel_voor(naam_van(pad)));
+    s.bestandsnaam = naam_van(pad);
+    bestandsmap_ = map_van(pad);
+  }
+  recent_document(pad, programma());
+}
+
+void Spelbestanden::saveas() {
+  const std::string pad = scherm_.bestand_opslaan();
+  if (pad.empty()) return;
+  opslaan(pad, true);
+}
+
+void Spelbestanden::save() {
+  if (s.bestandsnaam.empty()) return saveas();
+  opslaan(bestandsmap_.empty() ? s.bestandsnaam : bestandsmap_ + "/" + s.bestandsnaam, false);
+}
+
+void Spelbestanden::open() {
+  s.bestandsnaam.clear();
+  const std::string pad = scherm_.bestand_openen();
+  if (pad.empty()) {
+    for (int i = 0; i < 3; ++i) scherm_.piep();
+    return;
+  }
+  // The whole file is read and checked before the game is touched.
+  const auto stand = lees(pad);
+  if (!stand) {
+    scherm_.melding("Damaged file!");
+    return;
+  }
+
+  opstelling_.new_();
+  scherm_.titel(titel_voor(naam_van(pad)));
+  s.beurt = stand->beurt;
+  s.fout = stand->fout;
+  s.naar = stand->naar;
+  s.van = stand->van;
+  s.klik = stand->klik;
+  s.reserve1 = stand->reserve1.gezet() ? std::to_string(stand->reserve1) : "";
+  for (int i = 0; i < 64; ++i) {
+    const int veld = veld_van_regel(i);
+    scherm_.plaatje(veld, leeg_plaatje(veld));
+    s.bord.zet(veld, "");
+  }
+  for (int i = 0; i < 64; ++i) {
+    const int veld = veld_van_regel(i);
+    const std::string& code = stand->velden[static_cast<unsigned>(i)];
+    s.bord.zet(veld, code);
+    if (const auto p = plaatje_voor(code, veld)) scherm_.plaatje(veld, *p);
+  }
+  scherm_.piep();
+  s.reserve2 = stand->reserve2;
+  for (int t = 0; t < kAantalTellers; ++t)
+    zet_teller(s, scherm_, t, stand->tellers[static_cast<unsigned>(t)]);
+  bestandsmap_ = map_van(pad);
+  recent_document(pad, programma());
+}
+
+}  // namespace ruitbord

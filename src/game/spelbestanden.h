@@ -1,0 +1,40 @@
+#pragma once
+// Save, Save As and Open of game files (83 text lines).
+#include <string>
+
+#include "game/opstelling.h"
+#include "game/scherm.h"
+#include "game/spel.h"
+#include "records/spelbestand_io.h"
+
+namespace ruitbord {
+
+// The part of the game that a game file records.
+Spelstand stand_van(const Spel& s);
+
+class Spelbestanden {
+ public:
+  Spelbestanden(Spel& spel, Scherm& scherm, Opstelling& opstelling, std::string programmamap)
+      : s(spel), scherm_(scherm), opstelling_(opstelling), programmamap_(std::move(programmamap)) {}
+  void save();
+  void saveas();
+  void open();
+
+  // The folder of the game file last saved to or opened: Save writes
+  // bestandsnaam in this folder.
+  const std::string& bestandsmap() const { return bestandsmap_; }
+
+ private:
+  // Writes the game to `pad`. With `gekozen` (a name from the dialog) the
+  // file becomes the game's file and its name goes into the title.
+  void opslaan(const std::string& pad, bool gekozen);
+  std::string programma() const;
+
+  Spel& s;
+  Scherm& scherm_;
+  Opstelling& opstelling_;
+  std::string programmamap_;
+  std::string bestandsmap_;
+};
+
+}  // namespace ruitbord

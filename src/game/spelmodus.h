@@ -1,0 +1,23 @@
+#pragma once
+// The game mode: single player (the computer plays Black) or multi player.
+// The menu commands move the check marks, the toolbar buttons only set the
+// mode.
+#include "game/scherm.h"
+#include "game/spel.h"
+
+namespace ruitbord {
+
+class Spelmodus {
+ public:
+  Spelmodus(Spel& spel, Scherm& scherm) : s(spel), scherm_(scherm) {}
+  void een();    // Game > "&Single player"
+  void multi();  // Game > "&Multi player"
+  // The toolbar's "Single" (1) and "Multi" (2).
+  void spelmodus(int spelers);
+
+ private:
+  Spel& s;
+  Scherm& scherm_;
+};
+
+}  // namespace ruitbord

@@ -1,0 +1,37 @@
+#pragma once
+// The status bar's two game panels: the square panel, which names the
+// square under the pointer, and the start-up banner that scrolls once
+// through the message panel.
+#include <string>
+
+#include "game/scherm.h"
+#include "game/spel.h"
+
+namespace ruitbord {
+
+class Statusregel {
+ public:
+  Statusregel(Spel& spel, Scherm& scherm) : s(spel), scherm_(scherm) {}
+
+  // The square panel shows the name of naar when it is a square.
+  void status();
+  // The square panel's text: the click handler copies it.
+  const std::string& veldtekst() const { return veldtekst_; }
+
+  // Starts the banner: the text scrolls in from the right, one character
+  // every tick of Timer2.
+  void banner_starten(std::string tekst);
+  void Timer2_Timer();
+  bool banner_loopt() const { return timer2_aan_; }
+  // The text still to scroll.
+  const std::string& banner() const { return banner_; }
+
+ private:
+  Spel& s;
+  Scherm& scherm_;
+  std::string veldtekst_;
+  std::string banner_;
+  bool timer2_aan_ = false;
+};
+
+}  // namespace ruitbord

@@ -1,0 +1,39 @@
+// How far a piece reaches in the opponent's eyes: by its offset pattern or
+// its lines, the same for both colours but for the pawns' diagonals.
+#include "opponent/patronen.h"
+#include "opponent/tegenstander.h"
+
+namespace ruitbord {
+
+namespace {
+struct Bereik {
+  unsigned pion, paard, loper, toren, koningin, koning;
+  std::span<const int> pion_slag;
+};
+constexpr Bereik kWit{kenmerk::pionw,  kenmerk::paardw,    kenmerk::loperw, kenmerk::torenw,
+                      kenmerk::koninginw, kenmerk::koningw, patroon::pion_wit};
+constexpr Bereik kZwart{kenmerk::pionz,  kenmerk::paardz,    kenmerk::loperz, kenmerk::torenz,
+                        kenmerk::koninginz, kenmerk::koningz, patroon::pion_zwart_slag};
+}  // namespace
+
+bool Tegenstander::reikt(int i, Kleur kleur, int doel) const {
+  using namespace patroon;
+  const Bereik& b = kleur == Kleur::wit ? kWit : kZwart;
+  return (kaart_.is(i, b.pion) && in_patroon(i, b.pion_slag, doel)) ||
+         (kaart_.is(i, b.paard) && in_patroon(i, paard, doel)) ||
+         (kaart_.is(i, b.loper) && op_lijn(i, loper_stappen, doel)) ||
+         (kaart_.is(i, b.toren) && op_lijn(i, toren_stappen, doel)) ||
+         (kaart_.is(i, b.koningin) && op_lijn(i, koningin_stappen, doel)) ||
+         (kaart_.is(i, b.koning) && in_patroon(i, koning, doel));
+}
+
+std::optional<int> Tegenstander::eerste_doel(int i, std::span<const int> offsets, unsigned doel,
+                                             bool alleen_velden) const {
+  for (int o : offsets) {
+    const int x = i + o;
+    if (kaart_.is(x, doel) && (!alleen_velden || is_veld(x))) return x;
+  }
+  return std::nullopt;
+}
+
+}  // namespace ruitbord

@@ -1,0 +1,148 @@
+// The two-click input on the board: one click from a given state, and what
+// the players see afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/recorder.h"
+
+namespace ruitbord {
+namespace {
+
+using Teksten = std::vector<std::string>;
+const char* const kNiet = "Can't move chess-man to destination";
+
+struct Geval {
+  const char* naam;
+  std::vector<int> leeg{};  // squares emptied in the starting position first
+  int spelers = 2;
+  bool demo = false;        // Timer1 runs
+  const char* beurt = "wit";
+  int klik = 0;
+  int van = 0;
+  int veld = 0;             // the square clicked
+  Teksten berichten{};      // message panel, in order
+  Teksten meldingen{};      // message boxes
+  int klik_na = 0;
+  const char* beurt_na = "wit";
+  const char* movefr = "Move to";
+  bool verplaatst = false;  // the piece on van now stands on veld
+  int voren = 0;            // times the move list was brought to the front
+  int piep = 0;
+};
+
+const Geval kGevallen[] = {
+    {.naam = "empty square while choosing", .veld = 44},
+    {.naam = "black piece, White to move", .veld = 17, .berichten = {"White!"}},
+    {.naam = "white piece, Black to move", .beurt = "zwart", .veld = 12,
+     .berichten = {"Black!"}, .beurt_na = "zwart"},
+    {.naam = "White chooses E2", .veld = 52, .berichten = {"From E2 to?"}, .klik_na = 1},
+    {.naam = "Black chooses E7", .beurt = "zwart", .veld = 57, .berichten = {"From E7 to?"},
+     .klik_na = 1, .beurt_na = "zwart"},
+    {.naam = "White moves E2-E4", .klik = 1, .van = 52, .veld = 54, .berichten = {"Black"},
+     .beurt_na = "zwart", .movefr = "Move from", .verplaatst = true, .voren = 1},
+    {.naam = "Black moves E7-E5", .beurt = "zwart", .klik = 1, .van = 57, .veld = 55,
+     .berichten = {"White"}, .movefr = "Move from", .verplaatst = true, .voren = 1},
+    {.naam = "pawn three forward refused", .klik = 1, .van = 52, .veld = 55,
+     .berichten = {kNiet}, .movefr = "Move from"},
+    {.naam = "knight onto its own pawn: helaas", .klik = 1, .van = 21, .veld = 42,
+     .berichten = {kNiet}, .meldingen = {"helaas!"}, .movefr = "Move from"},
+    {.naam = "knight onto an own pawn it cannot reach", .klik = 1, .van = 21, .veld = 12,
+     .berichten = {kNiet}, .movefr = "Move from"},
+    {.naam = "queen checked by the queen rule", .leeg = {52}, .klik = 1, .van = 51, .veld = 53,
+     .berichten = {"Black"}, .beurt_na = "zwart", .movefr = "Move from", .verplaatst = true,
+     .voren = 1},
+    {.naam = "king checked by the king rule", .leeg = {42}, .klik = 1, .van = 41, .veld = 43,
+     .berichten = {kNiet}, .movefr = "Move from"},
+    {.naam = "single player: the computer answers", .spelers = 1, .klik = 1, .van = 52,
+     .veld = 54, .berichten = {"Black"}, .movefr = "Move from", .verplaatst = true, .voren = 1,
+     .piep = 1},
+    {.naam = "demo running: choosing", .demo = true, .veld = 52, .movefr = "&Move from"},
+    {.naam = "demo running: destination", .demo = true, .klik = 1, .van = 52, .veld = 54,
+     .klik_na = 1, .movefr = "&Move from"},
+    {.naam = "klik neither 0 nor 1", .klik = 2, .veld = 52, .klik_na = 2,
+     .movefr = "&Move from", .voren = 1},
+};
+
+TEST(Invoer, OneClickFromEachState) {
+  for (const auto& g : kGevallen) {
+    SCOPED_TRACE(g.naam);
+    test::TestPartij t;
+    auto& s = t.s;
+    t.partij.opstelling.opstelling();
+    if (g.demo) {
+      t.scherm.snelheden.push_back(50);
+      t.partij.demo.starten();  // the board takes no clicks while it plays
+    }
+    for (int v : g.leeg) s.bord.zet(v, "");
+    s.spelers = g.spelers;
+    s.beurt = g.beurt;
+    s.klik = g.klik;
+    s.van = g.van;
+    const Bord voor = s.bord;
+    const std::string stuk = s.bord[g.van];
+
+    t.klik(g.veld);
+
+    EXPECT_EQ(t.scherm.berichten, g.berichten);
+    EXPECT_EQ(t.scherm.meldingen, g.meldingen);
+    EXPECT_EQ(s.klik, g.klik_na);
+    EXPECT_EQ(s.beurt, g.beurt_na);
+    EXPECT_EQ(s.fout, 0);
+    EXPECT_EQ(t.scherm.movefr, g.movefr);
+    EXPECT_EQ(t.scherm.naar_voren, g.voren);
+    // The computer may beep as well while it answers.
+    if (g.piep == 0) {
+      EXPECT_EQ(t.scherm.piepjes, 0);
+    } else {
+      EXPECT_GE(t.scherm.piepjes, g.piep);
+    }
+    if (g.klik == 0 && g.klik_na == 1) {
+      EXPECT_EQ(s.van, g.veld);
+    }
+    if (g.verplaatst) {
+      EXPECT_EQ(s.bord[g.veld], stuk);
+      EXPECT_EQ(s.bord[g.van], "");
+    } else {
+      EXPECT_TRUE(s.bord == voor);
+    }
+  }
+}
+
+// The destination click takes the snapshot before it asks the rules, so a
+// refused click renews it as well.
+TEST(Invoer, DestinationClickCopiesTheBoardFirst) {
+  test::TestPartij t;
+  t.partij.opstelling.opstelling();
+  t.zet(52, 54);
+  t.zet(57, 56);
+  EXPECT_EQ(t.s.vorig_bord[57], "pionz5");
+  t.zet(54, 57);  // refused
+  EXPECT_EQ(t.s.vorig_bord[57], "");
+  EXPECT_EQ(t.s.vorig_bord[56], "pionz5");
+  EXPECT_EQ(t.s.vorig_bord[54], "pionw5");
+}
+
+TEST(Invoer, MoveIsListedForItsSide) {
+  test::TestPartij t;
+  t.partij.opstelling.opstelling();
+  t.zet(52, 54);
+  t.zet(57, 55);
+  EXPECT_EQ(t.scherm.lijst1, (Teksten{"E2,E4"}));
+  EXPECT_EQ(t.scherm.lijst2, (Teksten{"E7,E5"}));
+}
+
+TEST(Invoer, MoveListComparesTheSideInCapitals) {
+  test::TestPartij t;
+  auto& k = t.partij.plaatsen;
+  k.movelist(52, 54, "WiT");
+  k.movelist(57, 55, "ZWART");
+  k.movelist(12, 13, "");
+  k.movelist(19, 100, "zwart");
+  EXPECT_EQ(t.scherm.lijst1, (Teksten{"E2,E4"}));
+  EXPECT_EQ(t.scherm.lijst2, (Teksten{"E7,E5", ","}));
+}
+
+}  // namespace
+}  // namespace ruitbord

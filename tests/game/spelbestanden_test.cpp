@@ -1,0 +1,280 @@
+// Save, Save As and Open: the dialogs, the title, damaged files and saves
+// that fail.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "records/hulp.h"
+#include "records/recent.h"
+#include "records/spelbestand_io.h"
+
+namespace ruitbord::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Bestanden : ::testing::Test {
+  TestPartij t;
+  Spelbestanden& b = t.partij.bestanden;
+  Recorder& scherm = t.scherm;
+
+  std::string pad(const std::string& naam) const { return (t.map.pad() / naam).string(); }
+  void saveas(const std::string& pad_) {
+    scherm.opslaan_antwoorden.push_back(pad_);
+    b.saveas();
+  }
+  void open(const std::string& pad_) {
+    scherm.openen_antwoorden.push_back(pad_);
+    b.open();
+  }
+  std::vector<std::string> bestanden() const {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(t.map.pad())) namen.push_back(e.path().filename());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  }
+};
+
+// Everything of the game that a failed open must leave alone.
+struct Momentopname {
+  Bord bord;
+  std::string beurt;
+  std::array<int, kAantalTellers> tellers;
+  std::vector<std::string> lijst1, lijst2;
+  std::string titel;
+  std::array<std::optional<Plaatje>, kBordSlots> plaatjes;
+  std::array<int, 4> getallen;
+  std::array<bool, 4> gezet;
+  std::array<int, 3> rokade;
+  int piepjes;
+
+  explicit Momentopname(const TestPartij& t)
+      : bord(t.s.bord), beurt(t.s.beurt), tellers(t.scherm.tellers), lijst1(t.scherm.lijst1),
+        lijst2(t.scherm.lijst2), titel(t.scherm.titel_tekst), plaatjes(t.scherm.plaatjes),
+        getallen{t.s.fout, t.s.naar, t.s.van, t.s.klik},
+        gezet{t.s.fout.gezet(), t.s.naar.gezet(), t.s.van.gezet(), t.s.klik.gezet()},
+        rokade(t.s.rokade), piepjes(t.scherm.piepjes) {}
+  bool operator==(const Momentopname&) const = default;
+};
+
+TEST_F(Bestanden, SaveAsWritesTheFileAndNamesTheWindow) {
+  t.partij.opstelling.new_();
+  saveas(pad("start.rb2"));
+  EXPECT_EQ(lees(pad("start.rb2")), testdata("start.rb2"));
+  EXPECT_EQ(scherm.titel_tekst, "Ruitbord '98 - [start.rb2]");
+  EXPECT_EQ(t.s.bestandsnaam, "start.rb2");
+  EXPECT_EQ(t.partij.bestanden.bestandsmap(), t.map.str());
+}
+
+TEST_F(Bestanden, SaveAfterSaveAsRewritesTheSameFileWithoutDialog) {
+  speel_middenspel(t);
+  saveas(pad("partij.rb2"));
+  t.zet(13, 14);
+  scherm.titel("Ruitbord '98 - [iets anders]");
+  b.save();
+  EXPECT_EQ(scherm.opslaan_dialogen, 1);
+  EXPECT_EQ(lees(pad("partij.rb2")), schrijf_spelbestand(stand_van(t.s)));
+  EXPECT_EQ(scherm.titel_tekst, "Ruitbord '98 - [iets anders]");
+}
+
+TEST_F(Bestanden, SaveAfterNewOrOpenShowsTheDialog) {
+  const std::pair<const char*, std::function<void()>> gevallen[] = {
+      {"New", [&] { t.partij.opstelling.new_(); }},
+      {"Open", [&] { open(pad("start.rb2")); }},
+      {"cancelled Open", [&] { b.open(); }},
+  };
+  schrijf(pad("start.rb2"), testdata("start.rb2"));
+  for (const auto& [naam, actie] : gevallen) {
+    SCOPED_TRACE(naam);
+    saveas(pad("eerder.rb2"));
+    actie();
+    const int dialogen = scherm.opslaan_dialogen;
+    scherm.opslaan_antwoorden.push_back(pad("daarna.rb2"));
+    b.save();
+    EXPECT_EQ(scherm.opslaan_dialogen, dialogen + 1);
+    EXPECT_EQ(t.s.bestandsnaam, "daarna.rb2");
+  }
+}
+
+TEST_F(Bestanden, CancelledSaveChangesNothing) {
+  t.partij.opstelling.new_();
+  b.save();
+  b.saveas();
+  EXPECT_EQ(scherm.opslaan_dialogen, 2);
+  EXPECT_TRUE(bestanden().empty());
+  EXPECT_EQ(scherm.titel_tekst, "Ruitbord '98 - [Untitled]");
+  EXPECT_EQ(t.s.bestandsnaam, "");
+}
+
+TEST_F(Bestanden, OpenRestoresTheSavedGame) {
+  speel_middenspel(t);
+  const Bord bord = t.s.bord;
+  const auto tellers = t.s.tellers;
+  schrijf(pad("midden.rb2"), testdata("middenspel.rb2"));
+  t.partij.opstelling.new_();
+  t.s.rokade = {0, 1, 1};
+  t.s.van = 52;
+  const int piepjes = scherm.piepjes;
+
+  open(pad("midden.rb2"));
+
+  EXPECT_EQ(t.s.bord, bord);
+  for (int veld = 11; veld <= 88; ++veld) {
+    if (!is_veld(veld)) continue;
+    EXPECT_EQ(scherm.plaatjes[veld], plaatje_voor(bord[veld], veld).value_or(leeg_plaatje(veld)))
+        << veld;
+  }
+  EXPECT_EQ(t.s.beurt, "wit");
+  EXPECT_FALSE(t.s.van.gezet());
+  EXPECT_EQ(t.s.naar, 22);
+  EXPECT_EQ(t.s.tellers, tellers);
+  EXPECT_EQ(scherm.tellers, tellers);
+  EXPECT_EQ(t.s.rokade, (std::array<int, 3>{0, 0, 0}));
+  EXPECT_TRUE(scherm.lijst1.empty() && scherm.lijst2.empty());
+  EXPECT_EQ(scherm.piepjes, piepjes + 1);
+  EXPECT_EQ(scherm.titel_tekst, "Ruitbord '98 - [midden.rb2]");
+  EXPECT_EQ(t.s.bestandsnaam, "");
+  EXPECT_TRUE(scherm.meldingen.empty());
+
+  // Saved again, the file comes out the same.
+  saveas(pad("opnieuw.rb2"));
+  EXPECT_EQ(lees(pad("opnieuw.rb2")), testdata("middenspel.rb2"));
+}
+
+TEST_F(Bestanden, CancelledOpenBeepsThreeTimes) {
+  speel_middenspel(t);
+  saveas(pad("a.rb2"));
+  const Momentopname voor(t);
+  b.open();
+  EXPECT_EQ(scherm.piepjes, voor.piepjes + 3);
+  Momentopname na(t);
+  na.piepjes = voor.piepjes;
+  EXPECT_EQ(na, voor);
+  EXPECT_EQ(t.s.bestandsnaam, "");
+}
+
+TEST_F(Bestanden, DamagedFileLeavesTheGameAsItWas) {
+  const std::string start = testdata("start.rb2");
+  const auto met = [&](int nr, const std::string& tekst) { return met_regel(start, nr, tekst); };
+  const std::pair<const char*, std::optional<std::string>> gevallen[] = {
+      {"missing", std::nullopt},
+      {"empty", ""},
+      {"ends before the 83rd value", start.substr(0, start.rfind(" 0 \r\n"))},
+      {"pawn counter outside its range", met(72, " 9 ")},
+      {"queen counter outside its range", met(83, " 2 ")},
+      {"counter below 0", met(76, " -1 ")},
+      {"counter not a number", met(82, "een")},
+  };
+  speel_middenspel(t);
+  scherm.titel("Ruitbord '98 - [oud.rb2]");
+  const Momentopname voor(t);
+  for (const auto& [naam, inhoud] : gevallen) {
+    SCOPED_TRACE(naam);
+    const std::string bestand = pad("kapot.rb2");
+    fs::remove(bestand);
+    if (inhoud) schrijf(bestand, *inhoud);
+    scherm.meldingen.clear();
+    open(bestand);
+    EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"Damaged file!"});
+    EXPECT_EQ(Momentopname(t), voor);
+  }
+  // A folder cannot be read as a game file either.
+  scherm.meldingen.clear();
+  open(t.map.str());
+  EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"Damaged file!"});
+  EXPECT_EQ(Momentopname(t), voor);
+}
+
+TEST_F(Bestanden, FromSquareThatIsNoSquareIsRefusedOnTheNextClick) {
+  for (const char* van : {"", " 0 ", " 95 ", " -7 ", " 100 ", " 999999999 "}) {
+    SCOPED_TRACE(van);
+    // Line 4 is van, line 5 klik: a piece was chosen.
+    schrijf(pad("van.rb2"), met_regel(met_regel(testdata("start.rb2"), 4, van), 5, " 1 "));
+    open(pad("van.rb2"));
+    ASSERT_EQ(t.s.klik, 1);
+    const Bord bord = t.s.bord;
+    t.klik(54);
+    EXPECT_EQ(t.s.bord, bord);
+    EXPECT_EQ(scherm.laatste_bericht(), "Can't move chess-man to destination");
+  }
+}
+
+TEST_F(Bestanden, SaveOverAnExistingFileReplacesItWhole) {
+  t.partij.opstelling.new_();
+  schrijf(pad("partij.rb2"), std::string(5000, 'x'));
+  saveas(pad("partij.rb2"));
+  EXPECT_EQ(lees(pad("partij.rb2")), testdata("start.rb2"));
+  EXPECT_EQ(bestanden(), std::vector<std::string>{"partij.rb2"});
+}
+
+// A save that fails tells which file, and leaves the earlier file, the
+// file name and the title as they were.
+struct MisluktOpslaan : Bestanden {
+  void controleer(const std::string& doel, const std::vector<std::string>& bestanden_voor) {
+    ASSERT_EQ(scherm.meldingen.size(), 1u);
+    EXPECT_NE(scherm.meldingen[0].find(doel), std::string::npos) << scherm.meldingen[0];
+    EXPECT_EQ(t.s.bestandsnaam, "oud.rb2");
+    EXPECT_EQ(scherm.titel_tekst, "Ruitbord '98 - [oud.rb2]");
+    EXPECT_EQ(bestanden(), bestanden_voor);
+  }
+  void SetUp() override {
+    t.partij.opstelling.new_();
+    saveas(pad("oud.rb2"));
+  }
+};
+
+TEST_F(MisluktOpslaan, IntoAFolderThatDoesNotExist) {
+  const std::string doel = pad("geen/map/nieuw.rb2");
+  saveas(doel);
+  controleer(doel, {"oud.rb2"});
+}
+
+TEST_F(MisluktOpslaan, IntoAReadOnlyFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  const fs::path map = t.map.pad() / "alleen-lezen";
+  fs::create_directory(map);
+  schrijf(map / "bestaand.rb2", "eerder");
+  fs::permissions(map, fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string doel = (map / "bestaand.rb2").string();
+  saveas(doel);
+  controleer(doel, {"alleen-lezen", "oud.rb2"});
+  fs::permissions(map, fs::perms::owner_all);
+  EXPECT_EQ(lees(doel), "eerder");
+  EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
+}
+
+TEST_F(MisluktOpslaan, OverAnExistingFileWhenTheDiskIsFull) {
+  // A limit on the file size stands in for a full disk; it stops root too.
+  schrijf(pad("oud.rb2"), "eerder");
+  struct rlimit oud {};
+  ::getrlimit(RLIMIT_FSIZE, &oud);
+  const auto signaal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit klein = oud;
+  klein.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+  b.save();
+  ::setrlimit(RLIMIT_FSIZE, &oud);
+  std::signal(SIGXFSZ, signaal);
+  controleer(pad("oud.rb2"), {"oud.rb2"});
+  EXPECT_EQ(lees(pad("oud.rb2")), "eerder");
+}
+
+TEST_F(Bestanden, SavedAndOpenedFilesGoIntoTheRecentList) {
+  t.partij.opstelling.new_();
+  saveas(pad("recent één.rb2"));
+  schrijf(pad("start.rb2"), testdata("start.rb2"));
+  open(pad("start.rb2"));
+  const std::string lijst = lees(recent_lijst_pad());
+  EXPECT_NE(lijst.find("recent%20%C3%A9%C3%A9n.rb2\""), std::string::npos) << lijst;
+  EXPECT_NE(lijst.find(t.map.str() + "/start.rb2\""), std::string::npos) << lijst;
+}
+
+}  // namespace
+}  // namespace ruitbord::test
