@@ -45,7 +45,7 @@ void Invoer::Tegel_MouseUp(int index) {
   if (s.klik == 1) {
     scherm_.movefr_opschrift("Move from");
     for (int i = 1; i <= 88; ++i) s.vorig_bord.zet(i, s.bord[i]);
-    if (const auto stuk = plaatsstuk_stuk(s.bord[s.van])) regelroutine(s, regel_van(*stuk));
+    if (const auto regel = klikregel(s.bord[s.van])) regelroutine(s, *regel);
     Zetuitslag uitslag = Zetuitslag::geweigerd;
     if (s.fout != 1) uitslag = plaatsen_.plaatsstuk();
     if (s.fout == 1) {

@@ -124,6 +124,42 @@ TEST(Invoer, DestinationClickCopiesTheBoardFirst) {
   EXPECT_EQ(t.s.vorig_bord[54], "pionw5");
 }
 
+// The first check chooses the rule by the first kind word the code contains:
+// pionw, pionz, loper, toren, paard, koningin, koning. Codes with two kind
+// words or no colour letter come only from edited game files; a real piece
+// has one kind word and passes the same rule in both checks.
+TEST(Invoer, TheFirstCheckChoosesTheRuleByItsOwnTable) {
+  struct Geval {
+    const char* code;
+    int van, naar;
+    bool gezet;     // the piece moved
+    int wit_rokade; // rokade(2) afterwards
+  };
+  const Geval gevallen[] = {
+      // A rook to the first check and a knight to the second: no move
+      // passes both, this knight jump included.
+      {"paardwtoren", 21, 33, false, 0},
+      // No colour letter: the rook rule refuses the diagonal at once, so
+      // placing never sees the move and White keeps the castling right.
+      {"toren", 11, 22, false, 0},
+      {"koning", 41, 43, false, 0},
+      // A real queen and a real rook move as ever.
+      {"koninginw", 51, 53, true, 0},
+      {"torenw1", 11, 13, true, 1},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.code);
+    test::TestPartij t;
+    t.leeg_bord();
+    t.s.bord.zet(g.van, g.code);
+    t.zet(g.van, g.naar);
+    EXPECT_EQ(t.s.bord[g.naar], g.gezet ? g.code : "");
+    EXPECT_EQ(t.s.bord[g.van], g.gezet ? "" : g.code);
+    EXPECT_EQ(t.scherm.laatste_bericht(), g.gezet ? "Black" : "Can't move chess-man to destination");
+    EXPECT_EQ(t.s.rokade[2], g.wit_rokade);
+  }
+}
+
 TEST(Invoer, MoveIsListedForItsSide) {
   test::TestPartij t;
   t.partij.opstelling.opstelling();
