@@ -13,9 +13,9 @@ namespace ruitbord {
 struct Spel {
   Bord bord;
   Bord vorig_bord;  // the board before the last destination click (undo)
-  Getal van, naar;
-  Getal klik;  // 0: the next click chooses a piece, 1: its destination
-  Getal fout;  // 1: the move under test is not allowed
+  Getal van, naar;  // not set until the first click
+  Getal klik = 0;   // 0: the next click chooses a piece, 1: its destination
+  Getal fout = 0;   // 1: the move under test is not allowed
   std::string beurt = "wit";
   int spelers = 2;  // 1: the computer plays Black, 2: two people
   int demo = 0;     // the demo entry played last; 0: no demo loaded

@@ -64,6 +64,15 @@ struct Momentopname {
   bool operator==(const Momentopname&) const = default;
 };
 
+// Straight after start-up nothing has been clicked: klik and fout are 0,
+// van and naar are not set yet.
+TEST_F(Bestanden, AGameSavedBeforeTheFirstClick) {
+  t.partij.opstelling.opstelling();
+  saveas(pad("begin.rb2"));
+  const std::string bestand = lees(pad("begin.rb2"));
+  EXPECT_EQ(bestand.substr(0, bestand.find("torenw1")), "wit\r\n 0 \r\n\r\n\r\n 0 \r\n\r\n");
+}
+
 TEST_F(Bestanden, SaveAsWritesTheFileAndNamesTheWindow) {
   t.partij.opstelling.new_();
   saveas(pad("start.rb2"));
