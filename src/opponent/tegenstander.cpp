@@ -69,9 +69,10 @@ bool Tegenstander::aanvaller_nemen() {
   // Taking the attacker where White takes back is not done; neither is a
   // flight then: the turn goes on to the capture search.
   if (w.onveilig == 1) return false;
-  // One beep tells that the attacker was taken. A move that took White's
-  // king has ended the game, and the turn with it.
-  if (speel() != Zetuitslag::partij_uit) hand_.piep();
+  // One beep tells that the attacker was taken; it sounds also when the
+  // attacker was White's king and the game has ended.
+  speel();
+  hand_.piep();
   return true;
 }
 

@@ -150,7 +150,9 @@ TEST(Beurt, BlackTakingTheKingEndsTheTurnWithTheGame) {
   for (const auto& stuk : beginstelling()) nieuw.zet(stuk.veld, stuk.code);
   EXPECT_TRUE(p.s.bord == nieuw);
   EXPECT_TRUE(p.scherm.lijst2.empty());
-  EXPECT_EQ(p.scherm.piepjes, 1);  // the game ended inside the move: no beep after it
+  // The click handler's beep, then the one that tells the attacker was
+  // taken, after the winner's box.
+  EXPECT_EQ(p.scherm.piepjes, 2);
   EXPECT_EQ(p.s.beurt, "wit");
   EXPECT_EQ(p.s.fout, 0);
 }
