@@ -38,7 +38,8 @@ std::string schrijf_spelbestand(const Spelstand& stand) {
   regel(getal_of_leeg(stand.klik));
   regel(getal_of_leeg(stand.reserve1));
   for (const auto& code : stand.velden) regel(code);
-  regel(stand.reserve2);
+  const auto reserve2 = heel_getal(stand.reserve2);
+  regel(reserve2 ? getalregel(*reserve2) : stand.reserve2);
   for (int t : stand.tellers) regel(getalregel(t));
   regel(getalregel(stand.tellers[8]));
   regel(getalregel(stand.tellers[9]));
@@ -57,7 +58,8 @@ std::optional<Spelstand> lees_spelbestand(std::string_view bytes) {
   stand.klik = getal_of_niets(w[4]);
   stand.reserve1 = getal_of_niets(w[5]);
   for (std::size_t i = 0; i < 64; ++i) stand.velden[i] = std::string(w[6 + i]);
-  stand.reserve2 = std::string(w[70]);
+  const auto reserve2 = heel_getal(w[70]);
+  stand.reserve2 = reserve2 ? std::to_string(*reserve2) : std::string(w[70]);
   // Lines 72..79 hold counters 0..7; lines 80 and 81 are not used; counters
   // 8 and 9 come from lines 82 and 83.
   constexpr std::array<std::size_t, kAantalTellers> kRegel = {71, 72, 73, 74, 75, 76, 77, 78, 81, 82};

@@ -29,7 +29,7 @@ struct Spelstand {
   Getal fout, naar, van, klik;
   Getal reserve1;
   std::array<std::string, 64> velden;  // in file order, see veld_van_regel
-  std::string reserve2;
+  std::string reserve2;  // a whole number in its plain digits, or any text
   std::array<int, kAantalTellers> tellers{};
 };
 
@@ -41,7 +41,8 @@ std::string schrijf_spelbestand(const Spelstand& stand);
 
 // Reads a whole game file. Nothing when the file ends before its 83rd value
 // or a counter is not a whole number within its range. Lines 2 to 6 that are
-// not whole numbers are read as not set; everything else as it stands.
+// not whole numbers are read as not set; line 71 is a number when it holds
+// one, and is written back in number form; everything else as it stands.
 std::optional<Spelstand> lees_spelbestand(std::string_view bytes);
 
 }  // namespace ruitbord

@@ -124,7 +124,15 @@ TEST(Spelbestand, ReaderValueRules) {
       {"line 6 holds a number or nothing", met_regel(6, "tekst"),
        [](const Spelstand& s) { EXPECT_FALSE(s.reserve1.gezet()); }},
       {"any text on a square and in line 71 is kept", met_regel(71, "iets"),
-       [](const Spelstand& s) { EXPECT_EQ(s.reserve2, "iets"); }},
+       [](const Spelstand& s) {
+         EXPECT_EQ(s.reserve2, "iets");
+         EXPECT_EQ(regels(schrijf_spelbestand(s))[70], "iets");
+       }},
+      {"line 71 holds a number like line 6", met_regel(71, "+07"),
+       [](const Spelstand& s) {
+         EXPECT_EQ(s.reserve2, "7");
+         EXPECT_EQ(regels(schrijf_spelbestand(s))[70], " 7 ");
+       }},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
