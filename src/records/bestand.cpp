@@ -36,6 +36,20 @@ bool alles_schrijven(int fd, std::string_view inhoud) {
   }
   return true;
 }
+
+int mislukt() { return errno != 0 ? errno : EIO; }
+
+// Writes an existing file over its old contents: for a file that may be
+// written in a folder that may not, where no new file can stand beside it.
+std::string op_zijn_plaats(const std::string& pad, std::string_view inhoud) {
+  Handvat h{::open(pad.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)};
+  if (h.fd < 0) return reden(errno);
+  errno = 0;
+  int fout = 0;
+  if (!alles_schrijven(h.fd, inhoud) || ::fsync(h.fd) != 0) fout = mislukt();
+  if (h.sluit() != 0 && fout == 0) fout = mislukt();
+  return fout == 0 ? "" : reden(fout);
+}
 }  // namespace
 
 std::optional<std::string> lees_bestand(const std::string& pad, std::size_t hoogstens) {
@@ -78,12 +92,17 @@ std::string schrijf_bestand(const std::string& pad, std::string_view inhoud) {
     h.fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (h.fd < 0 && errno != EEXIST) break;
   }
-  if (h.fd < 0) return reden(errno);
+  if (h.fd < 0) {
+    const int fout = errno;
+    struct stat st {};
+    if ((fout == EACCES || fout == EPERM) && ::stat(doel.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      return op_zijn_plaats(doel.string(), inhoud);
+    return reden(fout);
+  }
 
   struct stat oud {};
   if (::stat(doel.c_str(), &oud) == 0) ::fchmod(h.fd, oud.st_mode & 07777);
 
-  const auto mislukt = [] { return errno != 0 ? errno : EIO; };
   int fout = 0;
   errno = 0;
   if (!alles_schrijven(h.fd, inhoud) || ::fsync(h.fd) != 0) fout = mislukt();

@@ -16,7 +16,8 @@ std::optional<std::string> lees_bestand(const std::string& pad, std::size_t hoog
 // folder, which then replaces the file under `pad` in one step, so the file
 // is either the old one or the new one, never a part. A file that already
 // exists keeps its permissions; a link keeps pointing at the file it points
-// at. Returns "" on success, otherwise the reason.
+// at. In a folder where no new file may be made, a file that may be written
+// is written over in place. Returns "" on success, otherwise the reason.
 std::string schrijf_bestand(const std::string& pad, std::string_view inhoud);
 
 }  // namespace ruitbord

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "records/hulp.h"
+#include "support/kindproces.h"
 #include "records/recent.h"
 #include "records/spelbestand_io.h"
 
@@ -245,18 +246,54 @@ TEST_F(MisluktOpslaan, IntoAFolderThatDoesNotExist) {
   controleer(doel, {"oud.rb2"});
 }
 
-TEST_F(MisluktOpslaan, IntoAReadOnlyFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-  const fs::path map = t.map.pad() / "alleen-lezen";
-  fs::create_directory(map);
-  schrijf(map / "bestaand.rb2", "eerder");
-  fs::permissions(map, fs::perms::owner_read | fs::perms::owner_exec);
-  const std::string doel = (map / "bestaand.rb2").string();
-  saveas(doel);
-  controleer(doel, {"alleen-lezen", "oud.rb2"});
-  fs::permissions(map, fs::perms::owner_all);
-  EXPECT_EQ(lees(doel), "eerder");
-  EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 1);
+// In a folder where no new file may be made, a file that may be written is
+// written in place; one that may not, or a new one, fails as any save does.
+TEST_F(MisluktOpslaan, IntoAFolderThatMayNotBeWritten) {
+  struct Geval {
+    const char* naam;
+    std::optional<fs::perms> bestand;  // the file's permissions; none: no file yet
+    bool gelukt;
+  };
+  const Geval gevallen[] = {
+      {"schrijfbaar.rb2", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read |
+                              fs::perms::others_write,
+       true},
+      {"alleen-lezen.rb2", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+       false},
+      {"nieuw.rb2", std::nullopt, false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const fs::path map = t.map.pad() / "dicht";
+    fs::remove_all(map);
+    fs::create_directory(map);
+    const fs::path doel = map / g.naam;
+    if (g.bestand) {
+      schrijf(doel, "eerder");
+      fs::permissions(doel, *g.bestand);
+    }
+    fs::permissions(map, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    // 0: saved, the title names the file; 1: one box that names it, the
+    // title as it was; 2: anything else.
+    const auto uitkomst = als_gewone_gebruiker([&] {
+      saveas(doel.string());
+      if (scherm.meldingen.empty())
+        return scherm.titel_tekst == "Ruitbord '98 - [" + std::string(g.naam) + "]" ? 0 : 2;
+      const bool genoemd = scherm.meldingen[0].find(doel.string()) != std::string::npos;
+      return scherm.meldingen.size() == 1 && genoemd && scherm.titel_tekst == "Ruitbord '98 - [oud.rb2]"
+                 ? 1
+                 : 2;
+    });
+    ASSERT_TRUE(uitkomst) << "no child process as an ordinary user";
+    EXPECT_EQ(*uitkomst, g.gelukt ? 0 : 1);
+    fs::permissions(map, fs::perms::owner_all);
+    if (g.bestand) EXPECT_EQ(lees(doel), g.gelukt ? testdata("start.rb2") : "eerder");
+    const auto in_map = std::distance(fs::directory_iterator(map), fs::directory_iterator());
+    EXPECT_EQ(in_map, g.bestand ? 1 : 0);
+  }
 }
 
 TEST_F(MisluktOpslaan, OverAnExistingFileWhenTheDiskIsFull) {
