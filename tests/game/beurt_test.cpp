@@ -50,6 +50,15 @@ TEST(Beurt, ThreatenedKingFleesToTheFirstSafeSquare) {
   EXPECT_EQ(p.s.fout, 0);
 }
 
+TEST(Beurt, AFlightToANumberThatIsNoSquareIsSkipped) {
+  // The knight from A4 to B6 threatens the king on A8. Its first flight,
+  // 19, is safe but no square; B8 is the first one on the board.
+  EenSpeler p({{81, "koningw"}, {14, "paardw1"}, {18, "koningz"}});
+  p.zet(14, 26);
+  EXPECT_EQ(p.s.bord[28], "koningz");
+  EXPECT_EQ(p.scherm.lijst2, Lijst{"A8,B8"});
+}
+
 TEST(Beurt, AttackerIsTakenWithOneMoreBeep) {
   EenSpeler p({{11, "koningw"}, {23, "paardw1"}, {65, "koningz"}, {35, "pionz1"}});
   p.zet(23, 44);
@@ -142,7 +151,8 @@ TEST(Beurt, LastEntryOfTheListIsPlayed) {
 }
 
 TEST(Beurt, BlackTakingTheKingEndsTheTurnWithTheGame) {
-  // White's king steps next to a black pawn, which takes it.
+  // White's king steps next to a black pawn; the pawn on C5 takes the
+  // king, the attacker, in step 4.
   EenSpeler p({{43, "koningw"}, {45, "pionz1"}, {35, "pionz2"}, {88, "koningz"}});
   p.zet(43, 44);
   EXPECT_EQ(p.scherm.meldingen, Lijst{"Black wons!"});

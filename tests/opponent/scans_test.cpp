@@ -155,6 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{45, "koningz"}, {46, "pionw1"}, {44, "koninginw"}}, 45, 44},
         Zoekgeval{"LowerSquareCapturesFirst",
                   {{26, "paardz1"}, {34, "pionw1"}, {48, "koningz"}, {58, "koninginw"}}, 26, 34},
+        // The queen outranks the rook, whose offset comes first.
+        Zoekgeval{"QueenBeforeRook",
+                  {{44, "paardz1"}, {65, "torenw1"}, {36, "koninginw"}}, 44, 36},
         Zoekgeval{"PawnPlus9", {{55, "pionz1"}, {64, "torenw1"}}, 55, 64},
         Zoekgeval{"PawnMinus9", {{55, "pionz1"}, {46, "torenw1"}}, 55, 46},
         Zoekgeval{"PawnMinus11IsNotInThePattern", {{55, "pionz1"}, {44, "torenw1"}}, 0, 0},
