@@ -1,6 +1,7 @@
 # Installing: one program folder (lib/ruitbord) with the program and its demo
 # game, the help pages being compiled in; a link to the program in bin; and
-# the desktop's menu entry, icon and software-centre description.
+# the desktop's menu entry, icon, software-centre description and the file
+# type of game files.
 # `cpack` makes a Debian package of the same.
 set(RUITBORD_MAP lib/ruitbord)
 set(RUITBORD_ID nl.ruitbord.Ruitbord)
@@ -17,6 +18,8 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/starter/ruitbord DESTINATION bin)
 install(FILES resources/${RUITBORD_ID}.desktop DESTINATION share/applications)
 install(FILES resources/${RUITBORD_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES resources/${RUITBORD_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES resources/${RUITBORD_ID}.mime.xml DESTINATION share/mime/packages
+        RENAME ${RUITBORD_ID}.xml)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ruitbord)
