@@ -49,6 +49,24 @@ add_custom_target(ruitbord_gzip ALL DEPENDS ${ruitbord_gz})
 install(FILES ${ruitbord_pakket}/ruitbord.6.gz DESTINATION share/man/man6)
 install(FILES ${ruitbord_pakket}/changelog.gz packaging/copyright DESTINATION share/doc/ruitbord)
 
+# Into a folder of the running system, a plain install also brings the
+# desktop's file-type and menu databases up to date, so that a game file opens
+# with Ruitbord straight away. (The package leaves that to dpkg's triggers.)
+install(CODE [[
+  if(NOT "$ENV{DESTDIR}" STREQUAL "")
+    message(STATUS "Staged install: the file-type and menu databases are left alone")
+  else()
+    find_program(ruitbord_umd update-mime-database)
+    find_program(ruitbord_udd update-desktop-database)
+    if(ruitbord_umd)
+      execute_process(COMMAND ${ruitbord_umd} "${CMAKE_INSTALL_PREFIX}/share/mime")
+    endif()
+    if(ruitbord_udd)
+      execute_process(COMMAND ${ruitbord_udd} -q "${CMAKE_INSTALL_PREFIX}/share/applications")
+    endif()
+  endif()
+]] COMPONENT gewoon)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ruitbord)
 set(CPACK_PACKAGE_VENDOR "Ruitbord developers")
