@@ -83,6 +83,11 @@ void Spelbestanden::open() {
     for (int i = 0; i < 3; ++i) scherm_.piep();
     return;
   }
+  openen(pad);
+}
+
+void Spelbestanden::openen(const std::string& pad) {
+  s.bestandsnaam.clear();
   // The whole file is read and checked before the game is touched.
   const auto stand = lees(pad);
   if (!stand) {

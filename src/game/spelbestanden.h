@@ -19,6 +19,9 @@ class Spelbestanden {
   void save();
   void saveas();
   void open();
+  // Opens the game file `pad` as Open does once its dialog has chosen it;
+  // a file that cannot be read shows "Damaged file!" and changes nothing.
+  void openen(const std::string& pad);
 
   // The folder of the game file last saved to or opened: Save writes
   // bestandsnaam in this folder.

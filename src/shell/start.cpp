@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "shell/achtergrond.h"
@@ -61,7 +63,7 @@ std::unique_ptr<KlaarMeting> klaar_meting() {
 // The splash's ticks empty the move log; they begin once the event loop
 // runs, after the main window is built. Between them the main window's
 // first paint is prepared.
-Opstart::Opstart(const QString& programmamap) {
+Opstart::Opstart(const QString& programmamap, Opdracht opdracht) : opdracht_(std::move(opdracht)) {
   splash_ = std::make_unique<SplashVenster>([this] {
     if (hoofd_) hoofd_->partij.logboek.leegmaken();
   });
@@ -72,6 +74,7 @@ Opstart::Opstart(const QString& programmamap) {
   QObject::connect(splash_.get(), &SplashVenster::klaar, hoofd_.get(), [this] {
     voorbereiding_->stoppen();
     hoofd_->laden(splash_.get());
+    uitvoeren();
     // Closed for good: the window and its backing store go once this tick
     // is over.
     QTimer::singleShot(0, hoofd_.get(), [this] { splash_.reset(); });
@@ -80,14 +83,25 @@ Opstart::Opstart(const QString& programmamap) {
 
 Opstart::~Opstart() = default;
 
-int start(int argc, char** argv) {
+// What the command line asks for, once the main window is up.
+void Opstart::uitvoeren() {
+  if (opdracht_.soort == Opdracht::Soort::bestand) {
+    std::error_code fout;
+    const auto pad = std::filesystem::absolute(opdracht_.bestand, fout);
+    hoofd_->partij.bestanden.openen(fout ? opdracht_.bestand : pad.string());
+  }
+}
+
+int start(int argc, char** argv, const Opdracht& opdracht) {
   FontconfigVooraf lettertypen;  // read while the toolkit starts
   // The menus stay in the window, where the board's place counts on them,
   // also on a desktop with a global menu bar.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  QApplication app(argc, argv);
+  // The command line is the program's own: the toolkit sees only its name.
+  int qt_argc = std::min(argc, 1);
+  QApplication app(qt_argc, argv);
   lettertypen.wachten();
-  Opstart opstart;
+  Opstart opstart(QCoreApplication::applicationDirPath(), opdracht);
   const auto meting = klaar_meting();
   if (meting) opstart.hoofdvenster().achtergrond->installEventFilter(meting.get());
   return app.exec();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+#include "game/opdrachtregel.h"
+
 namespace ruitbord {
 
 class MainWindow;
@@ -15,7 +17,9 @@ class Opstart {
  public:
   // Shows and paints the splash, then builds the main window (not shown).
   // programmamap: the folder of the move log and the demo file.
-  explicit Opstart(const QString& programmamap = QCoreApplication::applicationDirPath());
+  // After the splash it carries out what the command line asked for.
+  explicit Opstart(const QString& programmamap = QCoreApplication::applicationDirPath(),
+                   Opdracht opdracht = {});
   ~Opstart();
   Opstart(const Opstart&) = delete;
   Opstart& operator=(const Opstart&) = delete;
@@ -25,12 +29,15 @@ class Opstart {
   SplashVenster* splash() const { return splash_.get(); }
 
  private:
+  void uitvoeren();
+
+  Opdracht opdracht_;
   std::unique_ptr<MainWindow> hoofd_;
   std::unique_ptr<SplashVenster> splash_;
   std::unique_ptr<Voorbereiding> voorbereiding_;
 };
 
-// Runs the program.
-int start(int argc, char** argv);
+// Runs the program with what its command line asks for.
+int start(int argc, char** argv, const Opdracht& opdracht);
 
 }  // namespace ruitbord

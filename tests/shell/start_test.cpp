@@ -40,5 +40,48 @@ TEST(Start, TheSplashComesFirstThenTheMainWindowWithAnEmptyLog) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return opstart.splash() == nullptr; }, 1000));
 }
 
+// A game file named on the command line opens after the splash, as File >
+// Open opens it; one that is damaged or missing leaves a new game.
+TEST(Start, OpensTheGameFileOfTheCommandLine) {
+  TijdelijkeMap map;
+  TestPartij bron;
+  bron.partij.opstelling.new_();
+  bron.zet(52, 54);
+  bron.scherm.opslaan_antwoorden.push_back((map.pad() / "partij.rb2").string());
+  bron.partij.bestanden.saveas();
+  std::ofstream(map.pad() / "kapot.rb2") << "wit\r\n";
+
+  struct Geval {
+    std::string bestand;
+    bool goed;
+  };
+  for (const Geval& g : {Geval{"partij.rb2", true}, Geval{"kapot.rb2", false},
+                         Geval{"bestaat-niet.rb2", false}}) {
+    SCOPED_TRACE(g.bestand);
+    Opdracht opdracht;
+    opdracht.soort = Opdracht::Soort::bestand;
+    opdracht.bestand = (map.pad() / g.bestand).string();
+    Opstart opstart(QString::fromStdString(map.str()), opdracht);
+    MainWindow& hoofd = opstart.hoofdvenster();
+    QStringList meldingen;
+    hoofd.meldingsvenster = [&](const QString& t) { meldingen << t; };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd.isVisible(); }, 10000));
+    const Spel& s = hoofd.partij.spel;
+    if (g.goed) {
+      EXPECT_TRUE(meldingen.isEmpty());
+      EXPECT_EQ(hoofd.windowTitle(), "Ruitbord '98 - [partij.rb2]");
+      EXPECT_EQ(s.beurt, "zwart");
+      EXPECT_EQ(s.bord[54], "pionw5");
+      EXPECT_EQ(s.bord[52], "");
+    } else {
+      EXPECT_EQ(meldingen, QStringList{"Damaged file!"});
+      EXPECT_EQ(hoofd.windowTitle(), "Ruitbord '98 - [Untitled]");
+      EXPECT_EQ(s.beurt, "wit");
+      EXPECT_EQ(s.bord[52], "pionw5");
+    }
+    EXPECT_TRUE(hoofd.isVisible());
+  }
+}
+
 }  // namespace
 }  // namespace ruitbord::test

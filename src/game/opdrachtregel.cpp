@@ -1,0 +1,94 @@
+#include "game/opdrachtregel.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ruitbord {
+
+const char* const kGebruik =
+    "usage: ruitbord [GAME.rb2 | --wait [PORT] [--code CODE] | --call HOST[:PORT] --code CODE]";
+
+namespace {
+
+bool cijfers(std::string_view t, std::size_t hoogstens) {
+  return !t.empty() && t.size() <= hoogstens &&
+         std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::optional<int> poort_van(std::string_view t) {
+  if (!cijfers(t, 5)) return std::nullopt;
+  const int n = std::stoi(std::string(t));
+  if (n < 1 || n > 65535) return std::nullopt;
+  return n;
+}
+
+bool is_code(std::string_view t) { return cijfers(t, 9); }
+
+// A host name or address: letters, digits, dots, hyphens, underscores and,
+// for IPv6, colons.
+bool is_host(std::string_view t) {
+  return !t.empty() && t.size() <= 253 && t.front() != '-' &&
+         std::all_of(t.begin(), t.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' ||
+                  c == '_' || c == ':';
+         });
+}
+
+// HOST, HOST:PORT, [IPV6] or [IPV6]:PORT; a bare IPv6 address has no port.
+bool lees_adres(std::string_view t, Opdracht& o) {
+  std::string_view host = t;
+  if (!t.empty() && t.front() == '[') {
+    const auto sluit = t.find(']');
+    if (sluit == std::string_view::npos) return false;
+    host = t.substr(1, sluit - 1);
+    const std::string_view rest = t.substr(sluit + 1);
+    if (!rest.empty()) {
+      if (rest.front() != ':' || !(o.poort = poort_van(rest.substr(1)))) return false;
+    }
+    if (host.find(':') == std::string_view::npos) return false;
+  } else if (std::count(t.begin(), t.end(), ':') == 1) {
+    const auto dubbelepunt = t.find(':');
+    host = t.substr(0, dubbelepunt);
+    if (!(o.poort = poort_van(t.substr(dubbelepunt + 1)))) return false;
+  }
+  if (!is_host(host)) return false;
+  o.host = std::string(host);
+  return true;
+}
+
+}  // namespace
+
+std::optional<Opdracht> lees_opdrachtregel(std::span<const std::string_view> a) {
+  Opdracht o;
+  if (a.empty()) return o;
+  if (a[0] == "--wait") {
+    o.soort = Opdracht::Soort::wachten;
+    std::size_t i = 1;
+    if (i < a.size() && a[i] != "--code") {
+      if (!(o.poort = poort_van(a[i]))) return std::nullopt;
+      ++i;
+    }
+    if (i < a.size()) {
+      if (a[i] != "--code" || i + 1 >= a.size() || !is_code(a[i + 1])) return std::nullopt;
+      o.code = std::string(a[i + 1]);
+      i += 2;
+    }
+    if (i != a.size()) return std::nullopt;
+    return o;
+  }
+  if (a[0] == "--call") {
+    o.soort = Opdracht::Soort::bellen;
+    if (a.size() != 4 || !lees_adres(a[1], o) || a[2] != "--code" || !is_code(a[3]))
+      return std::nullopt;
+    o.code = std::string(a[3]);
+    return o;
+  }
+  // A game file; "--" first lets its name begin with "-".
+  std::size_t i = a[0] == "--" ? 1 : 0;
+  if (a.size() != i + 1 || a[i].empty() || (i == 0 && a[i].front() == '-')) return std::nullopt;
+  o.soort = Opdracht::Soort::bestand;
+  o.bestand = std::string(a[i]);
+  return o;
+}
+
+}  // namespace ruitbord

@@ -1,0 +1,36 @@
+#pragma once
+// The program's command line:
+//
+//   ruitbord                                   a new game
+//   ruitbord GAME.rb2                          opens that game file
+//   ruitbord --wait [PORT] [--code CODE]       waits for a call over the network
+//   ruitbord --call HOST[:PORT] --code CODE    calls another computer
+//
+// A host is a name, an IPv4 address or an IPv6 address, the last in
+// brackets when a port follows ("[::1]:47123"). A port is 1..65535, a code
+// one to nine digits. Anything else is refused with the usage line.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ruitbord {
+
+struct Opdracht {
+  enum class Soort { gewoon, bestand, wachten, bellen };
+  Soort soort = Soort::gewoon;
+  std::string bestand;        // with bestand: the game file
+  std::string host;           // with bellen
+  std::optional<int> poort;   // with wachten and bellen, when given
+  std::optional<std::string> code;  // always with bellen; with wachten when given
+  bool operator==(const Opdracht&) const = default;
+};
+
+// The arguments after the program's name; nothing when they are not one of
+// the forms above.
+std::optional<Opdracht> lees_opdrachtregel(std::span<const std::string_view> argumenten);
+
+// The one-line usage message.
+extern const char* const kGebruik;
+
+}  // namespace ruitbord

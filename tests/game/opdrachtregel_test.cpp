@@ -1,0 +1,83 @@
+// The program's command line.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/opdrachtregel.h"
+
+namespace ruitbord {
+namespace {
+
+using S = Opdracht::Soort;
+
+std::optional<Opdracht> lees(std::vector<std::string_view> a) { return lees_opdrachtregel(a); }
+
+Opdracht bestand(std::string naam) { return {S::bestand, std::move(naam), "", {}, {}}; }
+Opdracht wachten(std::optional<int> poort, std::optional<std::string> code) {
+  return {S::wachten, "", "", poort, std::move(code)};
+}
+Opdracht bellen(std::string host, std::optional<int> poort, std::string code) {
+  return {S::bellen, "", std::move(host), poort, std::move(code)};
+}
+
+TEST(Opdrachtregel, TheFourForms) {
+  struct Geval {
+    std::vector<std::string_view> argumenten;
+    Opdracht verwacht;
+  };
+  const Geval gevallen[] = {
+      {{}, Opdracht{}},
+      {{"partij.rb2"}, bestand("partij.rb2")},
+      {{"/home/a/Mijn partij.rb2"}, bestand("/home/a/Mijn partij.rb2")},
+      {{"--", "-raar.rb2"}, bestand("-raar.rb2")},
+      {{"--wait"}, wachten({}, {})},
+      {{"--wait", "47123"}, wachten(47123, {})},
+      {{"--wait", "47123", "--code", "2718"}, wachten(47123, "2718")},
+      {{"--wait", "--code", "000123"}, wachten({}, "000123")},
+      {{"--call", "127.0.0.1:47123", "--code", "2718"}, bellen("127.0.0.1", 47123, "2718")},
+      {{"--call", "schaak.example.org", "--code", "1"}, bellen("schaak.example.org", {}, "1")},
+      {{"--call", "[::1]:47123", "--code", "2718"}, bellen("::1", 47123, "2718")},
+      {{"--call", "fe80::1", "--code", "2718"}, bellen("fe80::1", {}, "2718")},
+  };
+  for (const Geval& g : gevallen) {
+    const auto o = lees(g.argumenten);
+    ASSERT_TRUE(o) << (g.argumenten.empty() ? "" : g.argumenten[0]);
+    EXPECT_EQ(*o, g.verwacht);
+  }
+}
+
+TEST(Opdrachtregel, AnythingElseIsRefused) {
+  const std::vector<std::vector<std::string_view>> fout = {
+      {"-x"},
+      {"--help"},
+      {"a.rb2", "b.rb2"},
+      {""},
+      {"--wait", "0"},
+      {"--wait", "65536"},
+      {"--wait", "poort"},
+      {"--wait", "47123", "--code"},
+      {"--wait", "--code", "12a"},
+      {"--wait", "--code", "1234567890"},
+      {"--wait", "47123", "extra"},
+      {"--call", "127.0.0.1:47123"},
+      {"--call", "127.0.0.1", "--code"},
+      {"--call", "127.0.0.1:", "--code", "1"},
+      {"--call", "host:99999", "--code", "1"},
+      {"--call", "[::1", "--code", "1"},
+      {"--call", "[::1]47123", "--code", "1"},
+      {"--call", "-host", "--code", "1"},
+      {"--call", "host name", "--code", "1"},
+      {"--call", "host;rm", "--code", "1"},
+      {"--call", "host", "--code", "1", "extra"},
+      {"--code", "1", "--wait"},
+      {"partij.rb2", "--wait"},
+  };
+  for (const auto& a : fout) {
+    std::string tekst;
+    for (auto s : a) tekst += std::string(s) + " ";
+    EXPECT_FALSE(lees(a)) << tekst;
+  }
+}
+
+}  // namespace
+}  // namespace ruitbord
