@@ -42,9 +42,10 @@ constexpr std::array<Vak, 12> kVakken = {{
 }  // namespace
 
 CapturedPiecesWindow::CapturedPiecesWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
   setObjectName(QStringLiteral("Form6"));
+  // Showing it leaves the keyboard with the board.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(QStringLiteral("Hitten pieces"));
   setFixedSize(px(2370), px(8940));
   move(pos().x(), px(2085));

@@ -44,8 +44,10 @@ const char* const kBanner =
 MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
     : QMainWindow(parent),
       partij(*this, programmamap.toStdString()),
-      Form7(std::make_unique<MoveListWindow>()),
-      Form6(std::make_unique<CapturedPiecesWindow>()),
+      // Tool windows of this window: the window manager keeps them above it,
+      // but not above its dialogs and message boxes, nor above other programs.
+      Form7(std::make_unique<MoveListWindow>(this)),
+      Form6(std::make_unique<CapturedPiecesWindow>(this)),
       programmamap_(programmamap) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Ruitbord '98 - [Untitled]"));
@@ -150,23 +152,23 @@ void MainWindow::laden(QWidget* splash) {
   menu_aan(Menu::starten, true);
   timer1(false, Timer1->interval());
   partij.spel.timer1_aan = false;
-  Form6->show();
-  Form7->show();
   Form6->plaatjes_vullen();
   partij.spel.banner = std::string(166, ' ') + kBanner;
   partij.kern.opstelling();
-  hitten->setChecked(true);
-  Form7->raise();
   showMaximized();
   partij.spel.demo = 0;
   partij.spel.beurt = "wit";
   if (const QScreen* s = screen()) resize(s->size());
+  // The side windows show after this window: a window manager learns whose
+  // tool window a window is when it first shows it, and must know this
+  // window by then to keep them above it and below its dialogs.
+  Form6->show();
+  Form7->show();
+  hitten->setChecked(true);
+  Form7->raise();
+  activateWindow();  // the keyboard stays with the board
   partij.spel.timer2_aan = true;
   Timer2->start();
-  // The side windows stay above the main window, also where the window
-  // manager ignores their stay-on-top hint.
-  Form6->raise();
-  Form7->raise();
 }
 
 Tegel* MainWindow::tegel(int veld) const {
