@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "shell/achtergrond.h"
+#include "shell/beginindeling.h"
 #include "shell/bordstand.h"
 #include "shell/bordtoetsen.h"
 #include "shell/captured_window.h"
@@ -161,7 +162,10 @@ void MainWindow::laden(QWidget* splash) {
   if (const QScreen* s = screen()) resize(s->size());
   // The side windows show after this window: a window manager learns whose
   // tool window a window is when it first shows it, and must know this
-  // window by then to keep them above it and below its dialogs.
+  // window by then to keep them above it and below its dialogs. They start
+  // beside the board.
+  beginindeling = std::make_unique<Beginindeling>(*this);
+  beginindeling->plaatsen();
   Form6->show();
   Form7->show();
   hitten->setChecked(true);

@@ -20,6 +20,7 @@ class QToolBar;
 namespace ruitbord {
 
 class Achtergrond;
+class Beginindeling;
 class Bordstand;
 class Bordtoetsen;
 class CapturedPiecesWindow;
@@ -73,6 +74,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   // after partij, so they go before it.
   std::unique_ptr<Bordstand> stand;
   std::unique_ptr<Bordtoetsen> toetsen;
+  // The side windows' places at start; goes before them.
+  std::unique_ptr<Beginindeling> beginindeling;
 
   QMenu* bestand = nullptr;
   QMenu* beeld = nullptr;

@@ -31,7 +31,6 @@ MoveListWindow::MoveListWindow(QWidget* parent)
   setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(QStringLiteral("Move list"));
   setFixedSize(px(3435), px(2775));
-  move(px(1710), px(3945));
   maak_kop(this, QStringLiteral("White"), 195);
   maak_kop(this, QStringLiteral("Black:"), 1905);
   List1 = maak_lijst(this, "List1", 195, 270);
