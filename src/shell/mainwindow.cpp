@@ -99,22 +99,29 @@ void MainWindow::maak_bord() {
   cijfers->setObjectName(QStringLiteral("cijfers"));
 }
 
-// The board lies `verschuiving_` twips below its place with the toolbar shown.
+// The board lies `verschuiving_` twips below its place with the toolbar
+// shown, and lower by the status bar's height while the status bar sits at
+// the top, so that no bar lies over the labels or the squares.
 void MainWindow::plaats_bord() {
   const int dy = verschuiving_;
-  letters->setGeometry(px(kLettersLinks), px(kLettersTop + dy), px(kLettersBreed), px(kLettersHoog));
-  cijfers->setGeometry(px(kCijfersLinks), px(kCijfersTop + dy), px(kCijfersBreed), px(kCijfersHoog));
+  const int onder_balk = statusbar_boven_ && !StatusBar1->isHidden() ? statusbalk_hoogte() : 0;
+  auto zet = [onder_balk](QWidget* w, int x, int y, int b, int h) {
+    w->setGeometry(px(x), px(y) + onder_balk, px(b), px(h));
+  };
+  zet(letters, kLettersLinks, kLettersTop + dy, kLettersBreed, kLettersHoog);
+  zet(cijfers, kCijfersLinks, kCijfersTop + dy, kCijfersBreed, kCijfersHoog);
   for (int kol = 1; kol <= 8; ++kol) {
     for (int rij = 1; rij <= 8; ++rij) {
-      tegels_[static_cast<std::size_t>(kol * 10 + rij)]->setGeometry(
-          px(links(kol)), px(top(rij) + dy), px(breedte(kol)), px(hoogte(rij)));
+      zet(tegels_[static_cast<std::size_t>(kol * 10 + rij)], links(kol), top(rij) + dy, breedte(kol), hoogte(rij));
     }
   }
-  achtergrond->zet_spoorbegin(QPoint(px(kKolomLinks[0]), px(kBordOnder + dy + 120)));
+  achtergrond->zet_spoorbegin(QPoint(px(kKolomLinks[0]), px(kBordOnder + dy + 120) + onder_balk));
 }
 
+int MainWindow::statusbalk_hoogte() const { return StatusBar1->sizeHint().height(); }
+
 // Docked bars: at the top the toolbar comes first, at the bottom the status
-// bar is lowest. The board does not move with them.
+// bar is lowest. The board moves down only for a status bar at the top.
 void MainWindow::plaats_balken() {
   const int b = achtergrond->width();
   int boven = 0, onder = achtergrond->height();
@@ -130,11 +137,12 @@ void MainWindow::plaats_balken() {
     w->raise();
   };
   const int toolbar_h = px(kToolbarHoog);
-  const int status_h = StatusBar1->sizeHint().height();
+  const int status_h = statusbalk_hoogte();
   if (toolbar_boven_) zet(Toolbar1, true, toolbar_h);
   if (statusbar_boven_) zet(StatusBar1, true, status_h);
   if (!statusbar_boven_) zet(StatusBar1, false, status_h);
   if (!toolbar_boven_) zet(Toolbar1, false, toolbar_h);
+  plaats_bord();
 }
 
 void MainWindow::maak_timers() {

@@ -153,6 +153,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void maak_timers();
   void plaats_bord();
   void plaats_balken();
+  int statusbalk_hoogte() const;
   QAction* menu_actie(Menu m) const;
   QString kies_bestand(bool opslaan);
 
