@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRawFont>
 #include <algorithm>
 #include <array>
@@ -13,10 +14,13 @@ namespace ruitbord {
 namespace {
 
 // The shapes of one piece: the open glyph (outline and inner lines of the
-// white piece), the solid glyph (the black piece, with its inner lines cut
-// out) and the silhouette (the outer contours only, without holes).
+// white piece), the solid glyph (the black piece on a white square, with its
+// inner lines cut out) and the silhouette (the outer contours only, without
+// holes). For a black piece on a black square: the body, the silhouette with
+// its narrow gaps closed (such as those between a queen's points), and its
+// inner lines, the solid glyph's and those closed gaps.
 struct Vormen {
-  QPainterPath vol, open, omtrek;
+  QPainterPath vol, open, omtrek, lichaam, binnenlijnen;
 };
 
 // The contours of a glyph that lie inside no other contour.
@@ -38,6 +42,28 @@ QPainterPath omtrek_van(const QPainterPath& glyph) {
   return omtrek;
 }
 
+// The shape widened by half of `breedte` all round and then narrowed by as
+// much: gaps narrower than `breedte` close, the outline elsewhere stays.
+QPainterPath gesloten(const QPainterPath& vorm, double breedte) {
+  QPainterPathStroker rand;
+  rand.setWidth(breedte);
+  rand.setJoinStyle(Qt::BevelJoin);  // round joins cost twice the time and look the same
+  rand.setCapStyle(Qt::RoundCap);
+  const QPainterPath breder = vorm.united(rand.createStroke(vorm)).simplified();
+  const QPainterPath smaller = breder.subtracted(rand.createStroke(breder)).simplified();
+  // Narrowing leaves specks where the widened outline turned sharply.
+  QPainterPath zonder_snippers;
+  for (const QPolygonF& deel : smaller.toSubpathPolygons()) {
+    const QRectF r = deel.boundingRect();
+    if (r.width() > breedte && r.height() > breedte) zonder_snippers.addPolygon(deel);
+  }
+  return zonder_snippers;
+}
+
+// Gaps narrower than this close in the body of a black piece on a black
+// square, in the glyphs' units (a 100-pixel face).
+constexpr double kSpleet = 7;
+
 // Taken from the font once, by whichever thread first asks.
 const std::array<Vormen, 6>& glyphvormen() {
   static const std::array<Vormen, 6> alle = [] {
@@ -56,6 +82,9 @@ const std::array<Vormen, 6>& glyphvormen() {
       doel.open = pad(static_cast<char16_t>(0x2654 + i));
       doel.vol = pad(static_cast<char16_t>(0x265A + i));
       doel.omtrek = omtrek_van(doel.open);
+      doel.lichaam = omtrek_van(gesloten(doel.omtrek, kSpleet));
+      doel.binnenlijnen =
+          omtrek_van(doel.vol).subtracted(doel.vol).united(doel.lichaam.subtracted(doel.omtrek)).simplified();
     }
     return v;
   }();
@@ -79,7 +108,8 @@ const std::array<Vormen, 6>& vormen() {
     std::array<Vormen, 6> v;
     for (std::size_t i = 0; i < v.size(); ++i) {
       const Vormen& bron = glyphvormen()[i];
-      v[i] = {eigen_kopie(bron.vol), eigen_kopie(bron.open), eigen_kopie(bron.omtrek)};
+      v[i] = {eigen_kopie(bron.vol), eigen_kopie(bron.open), eigen_kopie(bron.omtrek),
+              eigen_kopie(bron.lichaam), eigen_kopie(bron.binnenlijnen)};
     }
     return v;
   }();
@@ -155,7 +185,7 @@ QList<QPainterPath> contouren(const QPainterPath& pad) {
   return delen;
 }
 
-void teken_stuk(QPainter& painter, Stuk stuk, bool wit, const QRectF& vak) {
+void teken_stuk(QPainter& painter, Stuk stuk, bool wit, const QRectF& vak, bool op_zwart) {
   const Vormen& v = vormen()[static_cast<std::size_t>(stuk)];
   const QRectF rand = v.omtrek.boundingRect();
   const double schaal = 0.82 * std::min(vak.width(), vak.height()) / hoogste_stuk();
@@ -166,7 +196,8 @@ void teken_stuk(QPainter& painter, Stuk stuk, bool wit, const QRectF& vak) {
   painter.translate(vak.center());
   painter.scale(schaal, schaal);
   painter.translate(-rand.center());
-  const double lijn = std::max(1.0, 0.03 * std::min(vak.width(), vak.height())) / schaal;
+  const double zijde = std::min(vak.width(), vak.height());
+  const double lijn = std::max(1.0, 0.03 * zijde) / schaal;
   const QColor donker(20, 20, 20), licht(235, 235, 235);
   if (wit) {
     painter.setPen(Qt::NoPen);
@@ -174,6 +205,19 @@ void teken_stuk(QPainter& painter, Stuk stuk, bool wit, const QRectF& vak) {
     painter.drawPath(v.omtrek);
     painter.setBrush(donker);
     painter.drawPath(v.open);
+  } else if (op_zwart) {
+    // The rim: a light band round the body, of which the body leaves the
+    // outer half. The inner lines are dark grey: they keep a bishop from a
+    // pawn without reading as the lines of a white piece.
+    const double rand = std::max(2.0, 0.07 * zijde) / schaal;
+    painter.setPen(QPen(licht, rand, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(licht);
+    painter.drawPath(v.lichaam);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(donker);
+    painter.drawPath(v.lichaam);
+    painter.setBrush(QColor(96, 96, 96));
+    painter.drawPath(v.binnenlijnen);
   } else {
     // A light edge and light inner lines, so the piece reads on black too.
     painter.setPen(QPen(licht, lijn, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -194,9 +238,10 @@ quint64 maat_sleutel(QSize grootte, qreal dpr) {
          static_cast<quint64>(grootte.height() & 0xffff);
 }
 
-quint64 laag_sleutel(Stuk stuk, bool wit, int zijde, qreal dpr) {
-  return (static_cast<quint64>(stuk) << 57) | (static_cast<quint64>(wit) << 56) |
-         maat_sleutel(QSize(zijde, zijde), dpr);
+// A white piece looks the same on either square colour.
+quint64 laag_sleutel(Stuk stuk, bool wit, bool op_zwart, int zijde, qreal dpr) {
+  return (static_cast<quint64>(stuk) << 58) | (static_cast<quint64>(wit) << 57) |
+         (static_cast<quint64>(op_zwart && !wit) << 56) | maat_sleutel(QSize(zijde, zijde), dpr);
 }
 
 QHash<quint64, QImage>& stuklagen() {
@@ -206,27 +251,28 @@ QHash<quint64, QImage>& stuklagen() {
 
 // The board's squares differ in width and height, but their pieces come in
 // a few sizes only: each piece is drawn once per size.
-const QImage& stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr) {
-  const quint64 sleutel = laag_sleutel(stuk, wit, zijde, dpr);
+const QImage& stuklaag(Stuk stuk, bool wit, bool op_zwart, int zijde, qreal dpr) {
+  const quint64 sleutel = laag_sleutel(stuk, wit, op_zwart, zijde, dpr);
   auto it = stuklagen().constFind(sleutel);
-  if (it == stuklagen().constEnd()) it = stuklagen().insert(sleutel, teken_stuklaag(stuk, wit, zijde, dpr));
+  if (it == stuklagen().constEnd())
+    it = stuklagen().insert(sleutel, teken_stuklaag(stuk, wit, op_zwart, zijde, dpr));
   return *it;
 }
 
 }  // namespace
 
-QImage teken_stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr) {
+QImage teken_stuklaag(Stuk stuk, bool wit, bool op_zwart, int zijde, qreal dpr) {
   QImage laag(QSize(zijde, zijde) * dpr, QImage::Format_ARGB32_Premultiplied);
   laag.setDevicePixelRatio(dpr);
   laag.fill(Qt::transparent);
   QPainter painter(&laag);
-  teken_stuk(painter, stuk, wit, QRectF(0, 0, zijde, zijde));
+  teken_stuk(painter, stuk, wit, QRectF(0, 0, zijde, zijde), op_zwart);
   painter.end();
   return laag;
 }
 
-void bewaar_stuklaag(Stuk stuk, bool wit, int zijde, qreal dpr, QImage laag) {
-  if (!laag.isNull()) stuklagen().insert(laag_sleutel(stuk, wit, zijde, dpr), std::move(laag));
+void bewaar_stuklaag(Stuk stuk, bool wit, bool op_zwart, int zijde, qreal dpr, QImage laag) {
+  if (!laag.isNull()) stuklagen().insert(laag_sleutel(stuk, wit, op_zwart, zijde, dpr), std::move(laag));
 }
 
 QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr) {
@@ -244,7 +290,7 @@ QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr) {
   if (!o.leeg) {
     const int zijde = std::min(grootte.width(), grootte.height());
     painter.drawImage(QPoint((grootte.width() - zijde) / 2, (grootte.height() - zijde) / 2),
-                      stuklaag(o.stuk, o.wit, zijde, dpr));
+                      stuklaag(o.stuk, o.wit, o.zwart_veld, zijde, dpr));
   }
   painter.end();
   cache.insert(sleutel, pm);

@@ -35,6 +35,7 @@ class Voorbereiding : public QObject {
   struct Laag {
     Stuk stuk;
     bool wit;
+    bool op_zwart;
     int zijde;
     qreal dpr;
     QImage beeld;
