@@ -98,6 +98,18 @@ TEST(Stapeling, EveryDialogAndBoxBelongsToTheMainWindow) {
   }
 }
 
+// Wide enough for the whole title, even for a short text such as "helaas!".
+TEST(Stapeling, AMessageBoxShowsItsWholeTitle) {
+  Venster v;
+  v.w->meldingsvenster = nullptr;
+  v.w->melding("helaas!");
+  ASSERT_EQ(v.sluiter.titels, QStringList{"Ruitbord '98"});
+  QFont vet = QApplication::font();
+  vet.setBold(true);
+  // The title bar's icon and buttons take at least this much besides.
+  EXPECT_GE(v.sluiter.breedtes.value(0), QFontMetrics(vet).horizontalAdvance("Ruitbord '98") + 100);
+}
+
 TEST(Stapeling, TheInfoWindowBelongsToTheMainWindow) {
   Venster v;
   v.w->info->trigger();

@@ -31,6 +31,7 @@ class Sluiter {
       titels << w->windowTitle();
       eigenaars << (w->windowHandle() ? w->windowHandle()->transientParent() : nullptr);
       vlaggen << w->windowFlags();
+      breedtes << w->width();
       hoofd_aan << hoofd->isEnabled();
       w->close();
     });
@@ -40,6 +41,7 @@ class Sluiter {
   QStringList titels;
   QList<QWindow*> eigenaars;  // the transient parent: the window it stays above
   QList<Qt::WindowFlags> vlaggen;
+  QList<int> breedtes;
   QList<bool> hoofd_aan;
 
  private:
