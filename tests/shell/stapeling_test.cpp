@@ -1,9 +1,9 @@
 // The side windows and the program's dialogs. The side windows belong to the
 // main window, so the window manager keeps them above the main window only;
 // every dialog and message box belongs to the main window too and opens
-// after the side windows, so it stands above them. What a window manager
-// then shows is looked at under a real X server (see the screenshots in the
-// notes); here the ownership that it follows.
+// after the side windows, so it stands above them. Here the ownership that
+// a window manager follows; what one then shows is checked on a real X
+// server in x11/op_het_scherm_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
