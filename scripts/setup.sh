@@ -5,6 +5,8 @@ ruitbord_packages=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-d
 # The desktop's own tools, which check the menu entry and the file type of
 # game files.
 ruitbord_packages+=(desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin xdg-utils)
+# A real X server with a window manager, for the screen tests.
+ruitbord_packages+=(xvfb xauth openbox)
 
 ruitbord_install_missing() {
   local missing=()

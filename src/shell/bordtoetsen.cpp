@@ -13,6 +13,8 @@ Bordtoetsen::Bordtoetsen(MainWindow& w) : w_(w) {
     if (Tegel* t = w_.tegel(veld)) {
       connect(t, &Tegel::pijl, this, &Bordtoetsen::pijl);
       connect(t, &Tegel::menutoets, this, &Bordtoetsen::menutoets);
+      connect(t, &Tegel::toets, this, [this] { toon_focusrand(true); });
+      connect(t, &Tegel::ingedrukt, this, [this] { toon_focusrand(false); });
     }
   }
   // Only the focus square takes the focus, so Tab leaves the board at once.
@@ -28,8 +30,17 @@ void Bordtoetsen::zet_focus(int veld) {
   focusveld_ = veld;
   nieuw->setFocusPolicy(Qt::TabFocus);
   nieuw->setFocus(Qt::OtherFocusReason);
-  if (oud != nieuw) oud->setFocusPolicy(Qt::NoFocus);
+  if (oud != nieuw) {
+    oud->setFocusPolicy(Qt::NoFocus);
+    oud->zet_focusrand(false);
+  }
+  nieuw->zet_focusrand(focusrand_);
   w_.partij.invoer.Tegel_MouseMove(veld);
+}
+
+void Bordtoetsen::toon_focusrand(bool aan) {
+  focusrand_ = aan;
+  w_.tegel(focusveld_)->zet_focusrand(aan);
 }
 
 // The focus stops at the edge of the board.

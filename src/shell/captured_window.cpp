@@ -42,12 +42,12 @@ constexpr std::array<Vak, 12> kVakken = {{
 }  // namespace
 
 CapturedPiecesWindow::CapturedPiecesWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
   setObjectName(QStringLiteral("Form6"));
+  // Showing it leaves the keyboard with the board.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(QStringLiteral("Hitten pieces"));
   setFixedSize(px(2370), px(8940));
-  move(pos().x(), px(2085));
 
   for (std::size_t i = 0; i < kVakken.size(); ++i) {
     const Vak& v = kVakken[i];
@@ -79,11 +79,10 @@ void CapturedPiecesWindow::teller(int index, int waarde) {
   balk->setValue(std::clamp(waarde, balk->minimum(), balk->maximum()));
 }
 
-// On loading: the check mark, the left edge at 10000 twips, and the screen
-// resolution in pixels for the Options dialog.
+// On loading: the check mark and the screen resolution in pixels for the
+// Options dialog. The main window puts the window beside the board.
 void CapturedPiecesWindow::laden() {
   emit vinkje(true);
-  move(px(10000), y());
   const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
   const QSize grootte = scherm ? scherm->size() : QSize(0, 0);
   Label1->setText(QStringLiteral("%1x%2").arg(grootte.width()).arg(grootte.height()));

@@ -1,7 +1,7 @@
 #pragma once
 // Form6, "Hitten pieces": twelve piece pictures and the ten counters
-// ProgressBar1(0..9) of captured pieces. A tool window above the others,
-// hidden instead of closed.
+// ProgressBar1(0..9) of captured pieces. A tool window of the main window,
+// kept above it and below the program's dialogs; hidden instead of closed.
 #include <QWidget>
 #include <array>
 

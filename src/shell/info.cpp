@@ -2,10 +2,10 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 
 #include "shell/centreren.h"
+#include "shell/meldingsdoos.h"
 #include "shell/titelplaatje.h"
 #include "shell/twips.h"
 
@@ -60,8 +60,7 @@ bool InfoVenster::eventFilter(QObject* object, QEvent* event) {
 }
 
 void InfoVenster::credit() {
-  QMessageBox doos(QMessageBox::NoIcon, QStringLiteral("Ruitbord '98"), plaatjes_credit(), QMessageBox::Ok, this);
-  doos.exec();
+  toon_melding(this, plaatjes_credit());
 }
 
 }  // namespace ruitbord

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "shell/achtergrond.h"
+#include "shell/beginindeling.h"
 #include "shell/bordstand.h"
 #include "shell/bordtoetsen.h"
 #include "shell/captured_window.h"
@@ -44,8 +45,10 @@ const char* const kBanner =
 MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
     : QMainWindow(parent),
       partij(*this, programmamap.toStdString()),
-      Form7(std::make_unique<MoveListWindow>()),
-      Form6(std::make_unique<CapturedPiecesWindow>()),
+      // Tool windows of this window: the window manager keeps them above it,
+      // but not above its dialogs and message boxes, nor above other programs.
+      Form7(std::make_unique<MoveListWindow>(this)),
+      Form6(std::make_unique<CapturedPiecesWindow>(this)),
       programmamap_(programmamap) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Ruitbord '98 - [Untitled]"));
@@ -96,22 +99,29 @@ void MainWindow::maak_bord() {
   cijfers->setObjectName(QStringLiteral("cijfers"));
 }
 
-// The board lies `verschuiving_` twips below its place with the toolbar shown.
+// The board lies `verschuiving_` twips below its place with the toolbar
+// shown, and lower by the status bar's height while the status bar sits at
+// the top, so that no bar lies over the labels or the squares.
 void MainWindow::plaats_bord() {
   const int dy = verschuiving_;
-  letters->setGeometry(px(kLettersLinks), px(kLettersTop + dy), px(kLettersBreed), px(kLettersHoog));
-  cijfers->setGeometry(px(kCijfersLinks), px(kCijfersTop + dy), px(kCijfersBreed), px(kCijfersHoog));
+  const int onder_balk = statusbar_boven_ && !StatusBar1->isHidden() ? statusbalk_hoogte() : 0;
+  auto zet = [onder_balk](QWidget* w, int x, int y, int b, int h) {
+    w->setGeometry(px(x), px(y) + onder_balk, px(b), px(h));
+  };
+  zet(letters, kLettersLinks, kLettersTop + dy, kLettersBreed, kLettersHoog);
+  zet(cijfers, kCijfersLinks, kCijfersTop + dy, kCijfersBreed, kCijfersHoog);
   for (int kol = 1; kol <= 8; ++kol) {
     for (int rij = 1; rij <= 8; ++rij) {
-      tegels_[static_cast<std::size_t>(kol * 10 + rij)]->setGeometry(
-          px(links(kol)), px(top(rij) + dy), px(breedte(kol)), px(hoogte(rij)));
+      zet(tegels_[static_cast<std::size_t>(kol * 10 + rij)], links(kol), top(rij) + dy, breedte(kol), hoogte(rij));
     }
   }
-  achtergrond->zet_spoorbegin(QPoint(px(kKolomLinks[0]), px(kBordOnder + dy + 120)));
+  achtergrond->zet_spoorbegin(QPoint(px(kKolomLinks[0]), px(kBordOnder + dy + 120) + onder_balk));
 }
 
+int MainWindow::statusbalk_hoogte() const { return StatusBar1->sizeHint().height(); }
+
 // Docked bars: at the top the toolbar comes first, at the bottom the status
-// bar is lowest. The board does not move with them.
+// bar is lowest. The board moves down only for a status bar at the top.
 void MainWindow::plaats_balken() {
   const int b = achtergrond->width();
   int boven = 0, onder = achtergrond->height();
@@ -127,11 +137,12 @@ void MainWindow::plaats_balken() {
     w->raise();
   };
   const int toolbar_h = px(kToolbarHoog);
-  const int status_h = StatusBar1->sizeHint().height();
+  const int status_h = statusbalk_hoogte();
   if (toolbar_boven_) zet(Toolbar1, true, toolbar_h);
   if (statusbar_boven_) zet(StatusBar1, true, status_h);
   if (!statusbar_boven_) zet(StatusBar1, false, status_h);
   if (!toolbar_boven_) zet(Toolbar1, false, toolbar_h);
+  plaats_bord();
 }
 
 void MainWindow::maak_timers() {
@@ -149,21 +160,24 @@ void MainWindow::laden(QWidget* splash) {
   menu_aan(Menu::mnustop, false);
   menu_aan(Menu::starten, true);
   timer1(false, Timer1->interval());
-  Form6->show();
-  Form7->show();
   Form6->plaatjes_vullen();
   partij.status.banner_starten(std::string(166, ' ') + kBanner);
   partij.opstelling.opstelling();
-  hitten->setChecked(true);
-  Form7->raise();
   showMaximized();
   partij.spel.demo = 0;
   partij.spel.beurt = "wit";
   if (const QScreen* s = screen()) resize(s->size());
-  // The side windows stay above the main window, also where the window
-  // manager ignores their stay-on-top hint.
-  Form6->raise();
+  // The side windows show after this window: a window manager learns whose
+  // tool window a window is when it first shows it, and must know this
+  // window by then to keep them above it and below its dialogs. They start
+  // beside the board.
+  beginindeling = std::make_unique<Beginindeling>(*this);
+  beginindeling->plaatsen();
+  Form6->show();
+  Form7->show();
+  hitten->setChecked(true);
   Form7->raise();
+  activateWindow();  // the keyboard stays with the board
 }
 
 Tegel* MainWindow::tegel(int veld) const {

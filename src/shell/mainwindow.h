@@ -20,6 +20,7 @@ class QToolBar;
 namespace ruitbord {
 
 class Achtergrond;
+class Beginindeling;
 class Bordstand;
 class Bordtoetsen;
 class CapturedPiecesWindow;
@@ -73,6 +74,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   // after partij, so they go before it.
   std::unique_ptr<Bordstand> stand;
   std::unique_ptr<Bordtoetsen> toetsen;
+  // The side windows' places at start; goes before them.
+  std::unique_ptr<Beginindeling> beginindeling;
 
   QMenu* bestand = nullptr;
   QMenu* beeld = nullptr;
@@ -150,6 +153,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void maak_timers();
   void plaats_bord();
   void plaats_balken();
+  int statusbalk_hoogte() const;
   QAction* menu_actie(Menu m) const;
   QString kies_bestand(bool opslaan);
 

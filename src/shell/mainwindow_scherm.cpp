@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTimer>
 #include <QToolBar>
 
@@ -10,6 +9,7 @@
 #include "shell/captured_window.h"
 #include "shell/demosnelheid.h"
 #include "shell/mainwindow.h"
+#include "shell/meldingsdoos.h"
 #include "shell/movelist_window.h"
 #include "shell/statusbalk.h"
 #include "shell/tegel.h"
@@ -32,8 +32,7 @@ void MainWindow::melding(const std::string& tekst) {
     meldingsvenster(q(tekst));
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ruitbord '98"), q(tekst), QMessageBox::Ok, this);
-  box.exec();
+  toon_melding(this, q(tekst));
 }
 
 void MainWindow::piep() { QApplication::beep(); }

@@ -25,12 +25,12 @@ void maak_kop(QWidget* ouder, const QString& tekst, int x) {
 }  // namespace
 
 MoveListWindow::MoveListWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
   setObjectName(QStringLiteral("Form7"));
+  // Showing it leaves the keyboard with the board.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(QStringLiteral("Move list"));
   setFixedSize(px(3435), px(2775));
-  move(px(1710), px(3945));
   maak_kop(this, QStringLiteral("White"), 195);
   maak_kop(this, QStringLiteral("Black:"), 1905);
   List1 = maak_lijst(this, "List1", 195, 270);

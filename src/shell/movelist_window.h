@@ -1,6 +1,7 @@
 #pragma once
 // Form7, "Move list": White's moves in List1, Black's in List2. A small tool
-// window above the others, hidden instead of closed.
+// window of the main window, kept above it and below the program's dialogs;
+// hidden instead of closed.
 #include <QWidget>
 
 class QListWidget;

@@ -262,11 +262,14 @@ void OptiesDialoog::ok() {
   // 4.
   const int status_keuze = uitlijnkeuze(uitlijning_statusbar_);
   if (status_keuze >= 0) doel_.zet_statusbar_boven(status_keuze == 0);
-  // 5. Then the board follows the toolbar's alignment, shown or not.
+  // 5. Then the board follows the toolbar's alignment, while the toolbar
+  // is shown: a hidden toolbar leaves the board at the top, as step 2 put it.
   const int toolbar_keuze = uitlijnkeuze(uitlijning_toolbar_);
   if (toolbar_keuze >= 0) doel_.zet_toolbar_boven(toolbar_keuze == 0);
-  if (!doel_.toolbar_boven() && doel_.letters_top() >= kBordBoven) doel_.verschuif_bord(-kVerschuiving);
-  if (doel_.toolbar_boven() && doel_.letters_top() < kBordBoven) doel_.verschuif_bord(kVerschuiving);
+  if (toolbar) {
+    if (!doel_.toolbar_boven() && doel_.letters_top() >= kBordBoven) doel_.verschuif_bord(-kVerschuiving);
+    if (doel_.toolbar_boven() && doel_.letters_top() < kBordBoven) doel_.verschuif_bord(kVerschuiving);
+  }
   // 6. The serial-link settings.
   static const QStringList rates = {"300", "1200", "2400", "9600", "9600"};
   static const QStringList letters = {"y", "n"};

@@ -8,15 +8,18 @@
 #include <array>
 #include <cmath>
 
+#include "shell/maskers.h"
+
 namespace ruitbord {
 
 namespace {
 
 // The shapes of one piece: the open glyph (outline and inner lines of the
 // white piece), the solid glyph (the black piece, with its inner lines cut
-// out) and the silhouette (the outer contours only, without holes).
+// out), the silhouette (the outer contours of the open glyph, without holes)
+// and the solid glyph's outer contours.
 struct Vormen {
-  QPainterPath vol, open, omtrek;
+  QPainterPath vol, open, omtrek, volomtrek;
 };
 
 // The contours of a glyph that lie inside no other contour.
@@ -56,6 +59,7 @@ const std::array<Vormen, 6>& glyphvormen() {
       doel.open = pad(static_cast<char16_t>(0x2654 + i));
       doel.vol = pad(static_cast<char16_t>(0x265A + i));
       doel.omtrek = omtrek_van(doel.open);
+      doel.volomtrek = omtrek_van(doel.vol);
     }
     return v;
   }();
@@ -79,7 +83,8 @@ const std::array<Vormen, 6>& vormen() {
     std::array<Vormen, 6> v;
     for (std::size_t i = 0; i < v.size(); ++i) {
       const Vormen& bron = glyphvormen()[i];
-      v[i] = {eigen_kopie(bron.vol), eigen_kopie(bron.open), eigen_kopie(bron.omtrek)};
+      v[i] = {eigen_kopie(bron.vol), eigen_kopie(bron.open), eigen_kopie(bron.omtrek),
+              eigen_kopie(bron.volomtrek)};
     }
     return v;
   }();
@@ -146,29 +151,97 @@ QList<QPainterPath> contouren(const QPainterPath& pad) {
   return delen;
 }
 
-void teken_stuk(QPainter& painter, Soort stuk, bool wit, const QRectF& vak) {
-  const Vormen& v = vormen()[static_cast<std::size_t>(stuk)];
+namespace {
+
+// Puts the glyphs' units onto the square `vak`: one scale for all pieces, so
+// a pawn stays smaller than a king. Returns the scale.
+double plaats_stuk(QPainter& painter, const Vormen& v, const QRectF& vak) {
   const QRectF rand = v.omtrek.boundingRect();
   const double schaal = 0.82 * std::min(vak.width(), vak.height()) / hoogste_stuk();
-  if (schaal <= 0) return;
-
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(vak.center());
   painter.scale(schaal, schaal);
   painter.translate(-rand.center());
+  return schaal;
+}
+
+const QColor kDonker(20, 20, 20), kLicht(235, 235, 235), kGrijs(96, 96, 96);
+
+// A colour wherever a mask covers.
+QImage in_kleur(const QImage& masker, const QColor& kleur) {
+  QImage beeld(masker.size(), QImage::Format_ARGB32_Premultiplied);
+  beeld.fill(kleur);
+  beeld.setAlphaChannel(masker);
+  return beeld;
+}
+
+// A black piece on a black square, onto the transparent image `laag`: its
+// silhouette as a dark body in a light rim. Gaps the rim would fill from
+// both sides, such as a rook's notches or the spaces between a queen's
+// points, close into the body, and so does whatever the rim would enclose;
+// what closed and the solid glyph's inner lines are dark grey, which keeps
+// a bishop from a pawn without reading as the lines of a white piece. The
+// body and the rim are worked out as coverage masks.
+void teken_zwart_op_zwart(QImage& laag, const Vormen& v, double zijde) {
+  const qreal dpr = laag.devicePixelRatio();
+  const QRectF vak(0, 0, zijde, zijde);
+  const double rand_px = std::max(1.5, 0.035 * zijde) * dpr;
+  const double spleet_px = 2 * rand_px + 2 * dpr;  // and a pixel either side for soft edges
+  // The silhouette widened by half the gap all round ...
+  QImage breed(laag.size(), QImage::Format_Alpha8);
+  breed.fill(0);
+  breed.setDevicePixelRatio(dpr);
+  {
+    QPainter p(&breed);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double schaal = plaats_stuk(p, v, vak);
+    p.setPen(QPen(Qt::black, spleet_px / dpr / schaal, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::black);
+    p.drawPath(v.omtrek);
+  }
+  // ... and narrowed back: the gaps stay closed. Holes fill, and the soft
+  // values that widening and narrowing leave inside, such as across a closed
+  // gap, become solid, so that the rim below does not show through.
+  const QImage gesloten = versmal(breed, spleet_px / 2);
+  const QImage ingesloten = gaten(gesloten);
+  QImage lichaam =
+      samen(samen(gesloten, ingesloten), versmal(samen(drempel(gesloten), ingesloten), 1.0));
+  QImage rand = verbreed(lichaam, rand_px);
+  lichaam = samen(lichaam, verbreed(gaten(rand), rand_px + 1));
+  rand = verbreed(lichaam, rand_px);
+
+  QPainter p(&laag);
+  p.drawImage(QRectF(vak), in_kleur(rand, kLicht));
+  p.drawImage(QRectF(vak), in_kleur(lichaam, kGrijs));
+  p.setRenderHint(QPainter::Antialiasing);
+  plaats_stuk(p, v, vak);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kDonker);
+  p.drawPath(v.omtrek);
+  p.setBrush(kGrijs);
+  p.drawPath(v.volomtrek);
+  p.setBrush(kDonker);
+  p.drawPath(v.vol);
+}
+
+}  // namespace
+
+void teken_stuk(QPainter& painter, Soort stuk, bool wit, const QRectF& vak) {
+  const Vormen& v = vormen()[static_cast<std::size_t>(stuk)];
+  if (std::min(vak.width(), vak.height()) <= 0) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double schaal = plaats_stuk(painter, v, vak);
   const double lijn = std::max(1.0, 0.03 * std::min(vak.width(), vak.height())) / schaal;
-  const QColor donker(20, 20, 20), licht(235, 235, 235);
   if (wit) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawPath(v.omtrek);
-    painter.setBrush(donker);
+    painter.setBrush(kDonker);
     painter.drawPath(v.open);
   } else {
-    // A light edge and light inner lines, so the piece reads on black too.
-    painter.setPen(QPen(licht, lijn, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(licht);
+    // A light edge and light inner lines, so the piece reads on white.
+    painter.setPen(QPen(kLicht, lijn, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(kLicht);
     painter.drawPath(v.omtrek);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
@@ -185,9 +258,10 @@ quint64 maat_sleutel(QSize grootte, qreal dpr) {
          static_cast<quint64>(grootte.height() & 0xffff);
 }
 
-quint64 laag_sleutel(Soort stuk, bool wit, int zijde, qreal dpr) {
-  return (static_cast<quint64>(stuk) << 57) | (static_cast<quint64>(wit) << 56) |
-         maat_sleutel(QSize(zijde, zijde), dpr);
+// A white piece looks the same on either square colour.
+quint64 laag_sleutel(Soort stuk, bool wit, bool op_zwart, int zijde, qreal dpr) {
+  return (static_cast<quint64>(stuk) << 58) | (static_cast<quint64>(wit) << 57) |
+         (static_cast<quint64>(op_zwart && !wit) << 56) | maat_sleutel(QSize(zijde, zijde), dpr);
 }
 
 QHash<quint64, QImage>& stuklagen() {
@@ -197,27 +271,32 @@ QHash<quint64, QImage>& stuklagen() {
 
 // The board's squares differ in width and height, but their pieces come in
 // a few sizes only: each piece is drawn once per size.
-const QImage& stuklaag(Soort stuk, bool wit, int zijde, qreal dpr) {
-  const quint64 sleutel = laag_sleutel(stuk, wit, zijde, dpr);
+const QImage& stuklaag(Soort stuk, bool wit, bool op_zwart, int zijde, qreal dpr) {
+  const quint64 sleutel = laag_sleutel(stuk, wit, op_zwart, zijde, dpr);
   auto it = stuklagen().constFind(sleutel);
-  if (it == stuklagen().constEnd()) it = stuklagen().insert(sleutel, teken_stuklaag(stuk, wit, zijde, dpr));
+  if (it == stuklagen().constEnd())
+    it = stuklagen().insert(sleutel, teken_stuklaag(stuk, wit, op_zwart, zijde, dpr));
   return *it;
 }
 
 }  // namespace
 
-QImage teken_stuklaag(Soort stuk, bool wit, int zijde, qreal dpr) {
+QImage teken_stuklaag(Soort stuk, bool wit, bool op_zwart, int zijde, qreal dpr) {
   QImage laag(QSize(zijde, zijde) * dpr, QImage::Format_ARGB32_Premultiplied);
   laag.setDevicePixelRatio(dpr);
   laag.fill(Qt::transparent);
+  if (!wit && op_zwart) {
+    teken_zwart_op_zwart(laag, vormen()[static_cast<std::size_t>(stuk)], zijde);
+    return laag;
+  }
   QPainter painter(&laag);
   teken_stuk(painter, stuk, wit, QRectF(0, 0, zijde, zijde));
   painter.end();
   return laag;
 }
 
-void bewaar_stuklaag(Soort stuk, bool wit, int zijde, qreal dpr, QImage laag) {
-  if (!laag.isNull()) stuklagen().insert(laag_sleutel(stuk, wit, zijde, dpr), std::move(laag));
+void bewaar_stuklaag(Soort stuk, bool wit, bool op_zwart, int zijde, qreal dpr, QImage laag) {
+  if (!laag.isNull()) stuklagen().insert(laag_sleutel(stuk, wit, op_zwart, zijde, dpr), std::move(laag));
 }
 
 QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr) {
@@ -235,7 +314,7 @@ QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr) {
   if (!o.leeg) {
     const int zijde = std::min(grootte.width(), grootte.height());
     painter.drawImage(QPoint((grootte.width() - zijde) / 2, (grootte.height() - zijde) / 2),
-                      stuklaag(o.stuk, o.wit, zijde, dpr));
+                      stuklaag(o.stuk, o.wit, o.zwart_veld, zijde, dpr));
   }
   painter.end();
   cache.insert(sleutel, pm);

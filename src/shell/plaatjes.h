@@ -28,8 +28,9 @@ const QPainterPath& stukglyph(Soort stuk, bool vol);
 // The contours of a path, each a path of its own, with its curves.
 QList<QPainterPath> contouren(const QPainterPath& pad);
 
-// A white piece is white with a dark outline, a black piece black with a
-// light outline, so each reads on either square colour.
+// A white piece is white with dark lines; a black piece is the solid shape
+// with thin light lines inside and a light edge. So they are drawn on white
+// squares, and elsewhere.
 void teken_stuk(QPainter& painter, Soort stuk, bool wit, const QRectF& vak);
 
 // The picture at `grootte` logical pixels for a screen of pixel ratio dpr,
@@ -37,9 +38,13 @@ void teken_stuk(QPainter& painter, Soort stuk, bool wit, const QRectF& vak);
 QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr);
 
 // A piece alone on a transparent square `zijde` pixels wide, as the pictures
-// of squares with that shorter side show it. Draws on any thread.
-QImage teken_stuklaag(Soort stuk, bool wit, int zijde, qreal dpr);
+// of squares with that shorter side and that colour show it. On a black
+// square (op_zwart) a black piece is a solid dark body in a light rim with
+// nothing light inside, so that it does not read as the line drawing of a
+// white piece; white pieces look the same on both colours. Draws on any
+// thread.
+QImage teken_stuklaag(Soort stuk, bool wit, bool op_zwart, int zijde, qreal dpr);
 // Keeps a piece drawn ahead with teken_stuklaag for those pictures.
-void bewaar_stuklaag(Soort stuk, bool wit, int zijde, qreal dpr, QImage laag);
+void bewaar_stuklaag(Soort stuk, bool wit, bool op_zwart, int zijde, qreal dpr, QImage laag);
 
 }  // namespace ruitbord

@@ -67,16 +67,28 @@ void Tegel::zet_gekozen(bool gekozen) {
   update();
 }
 
+void Tegel::zet_focusrand(bool aan) {
+  if (focusrand_ == aan) return;
+  focusrand_ = aan;
+  update();
+}
+
 void Tegel::paintEvent(QPaintEvent* e) {
   Plaatjevak::paintEvent(e);
-  if (!gekozen_ && !hasFocus()) return;
+  const bool focus = focusrand_ && hasFocus();
+  if (!gekozen_ && !focus) return;
   QPainter painter(this);
   QRect r = rect();
   if (gekozen_) r = rand(painter, rand(painter, r, kKeuzeBand, kKeuzeKleur), kLijn, kKeuzeLijn);
-  if (hasFocus()) rand(painter, rand(painter, r, kFocusBand, kFocusKleur), kLijn, kFocusLijn);
+  if (focus) rand(painter, rand(painter, r, kFocusBand, kFocusKleur), kLijn, kFocusLijn);
 }
 
 void Tegel::mouseMoveEvent(QMouseEvent*) { emit bewogen(index_); }
+
+void Tegel::mousePressEvent(QMouseEvent* e) {
+  QWidget::mousePressEvent(e);
+  emit ingedrukt(index_);
+}
 
 // Qt keeps the mouse with the widget that got the press, so a release over
 // another square still arrives here.
@@ -84,9 +96,24 @@ void Tegel::mouseReleaseEvent(QMouseEvent* e) { emit losgelaten(index_, e->butto
 
 void Tegel::mouseDoubleClickEvent(QMouseEvent*) { emit dubbelklik(index_); }
 
-// Row 1 is at the top: Up goes towards row 1, Left towards column A.
+// Row 1 is at the top: Up goes towards row 1, Left towards column A. A key
+// the board uses first shows the focus outline.
 void Tegel::keyPressEvent(QKeyEvent* e) {
   const bool shift = e->modifiers() & Qt::ShiftModifier;
+  switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Menu: emit toets(index_); break;
+    case Qt::Key_F10:
+      if (shift) emit toets(index_);
+      break;
+    default: break;
+  }
   switch (e->key()) {
     case Qt::Key_Up: emit pijl(index_, 0, -1); break;
     case Qt::Key_Down: emit pijl(index_, 0, 1); break;
@@ -128,6 +155,7 @@ void Tegel::contextMenuEvent(QContextMenuEvent* e) {
 void Tegel::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   update();
+  if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) emit toets(index_);
 }
 
 void Tegel::focusOutEvent(QFocusEvent* e) {

@@ -32,9 +32,12 @@ class Tegel : public Plaatjevak {
   int index() const { return index_; }
 
   // The square of the chosen piece shows the selection outline over its
-  // picture; the square with the keyboard focus shows the focus outline.
+  // picture; the square with the keyboard focus shows the focus outline
+  // while the board is played from the keyboard (zet_focusrand).
   void zet_gekozen(bool gekozen);
   bool gekozen() const { return gekozen_; }
+  void zet_focusrand(bool aan);
+  bool focusrand() const { return focusrand_; }
 
  signals:
   void bewogen(int index);
@@ -47,10 +50,15 @@ class Tegel : public Plaatjevak {
   void pijl(int index, int dkol, int drij);
   // Shift+F10 or the Menu key.
   void menutoets(int index);
+  // A key the board uses, or the keyboard focus arriving by Tab.
+  void toets(int index);
+  // A mouse button pressed on the square.
+  void ingedrukt(int index);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -61,6 +69,7 @@ class Tegel : public Plaatjevak {
  private:
   int index_;
   bool gekozen_ = false;
+  bool focusrand_ = false;
 };
 
 }  // namespace ruitbord

@@ -49,7 +49,9 @@ Voorbereiding::Voorbereiding(MainWindow& hoofd, QObject* parent) : QObject(paren
                                            Soort::toren, Soort::koning, Soort::koningin};
   for (const auto& [zijde, ratio] : zijden(hoofd)) {
     for (const Soort stuk : soorten) {
-      for (const bool wit : {true, false}) lagen_.push_back({stuk, wit, zijde, ratio, QImage()});
+      // A white piece is drawn once for both square colours.
+      lagen_.push_back({stuk, true, false, zijde, ratio, QImage()});
+      for (const bool op_zwart : {false, true}) lagen_.push_back({stuk, false, op_zwart, zijde, ratio, QImage()});
     }
   }
   timer_.setInterval(0);
@@ -74,7 +76,7 @@ void Voorbereiding::starten() {
 void Voorbereiding::op_de_draad() {
   for (Laag& laag : lagen_) {
     if (stop_) return;
-    laag.beeld = teken_stuklaag(laag.stuk, laag.wit, laag.zijde, laag.dpr);
+    laag.beeld = teken_stuklaag(laag.stuk, laag.wit, laag.op_zwart, laag.zijde, laag.dpr);
   }
 }
 
@@ -82,7 +84,8 @@ void Voorbereiding::stoppen() {
   timer_.stop();
   stop_ = true;
   if (draad_.joinable()) draad_.join();
-  for (Laag& laag : lagen_) bewaar_stuklaag(laag.stuk, laag.wit, laag.zijde, laag.dpr, std::move(laag.beeld));
+  for (Laag& laag : lagen_)
+    bewaar_stuklaag(laag.stuk, laag.wit, laag.op_zwart, laag.zijde, laag.dpr, std::move(laag.beeld));
   lagen_.clear();
 }
 

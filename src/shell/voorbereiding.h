@@ -35,6 +35,7 @@ class Voorbereiding : public QObject {
   struct Laag {
     Soort stuk;
     bool wit;
+    bool op_zwart;
     int zijde;
     qreal dpr;
     QImage beeld;

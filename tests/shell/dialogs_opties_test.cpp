@@ -181,12 +181,13 @@ TEST_P(OptiesOk, MovesTheBoardOncePerChange) {
 INSTANTIATE_TEST_SUITE_P(
     Toolbar, OptiesOk,
     testing::Values(OkZaak{"unchanged", true, true, 750, true, 0, {}},
-                    OkZaak{"hidden, at the top: up, then down again", true, true, 750, false, 0, {-720, 720}},
+                    OkZaak{"hidden, at the top: up only", true, true, 750, false, 0, {-720}},
                     OkZaak{"hidden, at the bottom", true, true, 750, false, 1, {-720}},
                     OkZaak{"shown at the bottom", true, true, 750, true, 1, {-720}},
                     OkZaak{"shown again at the top", false, true, 30, true, 0, {720}},
                     OkZaak{"shown again at the bottom: down, then up", false, false, 30, true, 1, {720, -720}},
-                    OkZaak{"stays hidden at the bottom", false, false, 30, false, 1, {}}),
+                    OkZaak{"stays hidden at the bottom", false, false, 30, false, 1, {}},
+                    OkZaak{"stays hidden, docked at the top", false, false, 30, false, 0, {}}),
     [](const testing::TestParamInfo<OkZaak>& i) { return "zaak" + std::to_string(i.index); });
 
 TEST(Opties, OkAgainWithTheSameChoicesMovesNothing) {

@@ -161,6 +161,26 @@ TEST(Selectie, OutlinesShowOnBothSquareColours) {
   EXPECT_EQ(v.w->tegel(12)->grab().toImage().pixelColor(7, 7), focus);
 }
 
+// The focus outline is for keyboard players: hidden at start, shown by a
+// key the board uses, hidden again by a mouse click on the board.
+TEST(Selectie, TheFocusOutlineShowsOnlyAfterAKey) {
+  Venster v;
+  auto rand = [&](int veld) { return v.w->tegel(veld)->grab().toImage().pixelColor(1, 1); };
+  const QColor wit_veld(Qt::white), zwart_veld(Qt::black);
+  ASSERT_EQ(veldkleur(11), 1);
+  EXPECT_EQ(QApplication::focusWidget(), v.w->tegel(11));
+  EXPECT_EQ(rand(11), wit_veld);
+  typ(v, "Right");
+  const QColor focus = rand(21);
+  EXPECT_NE(focus, zwart_veld);
+  EXPECT_EQ(rand(11), wit_veld);
+  v.klik(52);
+  EXPECT_TRUE(v.w->tegel(21)->hasFocus());
+  EXPECT_EQ(rand(21), zwart_veld);
+  typ(v, "Left");
+  EXPECT_EQ(rand(11), focus);
+}
+
 struct Naamzaak {
   const char* code;
   const char* omschrijving;

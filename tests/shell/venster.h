@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,8 @@
 namespace ruitbord::test {
 
 // Closes every modal dialog or popup menu as soon as it opens, noting its
-// name and whether the main window was enabled meanwhile.
+// name, the window it belongs to, its title and whether the main window was
+// enabled meanwhile.
 class Sluiter {
  public:
   explicit Sluiter(QWidget* hoofd) {
@@ -26,12 +28,20 @@ class Sluiter {
       if (!w) w = QApplication::activeModalWidget();
       if (!w) return;
       namen << w->objectName();
+      titels << w->windowTitle();
+      eigenaars << (w->windowHandle() ? w->windowHandle()->transientParent() : nullptr);
+      vlaggen << w->windowFlags();
+      breedtes << w->width();
       hoofd_aan << hoofd->isEnabled();
       w->close();
     });
     timer_.start();
   }
   QStringList namen;
+  QStringList titels;
+  QList<QWindow*> eigenaars;  // the transient parent: the window it stays above
+  QList<Qt::WindowFlags> vlaggen;
+  QList<int> breedtes;
   QList<bool> hoofd_aan;
 
  private:

@@ -1,0 +1,14 @@
+#pragma once
+// The program's message box: the text, one OK button and the title
+// "Ruitbord '98", wide enough that the window manager shows the whole
+// title.
+#include <QString>
+
+class QWidget;
+
+namespace ruitbord {
+
+// Shows the box over `ouder` and returns when it is closed.
+void toon_melding(QWidget* ouder, const QString& tekst);
+
+}  // namespace ruitbord

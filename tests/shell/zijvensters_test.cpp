@@ -1,0 +1,112 @@
+// The side windows' places at start: beside the board, clear of every
+// square, at 1024x768 and at 1600x1200 as on a screen of the main window's
+// own size.
+#include <gtest/gtest.h>
+
+#include "shell/beginindeling.h"
+#include "shell/captured_window.h"
+#include "shell/movelist_window.h"
+#include "shell/statusbalk.h"
+#include "shell/zijvensterplaats.h"
+#include "venster.h"
+
+namespace ruitbord::test {
+namespace {
+
+// What a window manager puts round a window: a title bar and a thin border;
+// a maximised window keeps only its title bar.
+constexpr int kTitel = 19, kRand = 1;
+
+QRect in_venster(Venster& v, QWidget* w) { return QRect(w->mapTo(v.w.get(), QPoint(0, 0)), w->size()); }
+
+// The main window maximised on a screen of that size, its parts as it
+// lays them out itself.
+Zijindeling op_scherm_van(Venster& v, QSize scherm) {
+  Zijindeling in;
+  in.scherm = QRect(QPoint(0, 0), scherm);
+  const QPoint binnen(0, kTitel);  // the window's inside on the screen
+  in.bord = in_venster(v, v.w->tegel(11)).united(in_venster(v, v.w->tegel(88))).translated(binnen);
+  const int status_h = v.w->StatusBar1->height();
+  in.balken = {QRect(0, 0, scherm.width(), kTitel),
+               QRect(0, scherm.height() - status_h, scherm.width(), status_h)};
+  const QSize rand(2 * kRand, kTitel + 2 * kRand);
+  in.geslagen = v.w->Form6->size() + rand;
+  in.zetten = v.w->Form7->size() + rand;
+  in.titelhoogte = kTitel + kRand;
+  return in;
+}
+
+struct Scherm {
+  const char* naam;
+  QSize maat;
+  bool naast_elkaar;  // room for both beside the board, apart
+};
+
+void PrintTo(const Scherm& s, std::ostream* os) { *os << s.naam; }
+
+class Beginplaats : public ::testing::TestWithParam<Scherm> {};
+
+TEST_P(Beginplaats, BesideTheBoardClearOfEverySquare) {
+  const Scherm& z = GetParam();
+  Venster v;
+  const Zijindeling in = op_scherm_van(v, z.maat);
+  const Zijplaatsen p = zijvensters_plaatsen(in);
+  const QRect geslagen(p.geslagen, in.geslagen), zetten(p.zetten, in.zetten);
+  for (const QRect& r : {geslagen, zetten}) {
+    EXPECT_FALSE(r.intersects(in.bord)) << r.x() << "," << r.y();
+    EXPECT_TRUE(in.scherm.contains(r)) << r.x() << "," << r.y();
+    for (const QRect& balk : in.balken) EXPECT_FALSE(r.intersects(balk)) << r.x() << "," << r.y();
+  }
+  // The move list stands above the captured pieces window: that window's
+  // title bar stays in sight.
+  EXPECT_FALSE(zetten.intersects(QRect(geslagen.topLeft(), QSize(geslagen.width(), in.titelhoogte))));
+  if (z.naast_elkaar) {
+    EXPECT_FALSE(geslagen.intersects(zetten));
+    EXPECT_GT(geslagen.left(), in.bord.right());
+    EXPECT_GT(zetten.left(), in.bord.right());
+    EXPECT_EQ(geslagen.top(), in.bord.top());
+    EXPECT_EQ(zetten.top(), in.bord.top());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermen, Beginplaats,
+                         ::testing::Values(Scherm{"Scherm1024x768", {1024, 768}, false},
+                                           Scherm{"Scherm1600x1200", {1600, 1200}, true}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+bool dekt_een_veld(Venster& v, const QWidget& zij) {
+  for (int veld = 11; veld <= 88; ++veld) {
+    if (!is_veld(veld)) continue;
+    const Tegel* t = v.w->tegel(veld);
+    if (zij.frameGeometry().intersects(QRect(t->mapToGlobal(QPoint(0, 0)), t->size()))) return true;
+  }
+  return false;
+}
+
+// On the test screen, and when the main window moves while the window
+// manager settles it; once the player has clicked, the windows stay put.
+TEST(Beginindeling, TheWindowsFollowTheBoardUntilTheFirstClick) {
+  Venster v;
+  MainWindow& w = *v.w;
+  ASSERT_TRUE(w.beginindeling);
+  EXPECT_FALSE(dekt_een_veld(v, *w.Form6));
+  EXPECT_FALSE(dekt_een_veld(v, *w.Form7));
+
+  w.showNormal();
+  w.setGeometry(300, 40, 1000, 700);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(w.beginindeling->volgt());
+  EXPECT_FALSE(dekt_een_veld(v, *w.Form6));
+  EXPECT_FALSE(dekt_een_veld(v, *w.Form7));
+
+  v.klik(52);
+  EXPECT_FALSE(w.beginindeling->volgt());
+  const QPoint zes = w.Form6->pos(), zeven = w.Form7->pos();
+  w.move(0, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.Form6->pos(), zes);
+  EXPECT_EQ(w.Form7->pos(), zeven);
+}
+
+}  // namespace
+}  // namespace ruitbord::test
