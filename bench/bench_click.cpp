@@ -47,9 +47,9 @@ void wacht_op_verf(Verfteller& teller, int voor) {
 void BM_KlikTotHertekend(benchmark::State& state) {
   QTemporaryDir map;
   MainWindow w(map.path());
-  w.meldingsvenster = [](const QString&) {};
+  w.vervang_dialogen({{}, [](const QString&) {}, {}});
   w.laden();
-  w.Timer2->stop();
+  w.findChild<QTimer*>(QStringLiteral("Timer2"))->stop();  // the banner
   w.resize(1000, 900);  // the whole board inside the window
   while (!w.windowHandle() || !w.windowHandle()->isExposed()) QCoreApplication::processEvents();
   QCoreApplication::processEvents();
@@ -67,7 +67,7 @@ void BM_KlikTotHertekend(benchmark::State& state) {
     // A game of a few hundred moves at most, as in play: a new game now and then.
     if (i % 200 == 0) {
       state.PauseTiming();
-      w.partij.opstelling.new_();
+      w.partij().opstelling.new_();
       QCoreApplication::processEvents();
       state.ResumeTiming();
     }
@@ -87,7 +87,7 @@ void BM_KlikTotHertekend(benchmark::State& state) {
 
     state.SetIterationTime(duur.count());
     tijden.push_back(duur.count() * 1e6);
-    if (w.partij.spel.bord[naar].empty()) state.SkipWithError("the move was refused");
+    if (w.partij().spel.bord[naar].empty()) state.SkipWithError("the move was refused");
   }
   if (!tijden.empty()) {
     std::sort(tijden.begin(), tijden.end());

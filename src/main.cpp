@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/opdrachtregel.h"
-#include "shell/start.h"
+#include "shell/opstart.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> argumenten(argv + 1, argv + argc);

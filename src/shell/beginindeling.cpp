@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QScreen>
 
-#include "shell/captured_window.h"
+#include "shell/captured_pieces_window.h"
 #include "shell/mainwindow.h"
 #include "shell/movelist_window.h"
 #include "shell/statusbalk.h"

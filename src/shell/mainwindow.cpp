@@ -11,8 +11,8 @@
 #include "shell/beginindeling.h"
 #include "shell/bordstand.h"
 #include "shell/bordtoetsen.h"
-#include "shell/captured_window.h"
-#include "shell/helpviewer.h"
+#include "shell/captured_pieces_window.h"
+#include "shell/help.h"
 #include "shell/movelist_window.h"
 #include "shell/randschrift.h"
 #include "shell/statusbalk.h"
@@ -44,7 +44,7 @@ const char* const kBanner =
 
 MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
     : QMainWindow(parent),
-      partij(*this, programmamap.toStdString()),
+      partij_(*this, programmamap.toStdString()),
       // Tool windows of this window: the window manager keeps them above it,
       // but not above its dialogs and message boxes, nor above other programs.
       Form7(std::make_unique<MoveListWindow>(this)),
@@ -55,7 +55,9 @@ MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
 
   achtergrond = new Achtergrond(this);
   setCentralWidget(achtergrond);
-  help = new HelpViewer(this);
+  help = new Help(this);
+  help->setObjectName(QStringLiteral("help"));
+  help->setObjectName(QStringLiteral("help"));
 
   maak_bord();
   maak_menus();
@@ -63,7 +65,7 @@ MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
   StatusBar1 = new StatusBalk(achtergrond);
   maak_timers();
   plaats_bord();
-  stand = std::make_unique<Bordstand>(partij.spel, [this](int veld) { return tegel(veld); }, nullptr);
+  stand = std::make_unique<Bordstand>(partij_.spel, [this](int veld) { return tegel(veld); }, nullptr);
   toetsen = std::make_unique<Bordtoetsen>(*this);
 
   connect(achtergrond, &Achtergrond::geklikt, this, [this] { Form7->raise(); });
@@ -80,9 +82,9 @@ void MainWindow::maak_bord() {
       const int veld = kol * 10 + rij;
       auto* t = new Tegel(veld, achtergrond);
       tegels_[static_cast<std::size_t>(veld)] = t;
-      connect(t, &Tegel::bewogen, this, [this](int i) { partij.invoer.Tegel_MouseMove(i); });
+      connect(t, &Tegel::bewogen, this, [this](int i) { partij_.invoer.Tegel_MouseMove(i); });
       connect(t, &Tegel::losgelaten, this, &MainWindow::tegel_losgelaten);
-      connect(t, &Tegel::dubbelklik, this, [this](int i) { partij.rokade.Tegel_DblClick(i); });
+      connect(t, &Tegel::dubbelklik, this, [this](int i) { partij_.rokade.Tegel_DblClick(i); });
     }
   }
   QStringList abc, cijfers_tekst;
@@ -148,11 +150,11 @@ void MainWindow::plaats_balken() {
 void MainWindow::maak_timers() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  connect(Timer1, &QTimer::timeout, this, [this] { partij.demo.Timer1_Timer(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { partij_.demo.Timer1_Timer(); });
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(10);
-  connect(Timer2, &QTimer::timeout, this, [this] { partij.status.Timer2_Timer(); });
+  connect(Timer2, &QTimer::timeout, this, [this] { partij_.status.Timer2_Timer(); });
 }
 
 void MainWindow::laden(QWidget* splash) {
@@ -161,11 +163,11 @@ void MainWindow::laden(QWidget* splash) {
   menu_aan(Menu::starten, true);
   timer1(false, Timer1->interval());
   Form6->plaatjes_vullen();
-  partij.status.banner_starten(std::string(166, ' ') + kBanner);
-  partij.opstelling.opstelling();
+  partij_.status.banner_starten(std::string(166, ' ') + kBanner);
+  partij_.opstelling.opstelling();
   showMaximized();
-  partij.spel.demo = 0;
-  partij.spel.beurt = "wit";
+  partij_.spel.demo = 0;
+  partij_.spel.beurt = "wit";
   if (const QScreen* s = screen()) resize(s->size());
   // The side windows show after this window: a window manager learns whose
   // tool window a window is when it first shows it, and must know this
@@ -190,7 +192,7 @@ QString MainWindow::veldtekst() const { return StatusBar1->veld_tekst(); }
 // A right click shows the popup first and then counts as a board click.
 void MainWindow::tegel_losgelaten(int veld, Qt::MouseButton knop) {
   if (knop == Qt::RightButton) rechter->exec(QCursor::pos());
-  partij.invoer.Tegel_MouseUp(veld);
+  partij_.invoer.Tegel_MouseUp(veld);
 }
 
 // Closing the window closes the help file and ends the program.

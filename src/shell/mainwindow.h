@@ -24,7 +24,7 @@ class Beginindeling;
 class Bordstand;
 class Bordtoetsen;
 class CapturedPiecesWindow;
-class HelpViewer;
+class Help;
 class InfoVenster;
 class MoveListWindow;
 class Randschrift;
@@ -50,61 +50,21 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QString berichttekst() const;
   QString veldtekst() const;
 
-  // Replaceable dialogs: the file dialog (save or open; the full path, or
-  // "" for Cancel), the message box, and the end of the program for "E&xit".
-  std::function<QString(bool opslaan)> bestandskeuze;
-  std::function<void(const QString&)> meldingsvenster;
-  std::function<void()> einde;
+  // The game this window shows.
+  Partij& partij() { return partij_; }
+  const Partij& partij() const { return partij_; }
 
-  Partij partij;
-
-  // The windows and controls, under their own names.
-  std::unique_ptr<MoveListWindow> Form7;
-  std::unique_ptr<CapturedPiecesWindow> Form6;
-  Achtergrond* achtergrond = nullptr;
-  QToolBar* Toolbar1 = nullptr;
-  StatusBalk* StatusBar1 = nullptr;
-  Randschrift* letters = nullptr;
-  Randschrift* cijfers = nullptr;
-  QTimer* Timer1 = nullptr;
-  QTimer* Timer2 = nullptr;
-  HelpViewer* help = nullptr;
-  QPointer<InfoVenster> Form5;
-  // The squares' outlines and accessible names, and keyboard play. Declared
-  // after partij, so they go before it.
-  std::unique_ptr<Bordstand> stand;
-  std::unique_ptr<Bordtoetsen> toetsen;
-  // The side windows' places at start; goes before them.
-  std::unique_ptr<Beginindeling> beginindeling;
-
-  QMenu* bestand = nullptr;
-  QMenu* beeld = nullptr;
-  QMenu* spel = nullptr;
-  QMenu* mnudemo = nullptr;
-  QMenu* hulp = nullptr;
-  QMenu* rechter = nullptr;
-  QAction* new_ = nullptr;
-  QAction* save = nullptr;
-  QAction* saveas = nullptr;
-  QAction* open = nullptr;
-  QAction* afsluiten = nullptr;
-  QAction* toolbar = nullptr;
-  QAction* statusb = nullptr;
-  QAction* hitten = nullptr;
-  QAction* moveslist = nullptr;
-  QAction* options = nullptr;
-  QAction* roc = nullptr;
-  QAction* undo = nullptr;
-  QAction* starten = nullptr;
-  QAction* mnustop = nullptr;
-  QAction* een = nullptr;
-  QAction* multi = nullptr;
-  QAction* index = nullptr;
-  QAction* search = nullptr;
-  QAction* info = nullptr;
-  QAction* movefr = nullptr;
-  QAction* kasteel = nullptr;
-  QAction* ongedaan = nullptr;
+  // What stands in for the dialogs that wait for a person, in tests: the
+  // file dialog (save or open; the full path, or "" for Cancel), the
+  // message box, and the end of the program for "E&xit". An empty function
+  // keeps the real one.
+  struct Dialogen {
+    std::function<QString(bool opslaan)> bestandskeuze;
+    std::function<void(const QString&)> melding;
+    std::function<void()> einde;
+  };
+  void vervang_dialogen(Dialogen dialogen) { dialogen_ = std::move(dialogen); }
+  const Dialogen& dialogen() const { return dialogen_; }
 
   // Scherm
   void plaatje(int veld, Plaatje p) override;
@@ -140,13 +100,69 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void verschuif_bord(int dy) override;
   QString resolutie() const override;
   SerielePoort& MSComm1() override { return MSComm1_; }
-  Niveau niveau() const override { return partij.niveaus.niveau(); }
-  void zet_niveau(Niveau niveau) override { partij.niveaus.zet_niveau(niveau); }
+  Niveau niveau() const override { return partij_.niveaus.niveau(); }
+  void zet_niveau(Niveau niveau) override { partij_.niveaus.zet_niveau(niveau); }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // Parts of this window that work on its controls.
+  friend class Beginindeling;
+  friend class Bordtoetsen;
+
+  Dialogen dialogen_;
+  Partij partij_;
+
+  // The windows and controls, under their own names.
+  std::unique_ptr<MoveListWindow> Form7;
+  std::unique_ptr<CapturedPiecesWindow> Form6;
+  Achtergrond* achtergrond = nullptr;
+  QToolBar* Toolbar1 = nullptr;
+  StatusBalk* StatusBar1 = nullptr;
+  Randschrift* letters = nullptr;
+  Randschrift* cijfers = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
+  Help* help = nullptr;
+  QPointer<InfoVenster> Form5;
+  // The squares' outlines and accessible names, and keyboard play. Declared
+  // after partij_, so they go before it.
+  std::unique_ptr<Bordstand> stand;
+  std::unique_ptr<Bordtoetsen> toetsen;
+  // The side windows' places at start; goes before them.
+  std::unique_ptr<Beginindeling> beginindeling;
+
+  QMenu* bestand = nullptr;
+  QMenu* beeld = nullptr;
+  QMenu* spel = nullptr;
+  QMenu* mnudemo = nullptr;
+  QMenu* hulp = nullptr;
+  QMenu* rechter = nullptr;
+  QAction* new_ = nullptr;
+  QAction* save = nullptr;
+  QAction* saveas = nullptr;
+  QAction* open = nullptr;
+  QAction* afsluiten = nullptr;
+  QAction* toolbar = nullptr;
+  QAction* statusb = nullptr;
+  QAction* hitten = nullptr;
+  QAction* moveslist = nullptr;
+  QAction* options = nullptr;
+  QAction* roc = nullptr;
+  QAction* undo = nullptr;
+  QAction* starten = nullptr;
+  QAction* mnustop = nullptr;
+  QAction* een = nullptr;
+  QAction* multi = nullptr;
+  QAction* index = nullptr;
+  QAction* search = nullptr;
+  QAction* info = nullptr;
+  QAction* movefr = nullptr;
+  QAction* kasteel = nullptr;
+  QAction* ongedaan = nullptr;
+
+
   void maak_bord();
   void maak_menus();
   void maak_toolbar();

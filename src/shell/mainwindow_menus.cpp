@@ -6,10 +6,10 @@
 #include <QToolBar>
 
 #include "shell/achtergrond.h"
-#include "shell/captured_window.h"
-#include "shell/helpviewer.h"
+#include "shell/captured_pieces_window.h"
+#include "shell/help.h"
 #include "shell/iconen.h"
-#include "shell/info.h"
+#include "shell/info_venster.h"
 #include "shell/mainwindow.h"
 #include "shell/movelist_window.h"
 #include "shell/opties_dialoog.h"
@@ -96,12 +96,15 @@ void MainWindow::maak_menus() {
   kasteel = actie(rechter, "kasteel", QStringLiteral("&Castle move"));
   ongedaan = actie(rechter, "ongedaan", QStringLiteral("&Undo"));
 
-  Partij& p = partij;
+  Partij& p = partij_;
   connect(new_, &QAction::triggered, this, [&p] { p.opstelling.new_(); });
   connect(save, &QAction::triggered, this, [&p] { p.bestanden.save(); });
   connect(saveas, &QAction::triggered, this, [&p] { p.bestanden.saveas(); });
   connect(open, &QAction::triggered, this, [&p] { p.bestanden.open(); });
-  connect(afsluiten, &QAction::triggered, this, [this] { einde(); });
+  connect(afsluiten, &QAction::triggered, this, [this] {
+    if (dialogen_.einde) dialogen_.einde();
+    else QCoreApplication::exit(0);
+  });
   connect(toolbar, &QAction::triggered, this, &MainWindow::cmd_toolbar);
   connect(statusb, &QAction::triggered, this, [this](bool aan) {
     StatusBar1->setVisible(aan);
@@ -123,13 +126,12 @@ void MainWindow::maak_menus() {
     multi->setChecked(!aan);
     p.spelmodus.multi();
   });
-  connect(index, &QAction::triggered, help, &HelpViewer::contents);
-  connect(search, &QAction::triggered, help, &HelpViewer::search);
+  connect(index, &QAction::triggered, help, &Help::contents);
+  connect(search, &QAction::triggered, help, &Help::search);
   connect(info, &QAction::triggered, this, &MainWindow::cmd_info);
   connect(kasteel, &QAction::triggered, this, [&p] { p.rokade.kasteel(); });
   connect(ongedaan, &QAction::triggered, this, [&p] { p.ongedaan.ongedaan(); });
 
-  einde = [] { QCoreApplication::exit(0); };
 }
 
 void MainWindow::maak_toolbar() {
@@ -171,15 +173,15 @@ void MainWindow::maak_toolbar() {
 
 // Every key is compared in turn.
 void MainWindow::Toolbar1_ButtonClick(const QString& key) {
-  if (key == QLatin1String("New")) partij.opstelling.new_();
-  if (key == QLatin1String("Open")) partij.bestanden.open();
-  if (key == QLatin1String("Save")) partij.bestanden.save();
-  if (key == QLatin1String("Castle")) partij.rokade.toolbar_castle();
+  if (key == QLatin1String("New")) partij_.opstelling.new_();
+  if (key == QLatin1String("Open")) partij_.bestanden.open();
+  if (key == QLatin1String("Save")) partij_.bestanden.save();
+  if (key == QLatin1String("Castle")) partij_.rokade.toolbar_castle();
   if (key == QLatin1String("Help")) help->contents();
-  if (key == QLatin1String("Demo")) partij.demo.starten();
-  if (key == QLatin1String("Single")) partij.spelmodus.spelmodus(1);
-  if (key == QLatin1String("Multi")) partij.spelmodus.spelmodus(2);
-  if (key == QLatin1String("Undo")) partij.ongedaan.undo();
+  if (key == QLatin1String("Demo")) partij_.demo.starten();
+  if (key == QLatin1String("Single")) partij_.spelmodus.spelmodus(1);
+  if (key == QLatin1String("Multi")) partij_.spelmodus.spelmodus(2);
+  if (key == QLatin1String("Undo")) partij_.ongedaan.undo();
   if (key == QLatin1String("Prefs")) cmd_options();
 }
 

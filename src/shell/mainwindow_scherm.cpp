@@ -6,8 +6,8 @@
 #include <QToolBar>
 
 #include "shell/achtergrond.h"
-#include "shell/captured_window.h"
-#include "shell/demosnelheid.h"
+#include "shell/captured_pieces_window.h"
+#include "shell/demosnelheid_dialoog.h"
 #include "shell/mainwindow.h"
 #include "shell/meldingsdoos.h"
 #include "shell/movelist_window.h"
@@ -28,8 +28,8 @@ void MainWindow::bericht(const std::string& tekst) { StatusBar1->bericht(q(tekst
 void MainWindow::veldpaneel(const std::string& tekst) { StatusBar1->veld(q(tekst)); }
 
 void MainWindow::melding(const std::string& tekst) {
-  if (meldingsvenster) {
-    meldingsvenster(q(tekst));
+  if (dialogen_.melding) {
+    dialogen_.melding(q(tekst));
     return;
   }
   toon_melding(this, q(tekst));
@@ -84,7 +84,7 @@ std::optional<int> MainWindow::demosnelheid() {
   setEnabled(false);
   std::optional<int> keuze;
   {
-    DemoSnelheid dialoog(this);
+    DemosnelheidDialoog dialoog(this);
     keuze = dialoog.vraag();
   }
   setEnabled(true);
@@ -92,7 +92,7 @@ std::optional<int> MainWindow::demosnelheid() {
 }
 
 QString MainWindow::kies_bestand(bool opslaan) {
-  if (bestandskeuze) return bestandskeuze(opslaan);
+  if (dialogen_.bestandskeuze) return dialogen_.bestandskeuze(opslaan);
   QFileDialog dialoog(this, opslaan ? QStringLiteral("Save game") : QStringLiteral("Open Chessgame"),
                       QCoreApplication::applicationDirPath());
   dialoog.setNameFilters({QStringLiteral("Chessgames(*.rb2) (*.rb2)"), QStringLiteral("All files(*.*) (*)")});

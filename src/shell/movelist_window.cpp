@@ -1,6 +1,5 @@
 #include "shell/movelist_window.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 
@@ -25,12 +24,8 @@ void maak_kop(QWidget* ouder, const QString& tekst, int x) {
 }  // namespace
 
 MoveListWindow::MoveListWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
-  setObjectName(QStringLiteral("Form7"));
-  // Showing it leaves the keyboard with the board.
-  setAttribute(Qt::WA_ShowWithoutActivating);
-  setWindowTitle(QStringLiteral("Move list"));
-  setFixedSize(px(3435), px(2775));
+    : Zijvenster(QStringLiteral("Form7"), QStringLiteral("Move list"), QSize(px(3435), px(2775)),
+                 parent) {
   maak_kop(this, QStringLiteral("White"), 195);
   maak_kop(this, QStringLiteral("Black:"), 1905);
   List1 = maak_lijst(this, "List1", 195, 270);
@@ -47,26 +42,6 @@ void MoveListWindow::toevoegen(int lijst, const QString& tekst) {
 void MoveListWindow::leegmaken() {
   List1->clear();
   List2->clear();
-}
-
-void MoveListWindow::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  if (!geladen_) {
-    geladen_ = true;
-    emit vinkje(true);
-  }
-}
-
-void MoveListWindow::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) emit vinkje(true);
-}
-
-// Closing only hides the window, so both lists survive.
-void MoveListWindow::closeEvent(QCloseEvent* e) {
-  emit vinkje(false);
-  hide();
-  e->ignore();
 }
 
 }  // namespace ruitbord

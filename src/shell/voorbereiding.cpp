@@ -9,7 +9,7 @@
 #include <system_error>
 #include <utility>
 
-#include "shell/captured_window.h"
+#include "shell/captured_pieces_window.h"
 #include "shell/mainwindow.h"
 #include "shell/movelist_window.h"
 #include "shell/randschrift.h"
@@ -22,7 +22,9 @@ namespace {
 // The side lengths of the picture squares, each once, the captured pieces
 // window's first: it is shown first.
 std::vector<std::pair<int, qreal>> zijden(MainWindow& hoofd) {
-  QList<Plaatjevak*> vakken = hoofd.Form6->findChildren<Plaatjevak*>();
+  QList<Plaatjevak*> vakken;
+  if (const auto* geslagen = hoofd.findChild<CapturedPiecesWindow*>(QStringLiteral("Form6")))
+    vakken = geslagen->findChildren<Plaatjevak*>();
   vakken += hoofd.findChildren<Plaatjevak*>();
   std::vector<std::pair<int, qreal>> gevonden;
   for (const Plaatjevak* vak : vakken) {
@@ -36,12 +38,13 @@ std::vector<std::pair<int, qreal>> zijden(MainWindow& hoofd) {
 }  // namespace
 
 Voorbereiding::Voorbereiding(MainWindow& hoofd, QObject* parent) : QObject(parent), hoofd_(hoofd) {
-  for (const Randschrift* rand : {hoofd.letters, hoofd.cijfers}) {
+  for (const Randschrift* rand : hoofd.findChildren<Randschrift*>()) {
     taken_.push_back([font = rand->lettertype()] { (void)QFontMetrics(font).height(); });
   }
-  const QSize icoon = hoofd.Toolbar1->iconSize();
+  const auto* toolbar = hoofd.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+  const QSize icoon = toolbar->iconSize();
   const qreal dpr = hoofd.devicePixelRatioF();
-  for (const QAction* actie : hoofd.Toolbar1->actions()) {
+  for (const QAction* actie : toolbar->actions()) {
     if (actie->icon().isNull()) continue;
     taken_.push_back([beeld = actie->icon(), icoon, dpr] { (void)beeld.pixmap(icoon, dpr); });
   }

@@ -25,7 +25,7 @@ struct Hoofdvenster {
   MainWindow w{QString::fromStdString(map.str())};
   Hoofdvenster() {
     w.laden();
-    w.Timer2->stop();
+    Timer2(w).stop();
   }
 
   void opties(bool toolbar, int toolbar_uitlijning, bool statusbar, int statusbar_uitlijning) {
@@ -48,9 +48,9 @@ struct Hoofdvenster {
   // Nothing of a shown bar over the letters, the digits or a square.
   void vrij_van_balken() {
     const QRect bord = w.tegel(11)->geometry().united(w.tegel(88)->geometry());
-    for (const QWidget* balk : {static_cast<QWidget*>(w.Toolbar1), static_cast<QWidget*>(w.StatusBar1)}) {
+    for (const QWidget* balk : {static_cast<QWidget*>(&Toolbar1(w)), static_cast<QWidget*>(&StatusBar1(w))}) {
       if (balk->isHidden()) continue;
-      for (const QRect& deel : {w.letters->geometry(), w.cijfers->geometry(), bord})
+      for (const QRect& deel : {letters(w).geometry(), cijfers(w).geometry(), bord})
         EXPECT_FALSE(balk->geometry().intersects(deel)) << balk->objectName().toStdString();
     }
   }
@@ -77,13 +77,13 @@ TEST_P(Bordplaats, RightUnderTheBarsAtTheTop) {
   Hoofdvenster h;
   h.opties(c.toolbar, c.toolbar_uitlijning, c.statusbar, c.statusbar_uitlijning);
   MainWindow& w = h.w;
-  EXPECT_EQ(w.Toolbar1->isHidden(), !c.toolbar);
-  EXPECT_EQ(w.toolbar->isChecked(), c.toolbar);
-  EXPECT_EQ(w.StatusBar1->isHidden(), !c.statusbar);
-  const int status_h = c.onder_statusbar ? w.StatusBar1->height() : 0;
+  EXPECT_EQ(Toolbar1(w).isHidden(), !c.toolbar);
+  EXPECT_EQ(actie(w, "toolbar")->isChecked(), c.toolbar);
+  EXPECT_EQ(StatusBar1(w).isHidden(), !c.statusbar);
+  const int status_h = c.onder_statusbar ? StatusBar1(w).height() : 0;
   EXPECT_EQ(w.letters_top(), c.letters_twips);
-  EXPECT_EQ(w.letters->y(), px(c.letters_twips) + status_h);
-  EXPECT_EQ(w.cijfers->y(), px(c.letters_twips + 210) + status_h);
+  EXPECT_EQ(letters(w).y(), px(c.letters_twips) + status_h);
+  EXPECT_EQ(cijfers(w).y(), px(c.letters_twips + 210) + status_h);
   EXPECT_EQ(w.tegel(11)->y(), px(c.letters_twips + 210) + status_h);
   h.vrij_van_balken();
 }
@@ -107,14 +107,14 @@ TEST(Bordplaats, TheViewMenuFollowsAStatusBarAtTheTop) {
   Hoofdvenster h;
   MainWindow& w = h.w;
   h.opties(true, kBoven, true, kBoven);
-  const int status_h = w.StatusBar1->height();
-  w.statusb->trigger();  // hidden: the board goes back up
-  EXPECT_EQ(w.letters->y(), px(750));
-  w.statusb->trigger();
-  EXPECT_EQ(w.letters->y(), px(750) + status_h);
-  w.toolbar->trigger();  // the toolbar hidden: up by 720
-  EXPECT_EQ(w.letters->y(), px(30) + status_h);
-  EXPECT_EQ(w.StatusBar1->y(), 0);
+  const int status_h = StatusBar1(w).height();
+  actie(w, "statusb")->trigger();  // hidden: the board goes back up
+  EXPECT_EQ(letters(w).y(), px(750));
+  actie(w, "statusb")->trigger();
+  EXPECT_EQ(letters(w).y(), px(750) + status_h);
+  actie(w, "toolbar")->trigger();  // the toolbar hidden: up by 720
+  EXPECT_EQ(letters(w).y(), px(30) + status_h);
+  EXPECT_EQ(StatusBar1(w).y(), 0);
   h.vrij_van_balken();
 }
 

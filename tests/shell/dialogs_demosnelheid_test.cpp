@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "shell/demosnelheid.h"
+#include "shell/demosnelheid_dialoog.h"
 
 namespace ruitbord {
 namespace {
 
-std::optional<int> vraag(DemoSnelheid& d, const std::function<void()>& actie) {
+std::optional<int> vraag(DemosnelheidDialoog& d, const std::function<void()>& actie) {
   QTimer::singleShot(0, &d, [&] {
     actie();
     if (d.isVisible()) d.reject();
@@ -22,7 +22,7 @@ std::optional<int> vraag(DemoSnelheid& d, const std::function<void()>& actie) {
 }
 
 TEST(Demosnelheid, OpensAt50WithLabel1) {
-  DemoSnelheid d;
+  DemosnelheidDialoog d;
   auto* schuif = d.findChild<QScrollBar*>("HScroll1");
   auto* label = d.findChild<QLabel*>("Label2");
   ASSERT_TRUE(schuif && label);
@@ -52,7 +52,7 @@ TEST(Demosnelheid, OpensAt50WithLabel1) {
 }
 
 TEST(Demosnelheid, OkGivesTheValue) {
-  DemoSnelheid d;
+  DemosnelheidDialoog d;
   auto* schuif = d.findChild<QScrollBar*>("HScroll1");
   EXPECT_EQ(vraag(d, [&] { d.findChild<QPushButton*>("Command1_0")->click(); }), 50);
   EXPECT_EQ(vraag(d, [&] {
@@ -63,7 +63,7 @@ TEST(Demosnelheid, OkGivesTheValue) {
 }
 
 TEST(Demosnelheid, CancelEscapeAndCloseGiveNothing) {
-  DemoSnelheid d;
+  DemosnelheidDialoog d;
   EXPECT_EQ(vraag(d, [&] { d.findChild<QPushButton*>("Command1_1")->click(); }), std::nullopt);
   EXPECT_EQ(vraag(d, [&] { QTest::keyClick(&d, Qt::Key_Escape); }), std::nullopt);
   EXPECT_EQ(vraag(d, [&] { d.close(); }), std::nullopt);

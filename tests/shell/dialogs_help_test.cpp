@@ -10,14 +10,14 @@
 #include <QSet>
 
 #include "shell/helpvenster.h"
-#include "shell/helpviewer.h"
+#include "shell/help.h"
 #include "shell/helpzoeken.h"
 
 namespace ruitbord {
 namespace {
 
 TEST(Help, ContentsShowsTheContentsPage) {
-  HelpViewer help;
+  Help help;
   EXPECT_EQ(help.venster(), nullptr);  // nothing made before help is asked for
   help.contents();
   auto* venster = qobject_cast<HelpVenster*>(help.venster());
@@ -28,7 +28,7 @@ TEST(Help, ContentsShowsTheContentsPage) {
 }
 
 TEST(Help, SearchOpensTheSearchDialogWithAnEmptyKey) {
-  HelpViewer help;
+  Help help;
   help.search();
   QWidget* zoeken = help.zoekvenster();
   ASSERT_NE(zoeken, nullptr);
@@ -51,14 +51,14 @@ TEST(Help, SearchOpensTheSearchDialogWithAnEmptyKey) {
 }
 
 TEST(Help, QuitClosesViewerAndSearchDialog) {
-  HelpViewer help;
+  Help help;
   help.contents();
   help.search();
   help.quit();
   EXPECT_FALSE(help.venster()->isVisible());
   EXPECT_FALSE(help.zoekvenster()->isVisible());
   help.quit();  // a second quit, or one before any help, is harmless
-  HelpViewer ongebruikt;
+  Help ongebruikt;
   ongebruikt.quit();
   EXPECT_EQ(ongebruikt.venster(), nullptr);
 }
@@ -77,7 +77,7 @@ TEST(Help, PartialKeyMatchesTheStartOfTheKeywordOrOfOneOfItsWords) {
 
 // Every keyword leads to a page, and every link of every page to a page.
 TEST(Help, IndexAndLinksReachExistingPages) {
-  HelpViewer help;
+  Help help;
   help.contents();  // makes the pages available
   const QString map = QStringLiteral(":/help/");
   const QList<Trefwoord> index = lees_index(map + "index.txt");

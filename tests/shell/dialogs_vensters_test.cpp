@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/info.h"
-#include "shell/splash.h"
+#include "shell/info_venster.h"
+#include "shell/splash_venster.h"
 #include "shell/twips.h"
 
 namespace ruitbord {

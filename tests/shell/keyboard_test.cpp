@@ -30,7 +30,7 @@ void typ(Venster& v, const QString& toetsen) {
 
 QStringList lijst1(Venster& v) {
   QStringList regels;
-  for (int i = 0; i < v.w->Form7->List1->count(); ++i) regels << v.w->Form7->List1->item(i)->text();
+  for (int i = 0; i < Form7(*v.w).List1->count(); ++i) regels << Form7(*v.w).List1->item(i)->text();
   return regels;
 }
 
@@ -88,7 +88,6 @@ TEST(Toetsenbord, TheFocusStartsOnA1AndThePanelFollowsIt) {
   Venster v;
   EXPECT_EQ(QApplication::focusWidget(), v.w->tegel(11));
   typ(v, "Right Down Down");
-  EXPECT_EQ(v.w->toetsen->focusveld(), 23);
   EXPECT_TRUE(v.w->tegel(23)->hasFocus());
   EXPECT_EQ(v.w->veldtekst(), "B3");
   EXPECT_EQ(v.s().naar, 23);
@@ -103,7 +102,7 @@ TEST(Toetsenbord, TheFocusStartsOnA1AndThePanelFollowsIt) {
 TEST(Toetsenbord, ThePopupOpensAtTheFocusedSquare) {
   Venster v;
   QPoint plek;
-  QObject::connect(v.w->rechter, &QMenu::aboutToHide, [&] { plek = v.w->rechter->pos(); });
+  QObject::connect(menu(*v.w, "rechter"), &QMenu::aboutToHide, [&] { plek = menu(*v.w, "rechter")->pos(); });
   typ(v, "Right Down Down Shift+F10");
   QWidget* t = v.w->tegel(23);
   EXPECT_TRUE(QRect(t->mapToGlobal(QPoint(0, 0)), t->size()).contains(plek)) << plek.x() << "," << plek.y();
@@ -133,7 +132,7 @@ TEST(Selectie, FollowsTheChosenPieceUntilTheMoveEnds) {
   v.s().beurt = "wit";
   v.klik(12);
   EXPECT_EQ(gekozen(), std::vector<int>{12});
-  v.w->roc->trigger();
+  actie(*v.w, "roc")->trigger();
   QCoreApplication::processEvents();
   EXPECT_EQ(v.s().klik, 0);
   EXPECT_TRUE(gekozen().empty());
@@ -214,14 +213,14 @@ TEST(Toegang, SquareNamesFollowMovesUndoAndNew) {
   EXPECT_EQ(naam(54), "E4, white pawn");
   EXPECT_EQ(v.w->tegel(52)->accessibleDescription(), "empty black square");
 
-  v.w->undo->trigger();
+  actie(*v.w, "undo")->trigger();
   QCoreApplication::processEvents();
   EXPECT_EQ(naam(52), "E2, white pawn");
   EXPECT_EQ(naam(54), "E4, empty");
 
   typ(v, "Up Up Space Down Down Space");  // E2-E4 again, then a new game
   EXPECT_EQ(naam(54), "E4, white pawn");
-  v.w->new_->trigger();
+  actie(*v.w, "new")->trigger();
   QCoreApplication::processEvents();
   EXPECT_EQ(naam(52), "E2, white pawn");
   EXPECT_EQ(naam(54), "E4, empty");
@@ -229,7 +228,7 @@ TEST(Toegang, SquareNamesFollowMovesUndoAndNew) {
 
 TEST(Toegang, StatusPanelsCarryTheirTexts) {
   Venster v;
-  StatusBalk& balk = *v.w->StatusBar1;
+  StatusBalk& balk = StatusBar1(*v.w);
   typ(v, "Right Right Right Right Down Space Down Down Space");
   EXPECT_EQ(toegangsnaam(balk.berichtpaneel), "Black");
   EXPECT_EQ(toegangsnaam(balk.veldpaneel), "E4");

@@ -8,9 +8,9 @@
 #include <QToolBar>
 #include <functional>
 
-#include "shell/captured_window.h"
-#include "shell/helpviewer.h"
-#include "shell/info.h"
+#include "shell/captured_pieces_window.h"
+#include "shell/help.h"
+#include "shell/info_venster.h"
 #include "shell/movelist_window.h"
 #include "shell/statusbalk.h"
 #include "shell/twips.h"
@@ -43,7 +43,7 @@ void vrij_om_te_rokeren(Venster& v) {
 void nieuw_spel(Venster& v) {
   EXPECT_EQ(v.s().bord[52], "pionw5");
   EXPECT_EQ(v.op(54), leeg_plaatje(54));
-  EXPECT_EQ(v.w->Form7->List1->count(), 0);
+  EXPECT_EQ(Form7(*v.w).List1->count(), 0);
 }
 
 void teruggezet(Venster& v) {
@@ -67,20 +67,20 @@ Stap modaal(const char* naam) {
 void gerokeerd(Venster& v, int lijst1) {
   EXPECT_EQ(v.w->berichttekst(), "You maked a Castle move");
   EXPECT_EQ(v.s().bord[21], "koningw");
-  EXPECT_EQ(v.w->Form7->List1->count(), lijst1);
+  EXPECT_EQ(Form7(*v.w).List1->count(), lijst1);
 }
 
 void demo_gestart(Venster& v) {
   EXPECT_EQ(v.sluiter.namen, QStringList{"Form4"});
   EXPECT_EQ(v.sluiter.hoofd_aan, QList<bool>{false});
   EXPECT_TRUE(v.w->isEnabled());
-  EXPECT_FALSE(v.w->starten->isEnabled());
-  EXPECT_TRUE(v.w->mnustop->isEnabled());
+  EXPECT_FALSE(actie(*v.w, "starten")->isEnabled());
+  EXPECT_TRUE(actie(*v.w, "mnustop")->isEnabled());
 }
 
 void help_open(Venster& v) {
-  ASSERT_NE(v.w->help->venster(), nullptr);
-  EXPECT_TRUE(v.w->help->venster()->isVisible());
+  ASSERT_NE(help(*v.w).venster(), nullptr);
+  EXPECT_TRUE(help(*v.w).venster()->isVisible());
 }
 
 const std::vector<Rij>& tabel() {
@@ -92,25 +92,25 @@ const std::vector<Rij>& tabel() {
       {"afsluiten", false, nullptr, [](Venster& v) { EXPECT_EQ(v.einden, 1); }},
       {"toolbar", false, nullptr,
        [](Venster& v) {
-         EXPECT_TRUE(v.w->Toolbar1->isHidden());
-         EXPECT_FALSE(v.w->toolbar->isChecked());
+         EXPECT_TRUE(Toolbar1(*v.w).isHidden());
+         EXPECT_FALSE(actie(*v.w, "toolbar")->isChecked());
          EXPECT_EQ(v.w->letters_top(), 30);
          EXPECT_EQ(v.w->tegel(11)->y(), px(960 - 720));
        }},
       {"statusb", false, nullptr,
        [](Venster& v) {
-         EXPECT_TRUE(v.w->StatusBar1->isHidden());
-         EXPECT_FALSE(v.w->statusb->isChecked());
+         EXPECT_TRUE(StatusBar1(*v.w).isHidden());
+         EXPECT_FALSE(actie(*v.w, "statusb")->isChecked());
        }},
       {"hitten", false, nullptr,
        [](Venster& v) {
-         EXPECT_TRUE(v.w->Form6->isHidden());
-         EXPECT_FALSE(v.w->hitten->isChecked());
+         EXPECT_TRUE(Form6(*v.w).isHidden());
+         EXPECT_FALSE(actie(*v.w, "hitten")->isChecked());
        }},
       {"moveslist", false, nullptr,
        [](Venster& v) {
-         EXPECT_TRUE(v.w->Form7->isHidden());
-         EXPECT_FALSE(v.w->moveslist->isChecked());
+         EXPECT_TRUE(Form7(*v.w).isHidden());
+         EXPECT_FALSE(actie(*v.w, "moveslist")->isChecked());
        }},
       {"options", false, nullptr, modaal("Form2")},
       {"roc", false, vrij_om_te_rokeren, [](Venster& v) { gerokeerd(v, 1); }},
@@ -118,24 +118,24 @@ const std::vector<Rij>& tabel() {
       {"starten", false, nullptr, demo_gestart},
       {"mnustop", false, [](Venster& v) { kies(v, "starten"); },
        [](Venster& v) {
-         EXPECT_TRUE(v.w->starten->isEnabled());
-         EXPECT_FALSE(v.w->mnustop->isEnabled());
+         EXPECT_TRUE(actie(*v.w, "starten")->isEnabled());
+         EXPECT_FALSE(actie(*v.w, "mnustop")->isEnabled());
        }},
       {"een", false, nullptr,
        [](Venster& v) {
          EXPECT_EQ(v.s().spelers, 1);
-         EXPECT_TRUE(v.w->een->isChecked());
-         EXPECT_FALSE(v.w->multi->isChecked());
+         EXPECT_TRUE(actie(*v.w, "een")->isChecked());
+         EXPECT_FALSE(actie(*v.w, "multi")->isChecked());
        }},
       {"multi", false, [](Venster& v) { kies(v, "een"); },
        [](Venster& v) {
          EXPECT_EQ(v.s().spelers, 2);
-         EXPECT_TRUE(v.w->multi->isChecked());
-         EXPECT_FALSE(v.w->een->isChecked());
+         EXPECT_TRUE(actie(*v.w, "multi")->isChecked());
+         EXPECT_FALSE(actie(*v.w, "een")->isChecked());
        }},
       {"index", false, nullptr, help_open},
-      {"search", false, nullptr, [](Venster& v) { EXPECT_NE(v.w->help->zoekvenster(), nullptr); }},
-      {"info", false, nullptr, [](Venster& v) { EXPECT_TRUE(v.w->Form5 && v.w->Form5->isVisible()); }},
+      {"search", false, nullptr, [](Venster& v) { EXPECT_NE(help(*v.w).zoekvenster(), nullptr); }},
+      {"info", false, nullptr, [](Venster& v) { EXPECT_TRUE(Form5(*v.w) && Form5(*v.w)->isVisible()); }},
       {"kasteel", false, vrij_om_te_rokeren, [](Venster& v) { gerokeerd(v, 1); }},
       {"ongedaan", false, e2_e4, teruggezet},
 
@@ -148,10 +148,10 @@ const std::vector<Rij>& tabel() {
       {"Single", true, nullptr,
        [](Venster& v) {
          EXPECT_EQ(v.s().spelers, 1);
-         EXPECT_TRUE(v.w->multi->isChecked());
-         EXPECT_FALSE(v.w->een->isChecked());
+         EXPECT_TRUE(actie(*v.w, "multi")->isChecked());
+         EXPECT_FALSE(actie(*v.w, "een")->isChecked());
        }},
-      {"Multi", true, [](Venster& v) { v.w->partij.spelmodus.spelmodus(1); },
+      {"Multi", true, [](Venster& v) { v.w->partij().spelmodus.spelmodus(1); },
        [](Venster& v) { EXPECT_EQ(v.s().spelers, 2); }},
       {"Undo", true, e2_e4, teruggezet},
       {"Prefs", true, nullptr, modaal("Form2")},
@@ -167,9 +167,9 @@ TEST(Menus, EveryEntryAndButtonReachesItsCommand) {
     v.sluiter.namen.clear();
     v.sluiter.hoofd_aan.clear();
     if (rij.knop) {
-      QAction* a = v.w->Toolbar1->findChild<QAction*>(QString::fromLatin1(rij.naam));
+      QAction* a = Toolbar1(*v.w).findChild<QAction*>(QString::fromLatin1(rij.naam));
       ASSERT_NE(a, nullptr);
-      QTest::mouseClick(v.w->Toolbar1->widgetForAction(a), Qt::LeftButton);
+      QTest::mouseClick(Toolbar1(*v.w).widgetForAction(a), Qt::LeftButton);
     } else {
       kies(v, rij.naam);
     }
@@ -189,19 +189,19 @@ TEST(Menus, EntriesInOrderWithShortcuts) {
             "&View|&Toolbar|&Statusbar|&Hitten pieces|&Moves list|-|&Options...|&Castle|&Undo|"
             "&Game|&Demo|&Single player|&Multi player|"
             "&Help|&Contents|Search on help for...|-|&Info");
-  EXPECT_EQ(v.w->new_->shortcut(), QKeySequence("Ctrl+N"));
-  EXPECT_EQ(v.w->save->shortcut(), QKeySequence("Ctrl+S"));
-  EXPECT_EQ(v.w->saveas->shortcut(), QKeySequence("Ctrl+A"));
-  EXPECT_EQ(v.w->open->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(actie(*v.w, "new")->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(actie(*v.w, "save")->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(actie(*v.w, "saveas")->shortcut(), QKeySequence("Ctrl+A"));
+  EXPECT_EQ(actie(*v.w, "open")->shortcut(), QKeySequence("Ctrl+O"));
   QStringList demo;
-  for (QAction* a : v.w->mnudemo->actions()) demo << a->text();
+  for (QAction* a : menu(*v.w, "mnudemo")->actions()) demo << a->text();
   EXPECT_EQ(demo, (QStringList{"Start", "Stop"}));
 }
 
 TEST(Menus, ToolbarButtonsInOrderWithTheirTooltips) {
   Venster v;
   QStringList knoppen;
-  for (QAction* a : v.w->Toolbar1->actions()) {
+  for (QAction* a : Toolbar1(*v.w).actions()) {
     if (!a->isSeparator()) knoppen << a->objectName() + "=" + a->toolTip();
   }
   EXPECT_EQ(knoppen, (QStringList{
@@ -209,19 +209,19 @@ TEST(Menus, ToolbarButtonsInOrderWithTheirTooltips) {
                          "Castle=Make an \"Castle\" move", "Help=Help about the current topic",
                          "Demo=Start demo", "Single=Single player game", "Multi=Multi player game",
                          "Undo=Undo the latest move", "Prefs=Change the preferences"}));
-  EXPECT_EQ(v.w->Toolbar1->height(), px(630));
+  EXPECT_EQ(Toolbar1(*v.w).height(), px(630));
 }
 
 TEST(Menus, ToolbarTwicePutsTheBoardBack) {
   Venster v;
   const QRect tegel = v.w->tegel(45)->geometry();
   const QRect letters = v.w->findChild<QWidget*>("letters")->geometry();
-  v.w->toolbar->trigger();
-  v.w->toolbar->trigger();
+  actie(*v.w, "toolbar")->trigger();
+  actie(*v.w, "toolbar")->trigger();
   EXPECT_EQ(v.w->tegel(45)->geometry(), tegel);
   EXPECT_EQ(v.w->findChild<QWidget*>("letters")->geometry(), letters);
-  EXPECT_TRUE(v.w->Toolbar1->isVisible());
-  EXPECT_TRUE(v.w->toolbar->isChecked());
+  EXPECT_TRUE(Toolbar1(*v.w).isVisible());
+  EXPECT_TRUE(actie(*v.w, "toolbar")->isChecked());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QToolBar>
 
 #include "shell/achtergrond.h"
-#include "shell/captured_window.h"
+#include "shell/captured_pieces_window.h"
 #include "shell/movelist_window.h"
 #include "shell/statusbalk.h"
 #include "shell/twips.h"
@@ -46,26 +46,26 @@ TEST(Hoofdvenster, StartUpShowsTheStartingPositionAndEverything) {
   EXPECT_EQ(v.op(41), Plaatje::koningwz);
   EXPECT_EQ(v.op(48), Plaatje::koningzw);
 
-  EXPECT_TRUE(w.Toolbar1->isVisible());
-  EXPECT_TRUE(w.StatusBar1->isVisible());
-  EXPECT_TRUE(w.Form6->isVisible());
-  EXPECT_TRUE(w.Form7->isVisible());
-  for (QAction* a : {w.toolbar, w.statusb, w.hitten, w.moveslist, w.multi}) {
+  EXPECT_TRUE(Toolbar1(w).isVisible());
+  EXPECT_TRUE(StatusBar1(w).isVisible());
+  EXPECT_TRUE(Form6(w).isVisible());
+  EXPECT_TRUE(Form7(w).isVisible());
+  for (QAction* a : {actie(w, "toolbar"), actie(w, "statusb"), actie(w, "hitten"), actie(w, "moveslist"), actie(w, "multi")}) {
     EXPECT_TRUE(a->isChecked()) << a->objectName().toStdString();
   }
-  EXPECT_FALSE(w.een->isChecked());
-  EXPECT_TRUE(w.starten->isEnabled());
-  EXPECT_FALSE(w.mnustop->isEnabled());
-  EXPECT_EQ(v.w->partij.status.banner().substr(0, 167), std::string(166, ' ') + "W");
-  EXPECT_TRUE(w.Form6->Label1->text().contains('x'));
-  EXPECT_FALSE(w.Form6->Label1->isVisible());
+  EXPECT_FALSE(actie(w, "een")->isChecked());
+  EXPECT_TRUE(actie(w, "starten")->isEnabled());
+  EXPECT_FALSE(actie(w, "mnustop")->isEnabled());
+  EXPECT_EQ(v.w->partij().status.banner().substr(0, 167), std::string(166, ' ') + "W");
+  EXPECT_TRUE(Form6(w).Label1->text().contains('x'));
+  EXPECT_FALSE(Form6(w).Label1->isVisible());
   EXPECT_EQ(w.tegel(52)->cursor().shape(), Qt::UpArrowCursor);
   EXPECT_EQ(w.tegel(52)->objectName(), "Tegel(52)");
 }
 
 TEST(Hoofdvenster, NewDrawsTheEmptySquaresToo) {
   Venster v;
-  v.w->new_->trigger();
+  actie(*v.w, "new")->trigger();
   elk_veld_klopt(v, true);
 }
 
@@ -85,8 +85,8 @@ TEST(Hoofdvenster, TwoClicksWithTheMouseMoveThePawn) {
   v.klik(54);
   EXPECT_EQ(v.op(54), Plaatje::pionwz);
   EXPECT_EQ(v.op(52), Plaatje::leegz);
-  ASSERT_EQ(v.w->Form7->List1->count(), 1);
-  EXPECT_EQ(v.w->Form7->List1->item(0)->text(), "E2,E4");
+  ASSERT_EQ(Form7(*v.w).List1->count(), 1);
+  EXPECT_EQ(Form7(*v.w).List1->item(0)->text(), "E2,E4");
   EXPECT_EQ(v.w->berichttekst(), "Black");
   EXPECT_EQ(v.log(), log_voor + " 52 \r\n 54 \r\n");
 }
@@ -113,9 +113,9 @@ TEST(Hoofdvenster, RightClickShowsThePopupThenChoosesThePiece) {
   Venster v;
   v.klik(52, Qt::RightButton);
   EXPECT_EQ(v.sluiter.namen, QStringList{"rechter"});
-  EXPECT_EQ(v.w->rechter->defaultAction(), v.w->movefr);
+  EXPECT_EQ(menu(*v.w, "rechter")->defaultAction(), actie(*v.w, "movefr"));
   EXPECT_EQ(v.s().klik, 1);
-  EXPECT_EQ(v.w->movefr->text(), "Move to");
+  EXPECT_EQ(actie(*v.w, "movefr")->text(), "Move to");
   EXPECT_EQ(v.w->berichttekst(), "From E2 to?");
 }
 
@@ -128,21 +128,21 @@ TEST(Hoofdvenster, DoubleClickOnTheKingCastles) {
   EXPECT_EQ(v.op(21), Plaatje::koningwz);
   EXPECT_EQ(v.op(31), Plaatje::torenww);
   EXPECT_EQ(v.w->berichttekst(), "You maked a Castle move");
-  ASSERT_EQ(v.w->Form7->List1->count(), 1);
-  EXPECT_EQ(v.w->Form7->List1->item(0)->text(), "Castle");
+  ASSERT_EQ(Form7(*v.w).List1->count(), 1);
+  EXPECT_EQ(Form7(*v.w).List1->item(0)->text(), "Castle");
 }
 
 TEST(Hoofdvenster, SideWindowsAreHiddenWhenClosedAndTheirChecksFollow) {
   Venster v;
-  v.w->Form7->close();
-  EXPECT_TRUE(v.w->Form7->isHidden());
-  EXPECT_FALSE(v.w->moveslist->isChecked());
-  v.w->moveslist->trigger();
-  EXPECT_TRUE(v.w->Form7->isVisible());
-  EXPECT_TRUE(v.w->moveslist->isChecked());
-  v.w->Form6->close();
-  EXPECT_FALSE(v.w->hitten->isChecked());
-  EXPECT_TRUE(v.w->Form6->isHidden());
+  Form7(*v.w).close();
+  EXPECT_TRUE(Form7(*v.w).isHidden());
+  EXPECT_FALSE(actie(*v.w, "moveslist")->isChecked());
+  actie(*v.w, "moveslist")->trigger();
+  EXPECT_TRUE(Form7(*v.w).isVisible());
+  EXPECT_TRUE(actie(*v.w, "moveslist")->isChecked());
+  Form6(*v.w).close();
+  EXPECT_FALSE(actie(*v.w, "hitten")->isChecked());
+  EXPECT_TRUE(Form6(*v.w).isHidden());
 }
 
 }  // namespace
@@ -155,31 +155,31 @@ TEST(Hoofdvenster, TraceLinesAndTimersFollowTheGame) {
   Venster v;
   v.w->spoor("12");
   v.w->spoor("34");
-  EXPECT_EQ(v.w->achtergrond->sporen(), (QStringList{"12", "34"}));
+  EXPECT_EQ(achtergrond(*v.w).sporen(), (QStringList{"12", "34"}));
   v.w->timer1(true, 50);
-  EXPECT_TRUE(v.w->Timer1->isActive());
-  EXPECT_EQ(v.w->Timer1->interval(), 50);
+  EXPECT_TRUE(Timer1(*v.w).isActive());
+  EXPECT_EQ(Timer1(*v.w).interval(), 50);
   v.w->timer1(false, 50);
-  EXPECT_FALSE(v.w->Timer1->isActive());
+  EXPECT_FALSE(Timer1(*v.w).isActive());
   v.w->timer2(true);
-  EXPECT_TRUE(v.w->Timer2->isActive());
-  EXPECT_EQ(v.w->Timer2->interval(), 10);
+  EXPECT_TRUE(Timer2(*v.w).isActive());
+  EXPECT_EQ(Timer2(*v.w).interval(), 10);
 }
 
 TEST(Hoofdvenster, OptionsMoveTheBoardAndDockTheBars) {
   Venster v;
   MainWindow& w = *v.w;
-  EXPECT_EQ(w.resolutie(), w.Form6->Label1->text());
+  EXPECT_EQ(w.resolutie(), Form6(w).Label1->text());
   w.verschuif_bord(-720);
   EXPECT_EQ(w.letters_top(), 30);
   EXPECT_EQ(w.tegel(11)->y(), px(240));
   w.zet_toolbar_boven(false);
-  EXPECT_GT(w.Toolbar1->y(), w.tegel(18)->y());
-  EXPECT_EQ(w.StatusBar1->geometry().bottom(), w.achtergrond->height() - 1);
-  EXPECT_EQ(w.Toolbar1->geometry().bottom() + 1, w.StatusBar1->y());
+  EXPECT_GT(Toolbar1(w).y(), w.tegel(18)->y());
+  EXPECT_EQ(StatusBar1(w).geometry().bottom(), achtergrond(w).height() - 1);
+  EXPECT_EQ(Toolbar1(w).geometry().bottom() + 1, StatusBar1(w).y());
   w.zet_statusbar_zichtbaar(false);
-  EXPECT_FALSE(w.statusb->isChecked());
-  EXPECT_EQ(w.Toolbar1->geometry().bottom(), w.achtergrond->height() - 1);
+  EXPECT_FALSE(actie(w, "statusb")->isChecked());
+  EXPECT_EQ(Toolbar1(w).geometry().bottom(), achtergrond(w).height() - 1);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "shell/captured_window.h"
+#include "shell/captured_pieces_window.h"
+#include "onderdelen.h"
 #include "shell/mainwindow.h"
 #include "shell/tegel.h"
 
@@ -22,7 +23,7 @@ inline std::string getoond(const std::string& code) { return "\"" + code + "\"";
 // Every fault found, one line each; empty when the game is consistent.
 inline std::vector<std::string> gebreken(const MainWindow& w) {
   std::vector<std::string> uit;
-  const Spel& s = w.partij.spel;
+  const Spel& s = w.partij().spel;
 
   for (int i = 0; i < kBordSlots; ++i) {
     if (is_veld(i)) continue;
@@ -35,7 +36,7 @@ inline std::vector<std::string> gebreken(const MainWindow& w) {
     const int waarde = s.tellers[static_cast<unsigned>(t)];
     if (waarde < 0 || waarde > kTellerMax[static_cast<unsigned>(t)])
       uit.push_back("counter " + std::to_string(t) + " is " + std::to_string(waarde));
-    const int balk = w.Form6->ProgressBar1[static_cast<unsigned>(t)]->value();
+    const int balk = Form6(w).ProgressBar1[static_cast<unsigned>(t)]->value();
     if (balk != waarde)
       uit.push_back("ProgressBar1(" + std::to_string(t) + ") shows " + std::to_string(balk) + ", counter is " +
                     std::to_string(waarde));
@@ -63,10 +64,10 @@ inline std::vector<std::string> gebreken(const MainWindow& w) {
   // Between events the user can always reach the board and the menus, and
   // stop a playback that runs.
   if (!w.isEnabled()) uit.push_back("the main window stays disabled");
-  const bool speelt = w.partij.demo.speelt();
-  if (w.Timer1->isActive() != speelt)
-    uit.push_back(std::string("Timer1 is ") + (w.Timer1->isActive() ? "on" : "off") + ", the demo says otherwise");
-  if (speelt && !w.mnustop->isEnabled()) uit.push_back("playback runs and Stop is disabled");
+  const bool speelt = w.partij().demo.speelt();
+  if (Timer1(w).isActive() != speelt)
+    uit.push_back(std::string("Timer1 is ") + (Timer1(w).isActive() ? "on" : "off") + ", the demo says otherwise");
+  if (speelt && !actie(w, "mnustop")->isEnabled()) uit.push_back("playback runs and Stop is disabled");
   return uit;
 }
 

@@ -29,9 +29,9 @@
 #include "records/bestand.h"
 #include "records/spelbestand_io.h"
 #include "shell/achtergrond.h"
-#include "shell/captured_window.h"
-#include "shell/helpviewer.h"
-#include "shell/info.h"
+#include "shell/captured_pieces_window.h"
+#include "shell/help.h"
+#include "shell/info_venster.h"
 #include "shell/movelist_window.h"
 #include "support/recorder.h"
 
@@ -68,7 +68,7 @@ class Aap {
   std::string verslag() const;
 
  private:
-  Spel& s() { return w->partij.spel; }
+  Spel& s() { return w->partij().spel; }
   bool kans(int procent) { return tussen(r, 0, 99) < procent; }
   void noteer(const std::string& tekst);
   int kies_veld();
@@ -109,21 +109,21 @@ class Aap {
 Aap::Aap(std::uint64_t zaad) : r(zaad) {
   fs::copy_file(echte_demo(), programma.pad() / "Demo.dat");
   w = std::make_unique<MainWindow>(QString::fromStdString(programma.str()));
-  w->meldingsvenster = [this](const QString& t) {
-    ++meldingen;
-    noteer(" box \"" + t.toStdString() + "\"");
-  };
-  w->bestandskeuze = [this](bool opslaan) { return bestand_kiezen(opslaan); };
-  w->einde = [this] { fouten.push_back("the program was told to end"); };
+  w->vervang_dialogen({[this](bool opslaan) { return bestand_kiezen(opslaan); },
+                       [this](const QString& t) {
+                         ++meldingen;
+                         noteer(" box \"" + t.toStdString() + "\"");
+                       },
+                       [this] { fouten.push_back("the program was told to end"); }});
 
   // The same seed gives the same game: demo ticks run only when the monkey
   // lets them, the Easy level draws from the seed, and the Hard level thinks
   // for no time, so it answers after its first full round whatever the
   // machine's speed.
-  w->Timer1->blockSignals(true);
-  w->partij.niveaus.makkelijk().zaai(static_cast<std::uint32_t>(zaad));
-  w->partij.niveaus.moeilijk().zet_bedenktijd(std::chrono::milliseconds(0));
-  QObject::connect(w->Timer1, &QTimer::timeout, [this] { ++ticks; });
+  Timer1(*w).blockSignals(true);
+  w->partij().niveaus.makkelijk().zaai(static_cast<std::uint32_t>(zaad));
+  w->partij().niveaus.moeilijk().zet_bedenktijd(std::chrono::milliseconds(0));
+  QObject::connect(&Timer1(*w), &QTimer::timeout, [this] { ++ticks; });
 
   antwoorder.setInterval(0);
   QObject::connect(&antwoorder, &QTimer::timeout, [this] { beantwoord(); });
@@ -177,7 +177,7 @@ void Aap::gebeurtenis(int nummer) {
   else if (k < 99) demobestand_vervangen();
   else {
     noteer(" background click");
-    QTest::mouseClick(w->achtergrond, Qt::LeftButton, {}, QPoint(2, w->achtergrond->height() - 2));
+    QTest::mouseClick(&achtergrond(*w), Qt::LeftButton, {}, QPoint(2, achtergrond(*w).height() - 2));
   }
   QCoreApplication::processEvents();
 }
@@ -243,7 +243,7 @@ void Aap::voer_uit(QAction* a, const std::function<void()>& doe) {
   const QString naam = a->objectName();
   const bool opslaan = naam == "save" || naam == "saveas" || naam == "Save";
   const Spelstand stand = stand_van(s());
-  std::string doel = s().bestandsnaam.empty() || naam == "saveas" ? "" : w->partij.bestanden.bestandsmap() + "/" + s().bestandsnaam;
+  std::string doel = s().bestandsnaam.empty() || naam == "saveas" ? "" : w->partij().bestanden.bestandsmap() + "/" + s().bestandsnaam;
   gekozen.clear();
   const int meldingen_voor = meldingen;
   doe();
@@ -265,49 +265,49 @@ void Aap::voer_uit(QAction* a, const std::function<void()>& doe) {
 
 void Aap::menu_commando() {
   const std::vector<QAction*> acties = {
-      w->new_,      w->save,    w->saveas, w->open, w->toolbar, w->statusb, w->hitten,
-      w->moveslist, w->options, w->roc,    w->undo, w->starten, w->mnustop, w->een,
-      w->multi,     w->index,   w->search, w->info, w->kasteel, w->ongedaan};
+      actie(*w, "new"),      actie(*w, "save"),    actie(*w, "saveas"), actie(*w, "open"), actie(*w, "toolbar"), actie(*w, "statusb"), actie(*w, "hitten"),
+      actie(*w, "moveslist"), actie(*w, "options"), actie(*w, "roc"),    actie(*w, "undo"), actie(*w, "starten"), actie(*w, "mnustop"), actie(*w, "een"),
+      actie(*w, "multi"),     actie(*w, "index"),   actie(*w, "search"), actie(*w, "info"), actie(*w, "kasteel"), actie(*w, "ongedaan")};
   QAction* a = een_van(r, acties);
   noteer(" menu " + a->objectName().toStdString() + (a->isEnabled() ? "" : " (disabled)"));
   voer_uit(a, [a] { a->trigger(); });
 }
 
 void Aap::toolbar_knop() {
-  if (w->Toolbar1->isHidden()) return menu_commando();
+  if (Toolbar1(*w).isHidden()) return menu_commando();
   std::vector<QAction*> knoppen;
-  for (QAction* a : w->Toolbar1->actions())
+  for (QAction* a : Toolbar1(*w).actions())
     if (!a->isSeparator()) knoppen.push_back(a);
   QAction* a = een_van(r, knoppen);
   noteer(" button " + a->objectName().toStdString());
-  voer_uit(a, [this, a] { QTest::mouseClick(w->Toolbar1->widgetForAction(a), Qt::LeftButton); });
+  voer_uit(a, [this, a] { QTest::mouseClick(Toolbar1(*w).widgetForAction(a), Qt::LeftButton); });
 }
 
 void Aap::wachten() {
   const int n = tussen(r, 1, 8);
   noteer(" wait for " + std::to_string(n) + " ticks");
   laat_lopen(n);
-  if (w->Timer1->isActive()) noteer(" (demo at " + std::to_string(s().demo) + ")");
+  if (Timer1(*w).isActive()) noteer(" (demo at " + std::to_string(s().demo) + ")");
 }
 
 // Demo ticks, as many as asked while playback runs.
 void Aap::laat_lopen(int aantal) {
   ticks = 0;
-  w->Timer1->blockSignals(false);
+  Timer1(*w).blockSignals(false);
   const QDeadlineTimer grens(5000);
-  while (ticks < aantal && w->Timer1->isActive() && !grens.hasExpired()) QCoreApplication::processEvents();
-  w->Timer1->blockSignals(true);
-  if (ticks < aantal && w->Timer1->isActive()) fouten.push_back("the demo timer did not tick");
+  while (ticks < aantal && Timer1(*w).isActive() && !grens.hasExpired()) QCoreApplication::processEvents();
+  Timer1(*w).blockSignals(true);
+  if (ticks < aantal && Timer1(*w).isActive()) fouten.push_back("the demo timer did not tick");
 }
 
 void Aap::vensters_sluiten() {
   const int k = tussen(r, 0, 4);
   noteer(" close " + std::string(k == 0 ? "help" : k == 1 ? "help search" : k == 2 ? "info" : k == 3 ? "Form6" : "Form7"));
-  QWidget* venster = k == 0 ? w->help->venster()
-                     : k == 1 ? w->help->zoekvenster()
-                     : k == 2 ? static_cast<QWidget*>(w->Form5.data())
-                     : k == 3 ? static_cast<QWidget*>(w->Form6.get())
-                              : static_cast<QWidget*>(w->Form7.get());
+  QWidget* venster = k == 0 ? help(*w).venster()
+                     : k == 1 ? help(*w).zoekvenster()
+                     : k == 2 ? static_cast<QWidget*>(Form5(*w))
+                     : k == 3 ? static_cast<QWidget*>(&Form6(*w))
+                              : static_cast<QWidget*>(&Form7(*w));
   if (venster) venster->close();
 }
 
@@ -386,7 +386,7 @@ void Aap::beantwoord() {
   if (!d) d = QApplication::activeModalWidget();
   if (!d || !d->isVisible()) return;
   antwoordt = true;
-  if (kans(15) && w->Timer1->isActive()) {
+  if (kans(15) && Timer1(*w).isActive()) {
     noteer(" (ticks while " + d->objectName().toStdString() + " is open)");
     laat_lopen(tussen(r, 1, 5));
   }
@@ -394,7 +394,7 @@ void Aap::beantwoord() {
   if (!d->isVisible()) {
     // A tick closed it.
   } else if (naam == QLatin1String("rechter")) {
-    if (!popup_beantwoorden(static_cast<QMenu*>(d), {w->movefr, w->kasteel, w->ongedaan, nullptr}, r, noteren))
+    if (!popup_beantwoorden(static_cast<QMenu*>(d), {actie(*w, "movefr"), actie(*w, "kasteel"), actie(*w, "ongedaan"), nullptr}, r, noteren))
       fouten.push_back("the popup stayed open after a click on an entry");
   } else if (naam == QLatin1String("Form2")) {
     opties_beantwoorden(d, r, noteren);

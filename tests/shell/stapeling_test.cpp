@@ -11,8 +11,8 @@
 #include <fstream>
 #include <functional>
 
-#include "shell/captured_window.h"
-#include "shell/info.h"
+#include "shell/captured_pieces_window.h"
+#include "shell/info_venster.h"
 #include "shell/movelist_window.h"
 #include "venster.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 TEST(Stapeling, SideWindowsAreToolWindowsOfTheMainWindowNotOnTopOfAll) {
   Venster v;
-  for (QWidget* zij : {static_cast<QWidget*>(v.w->Form6.get()), static_cast<QWidget*>(v.w->Form7.get())}) {
+  for (QWidget* zij : {static_cast<QWidget*>(&Form6(*v.w)), static_cast<QWidget*>(&Form7(*v.w))}) {
     SCOPED_TRACE(zij->objectName().toStdString());
     EXPECT_EQ(zij->windowType(), Qt::Tool);
     EXPECT_FALSE(zij->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -78,19 +78,18 @@ TEST(Stapeling, EveryDialogAndBoxBelongsToTheMainWindow) {
        [](Venster& v) {
          const auto pad = v.map.pad() / "kapot.rb2";
          std::ofstream(pad) << "kapot\n";
-         v.w->bestandskeuze = [pad](bool) { return QString::fromStdString(pad.string()); };
-         v.w->open->trigger();
+         v.w->vervang_dialogen({[pad](bool) { return QString::fromStdString(pad.string()); }, {}, {}});
+         actie(*v.w, "open")->trigger();
        }},
-      {"Options", "Options", [](Venster& v) { v.w->options->trigger(); }},
-      {"Demospeed", "Demospeed", [](Venster& v) { v.w->starten->trigger(); }},
-      {"the Save dialog", "Save game", [](Venster& v) { v.w->save->trigger(); }},
-      {"the Open dialog", "Open Chessgame", [](Venster& v) { v.w->open->trigger(); }},
+      {"Options", "Options", [](Venster& v) { actie(*v.w, "options")->trigger(); }},
+      {"Demospeed", "Demospeed", [](Venster& v) { actie(*v.w, "starten")->trigger(); }},
+      {"the Save dialog", "Save game", [](Venster& v) { actie(*v.w, "save")->trigger(); }},
+      {"the Open dialog", "Open Chessgame", [](Venster& v) { actie(*v.w, "open")->trigger(); }},
   };
   for (const Opener& o : openers) {
     SCOPED_TRACE(o.wat);
     Venster v;
-    v.w->meldingsvenster = nullptr;
-    v.w->bestandskeuze = nullptr;
+    v.w->vervang_dialogen({});  // the real dialogs
     o.open(v);
     ASSERT_EQ(v.sluiter.titels, QStringList{o.titel});
     EXPECT_EQ(v.sluiter.eigenaars.value(0), v.raam());
@@ -101,7 +100,7 @@ TEST(Stapeling, EveryDialogAndBoxBelongsToTheMainWindow) {
 // Wide enough for the whole title, even for a short text such as "helaas!".
 TEST(Stapeling, AMessageBoxShowsItsWholeTitle) {
   Venster v;
-  v.w->meldingsvenster = nullptr;
+  v.w->vervang_dialogen({});  // the real message box
   v.w->melding("helaas!");
   ASSERT_EQ(v.sluiter.titels, QStringList{"Ruitbord '98"});
   QFont vet = QApplication::font();
@@ -112,9 +111,9 @@ TEST(Stapeling, AMessageBoxShowsItsWholeTitle) {
 
 TEST(Stapeling, TheInfoWindowBelongsToTheMainWindow) {
   Venster v;
-  v.w->info->trigger();
-  ASSERT_TRUE(v.w->Form5);
-  EXPECT_EQ(v.w->Form5->windowHandle()->transientParent(), v.raam());
+  actie(*v.w, "info")->trigger();
+  ASSERT_TRUE(Form5(*v.w));
+  EXPECT_EQ(Form5(*v.w)->windowHandle()->transientParent(), v.raam());
 }
 
 }  // namespace

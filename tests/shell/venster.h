@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "onderdelen.h"
 #include "shell/mainwindow.h"
 #include "shell/tegel.h"
 #include "support/recorder.h"
@@ -57,18 +58,17 @@ struct Venster {
   int einden = 0;
 
   Venster() {
-    w->meldingsvenster = [this](const QString& t) { meldingen << t; };
-    w->bestandskeuze = [this](bool opslaan) {
-      dialogen.push_back(opslaan);
-      return QString();
-    };
-    w->einde = [this] { ++einden; };
+    w->vervang_dialogen({[this](bool opslaan) {
+                           dialogen.push_back(opslaan);
+                           return QString();
+                         },
+                         [this](const QString& t) { meldingen << t; }, [this] { ++einden; }});
     w->laden();
-    w->Timer2->stop();  // the banner would overwrite the message panel
+    Timer2(*w).stop();  // the banner would overwrite the message panel
     (void)QTest::qWaitForWindowExposed(w.get());
   }
 
-  Spel& s() { return w->partij.spel; }
+  Spel& s() { return w->partij().spel; }
   std::optional<Plaatje> op(int veld) { return w->tegel(veld)->plaatje(); }
   std::string log() { return lees(map.pad() / "recent.dat"); }
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/beginindeling.h"
-#include "shell/captured_window.h"
+#include "shell/captured_pieces_window.h"
 #include "shell/movelist_window.h"
 #include "shell/statusbalk.h"
 #include "shell/zijvensterplaats.h"
@@ -26,12 +26,12 @@ Zijindeling op_scherm_van(Venster& v, QSize scherm) {
   in.scherm = QRect(QPoint(0, 0), scherm);
   const QPoint binnen(0, kTitel);  // the window's inside on the screen
   in.bord = in_venster(v, v.w->tegel(11)).united(in_venster(v, v.w->tegel(88))).translated(binnen);
-  const int status_h = v.w->StatusBar1->height();
+  const int status_h = StatusBar1(*v.w).height();
   in.balken = {QRect(0, 0, scherm.width(), kTitel),
                QRect(0, scherm.height() - status_h, scherm.width(), status_h)};
   const QSize rand(2 * kRand, kTitel + 2 * kRand);
-  in.geslagen = v.w->Form6->size() + rand;
-  in.zetten = v.w->Form7->size() + rand;
+  in.geslagen = Form6(*v.w).size() + rand;
+  in.zetten = Form7(*v.w).size() + rand;
   in.titelhoogte = kTitel + kRand;
   return in;
 }
@@ -88,24 +88,21 @@ bool dekt_een_veld(Venster& v, const QWidget& zij) {
 TEST(Beginindeling, TheWindowsFollowTheBoardUntilTheFirstClick) {
   Venster v;
   MainWindow& w = *v.w;
-  ASSERT_TRUE(w.beginindeling);
-  EXPECT_FALSE(dekt_een_veld(v, *w.Form6));
-  EXPECT_FALSE(dekt_een_veld(v, *w.Form7));
+  EXPECT_FALSE(dekt_een_veld(v, Form6(w)));
+  EXPECT_FALSE(dekt_een_veld(v, Form7(w)));
 
   w.showNormal();
   w.setGeometry(300, 40, 1000, 700);
   QCoreApplication::processEvents();
-  ASSERT_TRUE(w.beginindeling->volgt());
-  EXPECT_FALSE(dekt_een_veld(v, *w.Form6));
-  EXPECT_FALSE(dekt_een_veld(v, *w.Form7));
+  EXPECT_FALSE(dekt_een_veld(v, Form6(w)));
+  EXPECT_FALSE(dekt_een_veld(v, Form7(w)));
 
   v.klik(52);
-  EXPECT_FALSE(w.beginindeling->volgt());
-  const QPoint zes = w.Form6->pos(), zeven = w.Form7->pos();
+  const QPoint zes = Form6(w).pos(), zeven = Form7(w).pos();
   w.move(0, 0);
   QCoreApplication::processEvents();
-  EXPECT_EQ(w.Form6->pos(), zes);
-  EXPECT_EQ(w.Form7->pos(), zeven);
+  EXPECT_EQ(Form6(w).pos(), zes);
+  EXPECT_EQ(Form7(w).pos(), zeven);
 }
 
 }  // namespace

@@ -13,9 +13,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "shell/captured_window.h"
-#include "shell/helpviewer.h"
-#include "shell/info.h"
+#include "shell/captured_pieces_window.h"
+#include "shell/help.h"
+#include "shell/info_venster.h"
+#include "shell/onderdelen.h"
 #include "shell/mainwindow.h"
 #include "shell/movelist_window.h"
 #include "shell/tegel.h"
@@ -33,7 +34,7 @@ struct OpHetScherm : ::testing::Test {
     map = new TijdelijkeMap;
     w = new MainWindow(QString::fromStdString(map->str()));
     w->laden();
-    w->Timer2->stop();
+    Timer2(*w).stop();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     QTest::qWait(4000);  // until the side windows have settled beside the board
   }
@@ -51,7 +52,7 @@ QRect op_scherm(const QWidget& x) { return QRect(x.mapToGlobal(QPoint(0, 0)), x.
 
 TEST_F(OpHetScherm, TheSideWindowsStartClearOfEverySquare) {
   const QRect scherm = w->screen()->geometry();
-  for (const QWidget* zij : {static_cast<QWidget*>(w->Form6.get()), static_cast<QWidget*>(w->Form7.get())}) {
+  for (const QWidget* zij : {static_cast<QWidget*>(&Form6(*w)), static_cast<QWidget*>(&Form7(*w))}) {
     SCOPED_TRACE(zij->objectName().toStdString());
     ASSERT_TRUE(zij->isVisible());
     const QRect kader = zij->frameGeometry();
@@ -90,8 +91,8 @@ bool toont_boven(QWidget* venster, const QWidget& zij) {
 
 // The side windows stay above the main window.
 void zijvensters_zichtbaar() {
-  for (QWidget* zij : {static_cast<QWidget*>(OpHetScherm::w->Form6.get()),
-                       static_cast<QWidget*>(OpHetScherm::w->Form7.get())}) {
+  for (QWidget* zij : {static_cast<QWidget*>(&Form6(*OpHetScherm::w)),
+                       static_cast<QWidget*>(&Form7(*OpHetScherm::w))}) {
     EXPECT_TRUE(toont(*zij, op_scherm(*zij))) << zij->objectName().toStdString() << " in sight";
   }
 }
@@ -104,8 +105,8 @@ void boven_beide(const std::function<void()>& open, const std::function<QWidget*
     QWidget* venster = welk();
     ASSERT_NE(venster, nullptr);
     gezien = true;
-    EXPECT_TRUE(toont_boven(venster, *OpHetScherm::w->Form6)) << "over Hitten pieces";
-    EXPECT_TRUE(toont_boven(venster, *OpHetScherm::w->Form7)) << "over the Move list";
+    EXPECT_TRUE(toont_boven(venster, Form6(*OpHetScherm::w))) << "over Hitten pieces";
+    EXPECT_TRUE(toont_boven(venster, Form7(*OpHetScherm::w))) << "over the Move list";
     venster->close();
   });
   open();
@@ -121,31 +122,31 @@ TEST_F(OpHetScherm, AMessageBoxShowsAboveTheSideWindows) {
 }
 
 TEST_F(OpHetScherm, OptionsShowsAboveTheSideWindows) {
-  boven_beide([] { w->options->trigger(); }, modaal);
+  boven_beide([] { actie(*w, "options")->trigger(); }, modaal);
 }
 
 TEST_F(OpHetScherm, DemospeedShowsAboveTheSideWindows) {
-  boven_beide([] { w->starten->trigger(); }, modaal);
+  boven_beide([] { actie(*w, "starten")->trigger(); }, modaal);
 }
 
 TEST_F(OpHetScherm, TheFileDialogsShowAboveTheSideWindows) {
-  boven_beide([] { w->save->trigger(); }, modaal);
-  boven_beide([] { w->open->trigger(); }, modaal);
+  boven_beide([] { actie(*w, "save")->trigger(); }, modaal);
+  boven_beide([] { actie(*w, "open")->trigger(); }, modaal);
 }
 
 TEST_F(OpHetScherm, InfoAndHelpSearchShowAboveTheSideWindows) {
-  w->info->trigger();
+  actie(*w, "info")->trigger();
   QTest::qWait(kRust);
-  ASSERT_TRUE(w->Form5);
-  EXPECT_TRUE(toont_boven(w->Form5, *w->Form6));
-  EXPECT_TRUE(toont_boven(w->Form5, *w->Form7));
-  w->Form5->close();
-  w->search->trigger();
+  ASSERT_TRUE(Form5(*w));
+  EXPECT_TRUE(toont_boven(Form5(*w), Form6(*w)));
+  EXPECT_TRUE(toont_boven(Form5(*w), Form7(*w)));
+  Form5(*w)->close();
+  actie(*w, "search")->trigger();
   QTest::qWait(kRust);
-  QWidget* zoeken = w->help->zoekvenster();
+  QWidget* zoeken = help(*w).zoekvenster();
   ASSERT_NE(zoeken, nullptr);
-  EXPECT_TRUE(toont_boven(zoeken, *w->Form6));
-  EXPECT_TRUE(toont_boven(zoeken, *w->Form7));
+  EXPECT_TRUE(toont_boven(zoeken, Form6(*w)));
+  EXPECT_TRUE(toont_boven(zoeken, Form7(*w)));
   zoeken->close();
   QTest::qWait(kRust);
   zijvensters_zichtbaar();

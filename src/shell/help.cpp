@@ -1,4 +1,4 @@
-#include "shell/helpviewer.h"
+#include "shell/help.h"
 
 #include <QWidget>
 
@@ -16,22 +16,22 @@ static void help_bronnen() {
 
 namespace ruitbord {
 
-HelpViewer::HelpViewer(QObject* parent) : QObject(parent) {}
+Help::Help(QObject* parent) : QObject(parent) {}
 
-HelpViewer::~HelpViewer() { quit(); }
+Help::~Help() { quit(); }
 
-HelpVenster& HelpViewer::maak_venster() {
+HelpVenster& Help::maak_venster() {
   if (!venster_) {
     help_bronnen();
     venster_ = std::make_unique<HelpVenster>();
-    connect(venster_.get(), &HelpVenster::zoeken_gevraagd, this, &HelpViewer::search);
+    connect(venster_.get(), &HelpVenster::zoeken_gevraagd, this, &Help::search);
   }
   return *venster_;
 }
 
-void HelpViewer::contents() { maak_venster().toon(QStringLiteral("contents.html")); }
+void Help::contents() { maak_venster().toon(QStringLiteral("contents.html")); }
 
-void HelpViewer::search() {
+void Help::search() {
   if (!zoeken_) {
     help_bronnen();
     zoeken_ = std::make_unique<HelpZoeken>(lees_index(QStringLiteral(":/help/index.txt")));
@@ -41,12 +41,12 @@ void HelpViewer::search() {
   zoeken_->open_met(QString());
 }
 
-void HelpViewer::quit() {
+void Help::quit() {
   if (zoeken_) zoeken_->close();
   if (venster_) venster_->close();
 }
 
-QWidget* HelpViewer::venster() const { return venster_.get(); }
-QWidget* HelpViewer::zoekvenster() const { return zoeken_.get(); }
+QWidget* Help::venster() const { return venster_.get(); }
+QWidget* Help::zoekvenster() const { return zoeken_.get(); }
 
 }  // namespace ruitbord

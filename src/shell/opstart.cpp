@@ -1,4 +1,4 @@
-#include "shell/start.h"
+#include "shell/opstart.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,7 +13,7 @@
 #include "shell/achtergrond.h"
 #include "shell/fontconfig_vooraf.h"
 #include "shell/mainwindow.h"
-#include "shell/splash.h"
+#include "shell/splash_venster.h"
 #include "shell/voorbereiding.h"
 
 namespace ruitbord {
@@ -65,7 +65,7 @@ std::unique_ptr<KlaarMeting> klaar_meting() {
 // first paint is prepared.
 Opstart::Opstart(const QString& programmamap, Opdracht opdracht) : opdracht_(std::move(opdracht)) {
   splash_ = std::make_unique<SplashVenster>([this] {
-    if (hoofd_) hoofd_->partij.logboek.leegmaken();
+    if (hoofd_) hoofd_->partij().logboek.leegmaken();
   });
   splash_->starten();
   hoofd_ = std::make_unique<MainWindow>(programmamap);
@@ -88,7 +88,7 @@ void Opstart::uitvoeren() {
   if (opdracht_.soort == Opdracht::Soort::bestand) {
     std::error_code fout;
     const auto pad = std::filesystem::absolute(opdracht_.bestand, fout);
-    hoofd_->partij.bestanden.openen(fout ? opdracht_.bestand : pad.string());
+    hoofd_->partij().bestanden.openen(fout ? opdracht_.bestand : pad.string());
   }
 }
 
@@ -103,7 +103,7 @@ int start(int argc, char** argv, const Opdracht& opdracht) {
   lettertypen.wachten();
   Opstart opstart(QCoreApplication::applicationDirPath(), opdracht);
   const auto meting = klaar_meting();
-  if (meting) opstart.hoofdvenster().achtergrond->installEventFilter(meting.get());
+  if (meting) opstart.hoofdvenster().centralWidget()->installEventFilter(meting.get());
   return app.exec();
 }
 

@@ -1,4 +1,4 @@
-#include "shell/demosnelheid.h"
+#include "shell/demosnelheid_dialoog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +14,7 @@ void plaats(QWidget* w, int links, int boven, int breed, int hoog) {
 }
 }  // namespace
 
-DemoSnelheid::DemoSnelheid(QWidget* parent)
+DemosnelheidDialoog::DemosnelheidDialoog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("Form4");
@@ -53,7 +53,7 @@ DemoSnelheid::DemoSnelheid(QWidget* parent)
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-std::optional<int> DemoSnelheid::vraag() {
+std::optional<int> DemosnelheidDialoog::vraag() {
   HScroll1->setValue(50);
   Label2->setText(QStringLiteral("1"));
   if (exec() != QDialog::Accepted) return std::nullopt;

@@ -9,10 +9,10 @@ class QScrollBar;
 
 namespace ruitbord {
 
-class DemoSnelheid : public QDialog {
+class DemosnelheidDialoog : public QDialog {
   Q_OBJECT
  public:
-  explicit DemoSnelheid(QWidget* parent = nullptr);
+  explicit DemosnelheidDialoog(QWidget* parent = nullptr);
   // Opens with HScroll1 at 50; the value on OK, nothing on Cancel or close.
   std::optional<int> vraag();
 

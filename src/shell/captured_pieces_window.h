@@ -2,10 +2,10 @@
 // Form6, "Hitten pieces": twelve piece pictures and the ten counters
 // ProgressBar1(0..9) of captured pieces. A tool window of the main window,
 // kept above it and below the program's dialogs; hidden instead of closed.
-#include <QWidget>
 #include <array>
 
 #include "board/stukken.h"
+#include "shell/zijvenster.h"
 
 class QLabel;
 class QProgressBar;
@@ -14,7 +14,7 @@ namespace ruitbord {
 
 class Plaatjevak;
 
-class CapturedPiecesWindow : public QWidget {
+class CapturedPiecesWindow : public Zijvenster {
   Q_OBJECT
  public:
   explicit CapturedPiecesWindow(QWidget* parent = nullptr);
@@ -27,18 +27,9 @@ class CapturedPiecesWindow : public QWidget {
   QLabel* Label1 = nullptr;  // hidden: the screen resolution, "1024x768"
   std::array<Plaatjevak*, 12> vakken{};
 
- signals:
-  // The View menu's "&Hitten pieces" check mark.
-  void vinkje(bool aan);
-
  protected:
-  void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void changeEvent(QEvent* e) override;
-
- private:
-  void laden();
-  bool geladen_ = false;
+  // The screen resolution in pixels, for the Options dialog.
+  void laden() override;
 };
 
 }  // namespace ruitbord

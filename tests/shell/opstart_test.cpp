@@ -6,11 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/captured_window.h"
+#include "shell/captured_pieces_window.h"
+#include "onderdelen.h"
 #include "shell/mainwindow.h"
 #include "shell/movelist_window.h"
-#include "shell/splash.h"
-#include "shell/start.h"
+#include "shell/splash_venster.h"
+#include "shell/opstart.h"
 #include "support/recorder.h"
 
 namespace ruitbord::test {
@@ -34,9 +35,9 @@ TEST(Start, TheSplashComesFirstThenTheMainWindowWithAnEmptyLog) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd.isVisible(); }, 10000));
   EXPECT_EQ(std::filesystem::file_size(log), 0u);
   EXPECT_EQ(hoofd.windowTitle(), "Ruitbord '98 - [Untitled]");
-  EXPECT_EQ(hoofd.partij.spel.beurt, "wit");
-  EXPECT_TRUE(hoofd.Form6->isVisible());
-  EXPECT_TRUE(hoofd.Form7->isVisible());
+  EXPECT_EQ(hoofd.partij().spel.beurt, "wit");
+  EXPECT_TRUE(Form6(hoofd).isVisible());
+  EXPECT_TRUE(Form7(hoofd).isVisible());
   EXPECT_TRUE(QTest::qWaitFor([&] { return opstart.splash() == nullptr; }, 1000));
 }
 
@@ -64,9 +65,9 @@ TEST(Start, OpensTheGameFileOfTheCommandLine) {
     Opstart opstart(QString::fromStdString(map.str()), opdracht);
     MainWindow& hoofd = opstart.hoofdvenster();
     QStringList meldingen;
-    hoofd.meldingsvenster = [&](const QString& t) { meldingen << t; };
+    hoofd.vervang_dialogen({{}, [&](const QString& t) { meldingen << t; }, {}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd.isVisible(); }, 10000));
-    const Spel& s = hoofd.partij.spel;
+    const Spel& s = hoofd.partij().spel;
     if (g.goed) {
       EXPECT_TRUE(meldingen.isEmpty());
       EXPECT_EQ(hoofd.windowTitle(), "Ruitbord '98 - [partij.rb2]");

@@ -1,4 +1,4 @@
-#include "shell/info.h"
+#include "shell/info_venster.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -14,11 +14,11 @@ namespace ruitbord {
 class HelpVenster;
 class HelpZoeken;
 
-class HelpViewer : public QObject {
+class Help : public QObject {
   Q_OBJECT
  public:
-  explicit HelpViewer(QObject* parent = nullptr);
-  ~HelpViewer() override;
+  explicit Help(QObject* parent = nullptr);
+  ~Help() override;
   void contents();  // "&Contents", toolbar "Help"
   void search();    // "Search on help for...": partial-key search, empty key
   void quit();      // closes the help file when the main window closes

@@ -1,4 +1,4 @@
-#include "shell/splash.h"
+#include "shell/splash_venster.h"
 
 #include <QEventLoop>
 #include <QLabel>

@@ -1,6 +1,5 @@
-#include "shell/captured_window.h"
+#include "shell/captured_pieces_window.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -42,12 +41,8 @@ constexpr std::array<Vak, 12> kVakken = {{
 }  // namespace
 
 CapturedPiecesWindow::CapturedPiecesWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
-  setObjectName(QStringLiteral("Form6"));
-  // Showing it leaves the keyboard with the board.
-  setAttribute(Qt::WA_ShowWithoutActivating);
-  setWindowTitle(QStringLiteral("Hitten pieces"));
-  setFixedSize(px(2370), px(8940));
+    : Zijvenster(QStringLiteral("Form6"), QStringLiteral("Hitten pieces"), QSize(px(2370), px(8940)),
+                 parent) {
 
   for (std::size_t i = 0; i < kVakken.size(); ++i) {
     const Vak& v = kVakken[i];
@@ -79,33 +74,12 @@ void CapturedPiecesWindow::teller(int index, int waarde) {
   balk->setValue(std::clamp(waarde, balk->minimum(), balk->maximum()));
 }
 
-// On loading: the check mark and the screen resolution in pixels for the
-// Options dialog. The main window puts the window beside the board.
+// On loading: the screen resolution in pixels for the Options dialog. The
+// main window puts the window beside the board.
 void CapturedPiecesWindow::laden() {
-  emit vinkje(true);
   const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
   const QSize grootte = scherm ? scherm->size() : QSize(0, 0);
   Label1->setText(QStringLiteral("%1x%2").arg(grootte.width()).arg(grootte.height()));
-}
-
-void CapturedPiecesWindow::showEvent(QShowEvent* e) {
-  if (!geladen_) {
-    geladen_ = true;
-    laden();
-  }
-  QWidget::showEvent(e);
-}
-
-void CapturedPiecesWindow::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) emit vinkje(true);
-}
-
-// Closing only hides the window, so the counters survive.
-void CapturedPiecesWindow::closeEvent(QCloseEvent* e) {
-  emit vinkje(false);
-  hide();
-  e->ignore();
 }
 
 }  // namespace ruitbord
