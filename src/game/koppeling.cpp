@@ -203,6 +203,7 @@ void Koppeling::fout_van_overkant(const std::string& wat) {
 void Koppeling::gekoppeld_met(Kleur kant) {
   kant_ = kant;
   aanbod_.reset();
+  controle_verwacht_ = false;
   ontvangen_op_ = verstuurd_op_ = nu();
   venster_ = ontvangen_op_;
   regels_in_venster_ = 0;
@@ -228,11 +229,13 @@ void Koppeling::stuur(const Bericht& b) {
   verstuurd_op_ = nu();
 }
 
-void Koppeling::stuur_controle() {
-  Bericht b = bericht(Berichtsoort::controle);
-  b.zetnummer = zetnummer_;
-  b.standcode = standcode(p_.spel);
-  stuur(b);
+void Koppeling::stuur_met_controle(const Bericht& b) {
+  if (!lijn_) return;
+  Bericht c = bericht(Berichtsoort::controle);
+  c.zetnummer = zetnummer_;
+  c.standcode = standcode(p_.spel);
+  lijn_->stuur(schrijf_bericht(b) + schrijf_bericht(c));
+  verstuurd_op_ = nu();
 }
 
 Bericht Koppeling::hallo() const {
@@ -254,6 +257,7 @@ bool Koppeling::gekoppeld() const {
 std::optional<std::string> Koppeling::niet_aan_zet() const {
   if (fase_ == Koppelfase::handdruk) return "Waiting for the other computer";
   if (fase_ != Koppelfase::gekoppeld) return std::nullopt;
+  if (controle_verwacht_) return "Waiting for the other computer";
   if (aanbod_) return "Waiting for the other computer's answer";
   if (!aan_zet(*kant_)) return kantnaam(andere(*kant_)) + " plays at the other computer";
   return std::nullopt;
@@ -269,9 +273,8 @@ void Koppeling::zet_gedaan(int van, int naar) {
   Bericht b = bericht(Berichtsoort::zet);
   b.van = van;
   b.naar = naar;
-  stuur(b);
   ++zetnummer_;
-  stuur_controle();
+  stuur_met_controle(b);
 }
 
 void Koppeling::zet_geweigerd(int van, int naar) {
@@ -279,8 +282,7 @@ void Koppeling::zet_geweigerd(int van, int naar) {
   Bericht b = bericht(Berichtsoort::poging);
   b.van = van;
   b.naar = naar;
-  stuur(b);
-  stuur_controle();
+  stuur_met_controle(b);
 }
 
 void Koppeling::rokade_gedaan(int K) {
@@ -288,13 +290,12 @@ void Koppeling::rokade_gedaan(int K) {
   Bericht b = bericht(Berichtsoort::zet);
   b.van = kRokadeZet;
   b.naar = K;
-  stuur(b);
   ++zetnummer_;
-  stuur_controle();
+  stuur_met_controle(b);
 }
 
 void Koppeling::aanbieden(Voorstel voorstel) {
-  if (fase_ != Koppelfase::gekoppeld) {
+  if (fase_ != Koppelfase::gekoppeld || controle_verwacht_) {
     p_.scherm.bericht("Waiting for the other computer");
     return;
   }
@@ -454,6 +455,9 @@ void Koppeling::behandel_welkom(const Bericht& b) {
 }
 
 void Koppeling::behandel_gekoppeld(const Bericht& b) {
+  if (controle_verwacht_ && b.soort != Berichtsoort::controle)
+    return fout_van_overkant("a change without its position check");
+  controle_verwacht_ = false;
   switch (b.soort) {
     case Berichtsoort::zet: return zet_van_overkant(b);
     case Berichtsoort::poging: return poging_van_overkant(b);
@@ -487,6 +491,7 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
   if (b.van == kRokadeZet) {
     if (!p_.rokade.rokade_van_overkant(b.naar)) return fout_van_overkant("a castle this board does not allow");
     ++zetnummer_;
+    controle_verwacht_ = true;
     return;
   }
   // As its first click found it: a piece of the side to move.
@@ -496,6 +501,7 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
     return fout_van_overkant("a move the rules refuse");
   p_.invoer.zet_van_overkant(b.van, b.naar);
   ++zetnummer_;
+  controle_verwacht_ = true;
 }
 
 void Koppeling::poging_van_overkant(const Bericht& b) {
@@ -515,6 +521,7 @@ void Koppeling::poging_van_overkant(const Bericht& b) {
     const auto i = static_cast<unsigned>(t);
     if (proef.na.tellers[i] != s.tellers[i]) zet_teller(s, p_.scherm, t, proef.na.tellers[i]);
   }
+  controle_verwacht_ = true;
 }
 
 void Koppeling::aanbod_van_overkant(const Bericht& b) {
@@ -533,8 +540,7 @@ void Koppeling::aanbod_van_overkant(const Bericht& b) {
     return;
   }
   voer_uit(b.voorstel);
-  stuur(voorstel_bericht(Berichtsoort::akkoord, b.voorstel, b.zetnummer));
-  stuur_controle();
+  stuur_met_controle(voorstel_bericht(Berichtsoort::akkoord, b.voorstel, b.zetnummer));
 }
 
 void Koppeling::antwoord_van_overkant(const Bericht& b) {
@@ -543,6 +549,7 @@ void Koppeling::antwoord_van_overkant(const Bericht& b) {
   aanbod_.reset();
   if (b.soort == Berichtsoort::akkoord) {
     voer_uit(b.voorstel);
+    controle_verwacht_ = true;
     p_.scherm.bericht("The other computer agreed");
   } else {
     p_.scherm.bericht("The other computer declined");

@@ -122,7 +122,9 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   void voer_uit(Voorstel v);
 
   void stuur(const Bericht& b);
-  void stuur_controle();
+  // A change of the game and its position check, in one piece, so that
+  // the other side never sees the one without the other.
+  void stuur_met_controle(const Bericht& b);
   Bericht hallo() const;
   // The link is up.
   void gekoppeld_met(Kleur kant);
@@ -156,6 +158,9 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   std::string overkant_, code_, waar_;
   int zetnummer_ = 0;
   int foute_codes_ = 0;
+  // The other side changed the game; its position check comes next, and
+  // this computer waits for it before it acts.
+  bool controle_verwacht_ = false;
   std::optional<Voorstel> aanbod_;  // this computer's offer, waiting for an answer
   int aanbod_nummer_ = 0;           // the zetnummer it was made at
   std::optional<Bericht> aangenomen_hallo_;  // the greeting the waiting side took

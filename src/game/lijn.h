@@ -21,7 +21,7 @@ class Lijn {
   virtual ~Lijn() = default;
   // Where its reports go; set before any is made.
   virtual void zet_ontvanger(Lijnontvanger* ontvanger) = 0;
-  // Sends the bytes of one line at once.
+  // Sends the bytes of whole lines at once.
   virtual void stuur(std::string_view regel) = 0;
   // Sends what is still waiting, then ends the line: no more reports.
   virtual void sluit() = 0;
