@@ -12,7 +12,11 @@ class Beller {
  public:
   bool verbind(int poort) {
     sock.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(poort));
-    return wacht([this] { return sock.state() == QAbstractSocket::ConnectedState; }, 5000);
+    wacht([this] {
+      const auto t = sock.state();
+      return t == QAbstractSocket::ConnectedState || t == QAbstractSocket::UnconnectedState;
+    }, 5000);
+    return sock.state() == QAbstractSocket::ConnectedState;
   }
   void stuur(const std::string& bytes) {
     sock.write(bytes.data(), static_cast<qint64>(bytes.size()));

@@ -39,6 +39,15 @@ TEST(Instellingen, AddressesToCall) {
   }
 }
 
+TEST(Instellingen, GameCodeAndAddressesOfTheWaitingSide) {
+  for (int i = 0; i < 20; ++i) {
+    const std::string code = willekeurige_code();
+    EXPECT_EQ(code.size(), 6u);
+    EXPECT_TRUE(geldige_code(code)) << code;
+  }
+  EXPECT_FALSE(eigen_adressen().empty());
+}
+
 TEST(Instellingen, SerialSettings) {
   EXPECT_EQ(lees_settings("9600,n,8,1"), (Lijnstand{9600, 'n', 8, 1}));
   EXPECT_EQ(lees_settings("1200,e,7,2"), (Lijnstand{1200, 'e', 7, 2}));

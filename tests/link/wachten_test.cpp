@@ -93,6 +93,20 @@ TEST(Wachten, TheCallerHearsWhyItWasTurnedAway) {
   }
 }
 
+TEST(Wachten, ACallOverIpv6) {
+  QTcpServer proef;
+  if (!proef.listen(QHostAddress::LocalHostIPv6, 0)) GTEST_SKIP() << "no IPv6 loopback here";
+  proef.close();
+  Computer a, c;
+  a.t.partij.opstelling.opstelling();
+  c.t.partij.opstelling.opstelling();
+  ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), "");
+  c.ka.bellen_tcp("[::1]:" + std::to_string(a.ka.luisterpoort()), "123456");
+  ASSERT_TRUE(wacht([&] { return c.k.fase() == Koppelfase::gekoppeld; }));
+  EXPECT_EQ(a.k.overkant(), "::1");
+  EXPECT_EQ(a.scherm.titel_koppeling_tekst, " - linked with ::1");
+}
+
 TEST(Wachten, ACallNobodyAnswers) {
   Computer c;
   QTcpServer vrij;  // a port that was free a moment ago
