@@ -7,6 +7,9 @@
 // aborts, so that a fuzzer stops on it and a replay fails.
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "records/demo_bestand.h"
 
 namespace ruitbord::fuzz {
 
@@ -25,6 +28,17 @@ void controleer_demobestand(std::string_view bytes);
 // game file in it once.
 void controleer_recent(std::string_view bytes);
 
+// The same readers on their own, in memory, with nothing written to disk:
+// what the game-file reader takes writes back to a file it reads alike, and
+// so for the demo-file reader with a move log.
+void controleer_spelbestand_lezen(std::string_view bytes);
+void controleer_demobestand_lezen(std::string_view bytes);
+
+// Reads the bytes as they come over the link, whole and in pieces. The
+// same lines either way; each message writes back to one line of at most
+// 80 bytes that reads again alike; nothing after a line too long.
+void controleer_koppelregels(std::string_view bytes);
+
 struct Doel {
   const char* naam;
   void (*controle)(std::string_view);
@@ -33,7 +47,14 @@ inline constexpr Doel kDoelen[] = {
     {"spelbestand", controleer_spelbestand},
     {"demobestand", controleer_demobestand},
     {"recent", controleer_recent},
+    {"spelbestand_lezen", controleer_spelbestand_lezen},
+    {"demobestand_lezen", controleer_demobestand_lezen},
+    {"koppelregels", controleer_koppelregels},
 };
+
+// The entries of a demo in the form of the move log: two lines a move, one
+// for a castle.
+std::string als_logboek(const std::vector<DemoZet>& zetten);
 
 // Stops the program with the broken rule (and the input being replayed,
 // when one is named) unless `goed` holds.

@@ -10,24 +10,6 @@ namespace ruitbord::fuzz {
 
 namespace {
 
-// The entries in the form of the move log: two lines a move, one for a
-// castle.
-std::string als_logboek(const std::vector<DemoZet>& zetten) {
-  std::string uit;
-  for (const auto& z : zetten) {
-    uit += getalregel(z.van) + "\r\n";
-    if (z.van != kRokadeTeken) uit += getalregel(z.naar) + "\r\n";
-  }
-  return uit;
-}
-
-bool zelfde(const std::vector<DemoZet>& a, const std::vector<DemoZet>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].van != b[i].van || a[i].naar != b[i].naar) return false;
-  return true;
-}
-
 // A game that playback left: consistent, a side to move, each piece once.
 void eis_gespeeld(const test::TestPartij& t) {
   eis_consistent(t.s, t.scherm);
@@ -63,8 +45,7 @@ void controleer_demobestand(std::string_view bytes) {
     eis(t.partij.demo.demo_van(static_cast<int>(n) + 1) == zetten[n].van &&
             t.partij.demo.demo_naar(static_cast<int>(n) + 1) == zetten[n].naar,
         "playback loads every entry");
-  const auto weer = lees_demobestand(als_logboek(zetten));
-  eis(weer && zelfde(*weer, zetten), "the entries written as a move log read again alike");
+  controleer_demobestand_lezen(bytes);
   eis_gespeeld(t);
 
   // One tick per entry, and one more past the last.

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing.
 # Sourced by run.sh and test.sh.
-ruitbord_packages=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+ruitbord_packages=(cmake make g++ qt6-base-dev qt6-serialport-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 # The desktop's own tools, which check the menu entry and the file type of
 # game files.
 ruitbord_packages+=(desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin xdg-utils)
-# A real X server with a window manager, for the screen tests.
-ruitbord_packages+=(xvfb xauth openbox)
+# A real X server with a window manager, for the screen tests; a serial
+# cable's two ends, for the link tests.
+ruitbord_packages+=(xvfb xauth openbox socat)
 
 ruitbord_install_missing() {
   local missing=()

@@ -10,7 +10,11 @@ constexpr std::size_t kGrootste = 1 << 20;  // 1000 moves take some 16 KB
 }
 
 void Demo::starten() {
-  opstelling_.new_();
+  if (gekoppeld(wacht_)) {
+    scherm_.bericht(Koppelwacht::kNietGekoppeld);
+    return;
+  }
+  opstelling_.nieuw();
   scherm_.menu_aan(Menu::starten, false);
   scherm_.menu_aan(Menu::mnustop, true);
   const auto snelheid = scherm_.demosnelheid();

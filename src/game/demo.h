@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "game/koppelwacht.h"
 #include "game/opstelling.h"
 #include "game/plaatsen.h"
 #include "game/scherm.h"
@@ -17,9 +18,9 @@ class Rokade;
 class Demo {
  public:
   Demo(Spel& spel, Scherm& scherm, Opstelling& opstelling, Plaatsen& plaatsen, Rokade& rokade,
-       std::string programmamap)
+       std::string programmamap, Koppelwacht* wacht = nullptr)
       : s(spel), scherm_(scherm), opstelling_(opstelling), plaatsen_(plaatsen), rok_(rokade),
-        pad_(std::move(programmamap) + "/Demo.dat") {}
+        pad_(std::move(programmamap) + "/Demo.dat"), wacht_(wacht) {}
 
   void starten();  // Game > Demo > Start, toolbar "Demo"
   void mnustop();  // Game > Demo > Stop
@@ -43,6 +44,7 @@ class Demo {
   Plaatsen& plaatsen_;
   Rokade& rok_;
   std::string pad_;
+  Koppelwacht* wacht_;  // linked, there is no demo
   std::array<int, kDemoPlaatsen + 1> demo_van_{}, demo_naar_{};
   bool timer1_aan_ = false;
   int timer1_interval_ = 0;

@@ -20,8 +20,22 @@ void Invoer::meld_logboek() {
   if (const auto tekst = log_.melding()) scherm_.bericht(*tekst);
 }
 
+Zetuitslag Invoer::zet_van_overkant(int van, int naar) {
+  s.van = van;
+  s.naar = naar;
+  return bestemming();
+}
+
 void Invoer::Tegel_MouseUp(int index) {
   if (demo_.speelt()) return;
+  // Linked, the board takes only this computer's side, on its turn.
+  if (wacht_) {
+    if (const auto reden = wacht_->niet_aan_zet()) {
+      scherm_.bericht(*reden);
+      return;
+    }
+  }
+  const Koppelwacht::Bezig bezig(wacht_);
   s.naar = index;
 
   if (s.klik == 0) {
@@ -44,43 +58,53 @@ void Invoer::Tegel_MouseUp(int index) {
 
   if (s.klik == 1) {
     scherm_.movefr_opschrift("Move from");
-    for (int i = 1; i <= 88; ++i) s.vorig_bord.zet(i, s.bord[i]);
-    if (const auto regel = klikregel(s.bord[s.van])) regelroutine(s, *regel);
-    Zetuitslag uitslag = Zetuitslag::geweigerd;
-    if (s.fout != 1) uitslag = plaatsen_.plaatsstuk();
-    if (s.fout == 1) {
-      scherm_.bericht("Can't move chess-man to destination");
-      s.klik = 0;
-      s.fout = 0;
-      return;
+    const int van = s.van, naar = s.naar;
+    const Zetuitslag uitslag = bestemming();
+    if (gekoppeld(wacht_)) {
+      if (uitslag == Zetuitslag::geweigerd) wacht_->zet_geweigerd(van, naar);
+      else wacht_->zet_gedaan(van, naar);
     }
-    log_.zet_toevoegen(s.van, s.naar);
-    s.klik = 0;
-    if (uitslag == Zetuitslag::partij_uit) {
-      // The king was taken and a new game stands on the board: no turn
-      // hand-over, no reply.
-      meld_logboek();
-      return;
-    }
-    if (s.beurt == "zwart") {
-      s.beurt = "wit";
-      scherm_.bericht("White");
-    } else if (s.beurt == "wit") {
-      s.beurt = "zwart";
-      scherm_.bericht("Black");
-      if (s.spelers == 1) {
-        scherm_.piep();
-        niveaus_.opponent();
-        s.klik = 0;
-        s.beurt = "wit";
-      }
-    }
-    meld_logboek();
-    scherm_.zetlijst_naar_voren();
     return;
   }
 
   scherm_.zetlijst_naar_voren();
+}
+
+Zetuitslag Invoer::bestemming() {
+  for (int i = 1; i <= 88; ++i) s.vorig_bord.zet(i, s.bord[i]);
+  if (const auto regel = klikregel(s.bord[s.van])) regelroutine(s, *regel);
+  Zetuitslag uitslag = Zetuitslag::geweigerd;
+  if (s.fout != 1) uitslag = plaatsen_.plaatsstuk();
+  if (s.fout == 1) {
+    scherm_.bericht("Can't move chess-man to destination");
+    s.klik = 0;
+    s.fout = 0;
+    return Zetuitslag::geweigerd;
+  }
+  log_.zet_toevoegen(s.van, s.naar);
+  s.klik = 0;
+  if (uitslag == Zetuitslag::partij_uit) {
+    // The king was taken and a new game stands on the board: no turn
+    // hand-over, no reply.
+    meld_logboek();
+    return uitslag;
+  }
+  if (s.beurt == "zwart") {
+    s.beurt = "wit";
+    scherm_.bericht("White");
+  } else if (s.beurt == "wit") {
+    s.beurt = "zwart";
+    scherm_.bericht("Black");
+    if (s.spelers == 1) {
+      scherm_.piep();
+      niveaus_.opponent();
+      s.klik = 0;
+      s.beurt = "wit";
+    }
+  }
+  meld_logboek();
+  scherm_.zetlijst_naar_voren();
+  return uitslag;
 }
 
 }  // namespace ruitbord

@@ -1,7 +1,9 @@
 #pragma once
 // Move input: the two-click state machine on the board squares.
+#include "game/koppelwacht.h"
 #include "game/scherm.h"
 #include "game/spel.h"
+#include "opponent/tegenstander.h"
 
 namespace ruitbord {
 
@@ -14,9 +16,9 @@ class Statusregel;
 class Invoer {
  public:
   Invoer(Spel& spel, Scherm& scherm, Plaatsen& plaatsen, Statusregel& status, Niveaus& niveaus,
-         Logboek& logboek, const Demo& demo)
+         Logboek& logboek, const Demo& demo, Koppelwacht* wacht = nullptr)
       : s(spel), scherm_(scherm), plaatsen_(plaatsen), status_(status), niveaus_(niveaus),
-        log_(logboek), demo_(demo) {}
+        log_(logboek), demo_(demo), wacht_(wacht) {}
 
   // A button release over square index (the square that got the press).
   // For the right button the window shows the popup menu rechter first and
@@ -25,8 +27,15 @@ class Invoer {
   // The pointer moved over square index.
   void Tegel_MouseMove(int index);
 
+  // The other computer's move van -> naar, played as this computer's click
+  // handler plays a destination click: snapshot, rule, plaatsstuk, log,
+  // turn. The link has checked it first.
+  Zetuitslag zet_van_overkant(int van, int naar);
+
  private:
   void meld_logboek();
+  // The destination click's steps for the move van -> naar.
+  Zetuitslag bestemming();
 
   Spel& s;
   Scherm& scherm_;
@@ -35,6 +44,7 @@ class Invoer {
   Niveaus& niveaus_;  // the opponent at the chosen level
   Logboek& log_;
   const Demo& demo_;  // its timer stops the board
+  Koppelwacht* wacht_;  // the link to another computer
 };
 
 }  // namespace ruitbord

@@ -7,6 +7,14 @@ namespace ruitbord {
 // Back to the position before the latest destination click. The snapshot
 // stays, so undo may be chosen again and shows the same position.
 void Ongedaan::undo() {
+  if (gekoppeld(wacht_)) {
+    wacht_->aanbieden(Voorstel::ongedaan);
+    return;
+  }
+  terugnemen();
+}
+
+void Ongedaan::terugnemen() {
   s.beurt = s.beurt == "wit" ? "zwart" : "wit";
 
   for (int veld = 11; veld <= 88; ++veld)

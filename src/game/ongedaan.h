@@ -1,5 +1,6 @@
 #pragma once
 // Single-level undo from the snapshot vorig_bord.
+#include "game/koppelwacht.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
@@ -7,13 +8,19 @@ namespace ruitbord {
 
 class Ongedaan {
  public:
-  Ongedaan(Spel& spel, Scherm& scherm) : s(spel), scherm_(scherm) {}
-  void undo();      // View "&Undo" and the toolbar's "Undo"
+  Ongedaan(Spel& spel, Scherm& scherm, Koppelwacht* wacht = nullptr)
+      : s(spel), scherm_(scherm), wacht_(wacht) {}
+  // View "&Undo" and the toolbar's "Undo". Linked, an offer to the other
+  // computer; the undo itself follows when it accepts.
+  void undo();
   void ongedaan();  // popup "&Undo"
+  // The undo itself: the snapshot back on the board.
+  void terugnemen();
 
  private:
   Spel& s;
   Scherm& scherm_;
+  Koppelwacht* wacht_;  // the link to another computer
 };
 
 }  // namespace ruitbord

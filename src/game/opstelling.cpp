@@ -5,6 +5,14 @@
 namespace ruitbord {
 
 void Opstelling::new_() {
+  if (gekoppeld(wacht_)) {
+    wacht_->aanbieden(Voorstel::nieuw);
+    return;
+  }
+  nieuw();
+}
+
+void Opstelling::nieuw() {
   s.bestandsnaam.clear();
   for (int veld = 11; veld <= 88; ++veld)
     if (is_veld(veld)) scherm_.plaatje(veld, leeg_plaatje(veld));

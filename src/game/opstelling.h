@@ -1,5 +1,6 @@
 #pragma once
 // A new game: the New command, and the starting position.
+#include "game/koppelwacht.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
@@ -7,11 +8,15 @@ namespace ruitbord {
 
 class Opstelling {
  public:
-  Opstelling(Spel& spel, Scherm& scherm) : s(spel), scherm_(scherm) {}
+  Opstelling(Spel& spel, Scherm& scherm, Koppelwacht* wacht = nullptr)
+      : s(spel), scherm_(scherm), wacht_(wacht) {}
 
-  // The New command ("new" is a C++ keyword, hence the underscore): blanks
-  // the board, then sets up the starting position.
+  // The New command ("new" is a C++ keyword, hence the underscore). Linked,
+  // an offer to the other computer; the new game follows when it accepts.
   void new_();
+  // The new game itself: blanks the board, then sets up the starting
+  // position. A game-ending capture, the demo and Open start one this way.
+  void nieuw();
   // The 32 pieces, White to move, empty move lists, counters at 0 and both
   // sides free to castle.
   void opstelling();
@@ -19,6 +24,7 @@ class Opstelling {
  private:
   Spel& s;
   Scherm& scherm_;
+  Koppelwacht* wacht_;  // the link to another computer
 };
 
 }  // namespace ruitbord

@@ -5,6 +5,8 @@
 
 #include "game/demo.h"
 #include "game/invoer.h"
+#include "game/koppelaar.h"
+#include "game/koppeling.h"
 #include "game/niveaus.h"
 #include "game/ongedaan.h"
 #include "game/opstelling.h"
@@ -22,24 +24,29 @@ namespace ruitbord {
 struct Partij {
   // programmamap: the folder of the program, its move log and its demo file.
   Partij(Scherm& scherm, const std::string& programmamap)
-      : scherm(scherm), logboek(programmamap), bestanden(spel, scherm, opstelling, programmamap),
-        demo(spel, scherm, opstelling, plaatsen, rokade, programmamap) {}
+      : scherm(scherm), logboek(programmamap),
+        bestanden(spel, scherm, opstelling, programmamap, &koppeling),
+        demo(spel, scherm, opstelling, plaatsen, rokade, programmamap, &koppeling) {}
   Partij(const Partij&) = delete;
   Partij& operator=(const Partij&) = delete;
 
   Scherm& scherm;
   Spel spel;
   Logboek logboek;
-  Opstelling opstelling{spel, scherm};
+  Opstelling opstelling{spel, scherm, &koppeling};
   Plaatsen plaatsen{spel, scherm, opstelling};
   Statusregel status{spel, scherm};
   Niveaus niveaus{spel, scherm, plaatsen};
-  Spelmodus spelmodus{spel, scherm};
-  Rokade rokade{spel, scherm, logboek};
-  Ongedaan ongedaan{spel, scherm};
+  Spelmodus spelmodus{spel, scherm, &koppeling};
+  Rokade rokade{spel, scherm, logboek, &koppeling};
+  Ongedaan ongedaan{spel, scherm, &koppeling};
   Spelbestanden bestanden;
   Demo demo;
-  Invoer invoer{spel, scherm, plaatsen, status, niveaus, logboek, demo};
+  Invoer invoer{spel, scherm, plaatsen, status, niveaus, logboek, demo, &koppeling};
+  // The link to another computer, and its transports. The parts above take
+  // the link's address before it is made; none uses it until the game runs.
+  Koppeling koppeling{*this};
+  Koppelaar koppelaar{koppeling};
 };
 
 }  // namespace ruitbord

@@ -61,7 +61,7 @@ bool Plaatsen::sla() {
     return false;
   }
   scherm_.melding(stuk->kleur == Kleur::wit ? "Black wons!" : "White wons!");
-  opstelling_.new_();
+  opstelling_.nieuw();
   return true;
 }
 

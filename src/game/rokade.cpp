@@ -22,6 +22,13 @@ void Rokade::kasteel() { roc(); }
 void Rokade::toolbar_castle() { commando(false); }
 
 void Rokade::commando(bool met_lijst) {
+  if (wacht_) {
+    if (const auto reden = wacht_->niet_aan_zet()) {
+      scherm_.bericht(*reden);
+      return;
+    }
+  }
+  const Koppelwacht::Bezig bezig(wacht_);
   // Black is asked first; a command castles at most one side.
   for (const Kant* k : {&kZwart, &kWit}) {
     if (s.beurt != k->naam) continue;
@@ -29,21 +36,52 @@ void Rokade::commando(bool met_lijst) {
     if (mag(*k, k->thuis)) {
       rokeer(*k, k->thuis);
       if (met_lijst) in_lijst(*k);
+      gekoppeld_gedaan(k->thuis, false);
     }
     return;
   }
 }
 
 void Rokade::Tegel_DblClick(int index) {
-  for (const Kant* k : {&kZwart, &kWit}) {
-    if (bevat_stuk(s.bord[index], k->koning) && s.beurt == k->naam && mag(*k, index)) {
-      rokeer(*k, index);
-      log_.rokade_toevoegen();
-      if (const auto tekst = log_.melding()) scherm_.bericht(*tekst);
-      in_lijst(*k);
+  if (wacht_) {
+    if (const auto reden = wacht_->niet_aan_zet()) {
+      scherm_.bericht(*reden);
       return;
     }
   }
+  const Koppelwacht::Bezig bezig(wacht_);
+  for (const Kant* k : {&kZwart, &kWit}) {
+    if (bevat_stuk(s.bord[index], k->koning) && s.beurt == k->naam && mag(*k, index)) {
+      rokeer(*k, index);
+      log_rokade();
+      in_lijst(*k);
+      gekoppeld_gedaan(index, true);
+      return;
+    }
+  }
+}
+
+bool Rokade::rokade_van_overkant(int K) {
+  for (const Kant* k : {&kZwart, &kWit}) {
+    if (s.beurt != k->naam) continue;
+    if (!mag(*k, K)) return false;
+    rokeer(*k, K);
+    log_rokade();
+    in_lijst(*k);
+    return true;
+  }
+  return false;
+}
+
+void Rokade::log_rokade() {
+  log_.rokade_toevoegen();
+  if (const auto tekst = log_.melding()) scherm_.bericht(*tekst);
+}
+
+void Rokade::gekoppeld_gedaan(int K, bool gelogd) {
+  if (!gekoppeld(wacht_)) return;
+  if (!gelogd) log_rokade();
+  wacht_->rokade_gedaan(K);
 }
 
 bool Rokade::mag(const Kant& k, int K) const {

@@ -1,5 +1,6 @@
 #pragma once
 // Castling towards column A: king from K to K-20, rook from K-30 to K-10.
+#include "game/koppelwacht.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
@@ -9,12 +10,18 @@ class Logboek;
 
 class Rokade {
  public:
-  Rokade(Spel& spel, Scherm& scherm, Logboek& logboek) : s(spel), scherm_(scherm), log_(logboek) {}
+  Rokade(Spel& spel, Scherm& scherm, Logboek& logboek, Koppelwacht* wacht = nullptr)
+      : s(spel), scherm_(scherm), log_(logboek), wacht_(wacht) {}
 
   void roc();             // View menu "&Castle"
   void kasteel();         // popup "&Castle move"
   void toolbar_castle();  // toolbar "Castle": roc without the move-list entry
   void Tegel_DblClick(int index);
+
+  // The other computer's castle with the king on K, for the side to move:
+  // made as the double-click makes it, list entry and castle marker in the
+  // log included. False, and nothing changed, when that side may not.
+  bool rokade_van_overkant(int K);
 
  private:
   struct Kant;  // one side as castling sees it
@@ -27,12 +34,17 @@ class Rokade {
   // The castle itself, steps 1 to 7.
   void rokeer(const Kant& k, int K);
   void in_lijst(const Kant& k);
+  // Linked, every castle goes into the log, so that the log replays the
+  // whole game, and to the other computer.
+  void gekoppeld_gedaan(int K, bool gelogd);
+  void log_rokade();
   // What a square shows for the code it holds now.
   Plaatje beeld(int veld) const;
 
   Spel& s;
   Scherm& scherm_;
   Logboek& log_;
+  Koppelwacht* wacht_;  // the link to another computer
 };
 
 }  // namespace ruitbord

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "game/koppelfase.h"
 
 namespace ruitbord {
 
@@ -50,6 +51,21 @@ class Scherm {
   // File dialogs: the chosen file's full path, or "" when cancelled.
   virtual std::string bestand_opslaan() = 0;
   virtual std::string bestand_openen() = 0;
+
+  // The link to another computer. The defaults show nothing and decline.
+  //
+  // Its phase changed, or it has news for the Wait or Call dialog: what it
+  // is doing, or why it stopped.
+  virtual void koppelstand(Koppelfase fase, const std::string& tekst) { (void)fase, (void)tekst; }
+  // The link's part of the window title, put after the file's part:
+  // " - linked with 192.0.2.7", or "" when there is no link.
+  virtual void titel_koppeling(const std::string& tekst) { (void)tekst; }
+  // A question with Yes and No, such as an offer of the other computer;
+  // true for Yes. Returns when answered.
+  virtual bool vraag(const std::string& tekst) {
+    (void)tekst;
+    return false;
+  }
 };
 
 }  // namespace ruitbord

@@ -77,6 +77,10 @@ void Spelbestanden::save() {
 }
 
 void Spelbestanden::open() {
+  if (gekoppeld(wacht_)) {
+    scherm_.bericht(Koppelwacht::kNietGekoppeld);
+    return;
+  }
   s.bestandsnaam.clear();
   const std::string pad = scherm_.bestand_openen();
   if (pad.empty()) {
@@ -95,7 +99,7 @@ void Spelbestanden::openen(const std::string& pad) {
     return;
   }
 
-  opstelling_.new_();
+  opstelling_.nieuw();
   scherm_.titel(titel_voor(naam_van(pad)));
   s.beurt = stand->beurt;
   s.fout = stand->fout;

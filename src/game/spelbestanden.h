@@ -2,6 +2,7 @@
 // Save, Save As and Open of game files (83 text lines).
 #include <string>
 
+#include "game/koppelwacht.h"
 #include "game/opstelling.h"
 #include "game/scherm.h"
 #include "game/spel.h"
@@ -14,8 +15,10 @@ Spelstand stand_van(const Spel& s);
 
 class Spelbestanden {
  public:
-  Spelbestanden(Spel& spel, Scherm& scherm, Opstelling& opstelling, std::string programmamap)
-      : s(spel), scherm_(scherm), opstelling_(opstelling), programmamap_(std::move(programmamap)) {}
+  Spelbestanden(Spel& spel, Scherm& scherm, Opstelling& opstelling, std::string programmamap,
+                Koppelwacht* wacht = nullptr)
+      : s(spel), scherm_(scherm), opstelling_(opstelling), programmamap_(std::move(programmamap)),
+        wacht_(wacht) {}
   void save();
   void saveas();
   void open();
@@ -38,6 +41,7 @@ class Spelbestanden {
   Opstelling& opstelling_;
   std::string programmamap_;
   std::string bestandsmap_;
+  Koppelwacht* wacht_;  // linked, Open is not available; Save saves this computer's copy
 };
 
 }  // namespace ruitbord

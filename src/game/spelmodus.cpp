@@ -2,7 +2,14 @@
 
 namespace ruitbord {
 
+bool Spelmodus::geweigerd() {
+  if (!gekoppeld(wacht_)) return false;
+  scherm_.bericht(Koppelwacht::kNietGekoppeld);
+  return true;
+}
+
 void Spelmodus::een() {
+  if (geweigerd()) return;
   s.spelers = 1;
   scherm_.piep();
   scherm_.menu_vinkje(Menu::multi, false);
@@ -10,6 +17,7 @@ void Spelmodus::een() {
 }
 
 void Spelmodus::multi() {
+  if (geweigerd()) return;
   s.spelers = 2;
   scherm_.piep();
   scherm_.menu_vinkje(Menu::multi, true);
@@ -17,6 +25,7 @@ void Spelmodus::multi() {
 }
 
 void Spelmodus::spelmodus(int spelers) {
+  if (geweigerd()) return;
   s.spelers = spelers;
   scherm_.piep();
 }

@@ -2,6 +2,7 @@
 // The game mode: single player (the computer plays Black) or multi player.
 // The menu commands move the check marks, the toolbar buttons only set the
 // mode.
+#include "game/koppelwacht.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
@@ -9,15 +10,20 @@ namespace ruitbord {
 
 class Spelmodus {
  public:
-  Spelmodus(Spel& spel, Scherm& scherm) : s(spel), scherm_(scherm) {}
+  Spelmodus(Spel& spel, Scherm& scherm, Koppelwacht* wacht = nullptr)
+      : s(spel), scherm_(scherm), wacht_(wacht) {}
   void een();    // Game > "&Single player"
   void multi();  // Game > "&Multi player"
   // The toolbar's "Single" (1) and "Multi" (2).
   void spelmodus(int spelers);
 
  private:
+  // Linked, two people play at two computers: the mode stays.
+  bool geweigerd();
+
   Spel& s;
   Scherm& scherm_;
+  Koppelwacht* wacht_;
 };
 
 }  // namespace ruitbord

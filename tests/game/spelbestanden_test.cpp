@@ -290,7 +290,9 @@ TEST_F(MisluktOpslaan, IntoAFolderThatMayNotBeWritten) {
     ASSERT_TRUE(uitkomst) << "no child process as an ordinary user";
     EXPECT_EQ(*uitkomst, g.gelukt ? 0 : 1);
     fs::permissions(map, fs::perms::owner_all);
-    if (g.bestand) EXPECT_EQ(lees(doel), g.gelukt ? testdata("start.rb2") : "eerder");
+    if (g.bestand) {
+      EXPECT_EQ(lees(doel), g.gelukt ? testdata("start.rb2") : "eerder");
+    }
     const auto in_map = std::distance(fs::directory_iterator(map), fs::directory_iterator());
     EXPECT_EQ(in_map, g.bestand ? 1 : 0);
   }

@@ -39,6 +39,14 @@ std::string Recorder::bestand_opslaan() {
   ++opslaan_dialogen;
   return neem(opslaan_antwoorden);
 }
+bool Recorder::vraag(const std::string& tekst) {
+  vragen.push_back(tekst);
+  if (antwoorden.empty()) return false;
+  const bool ja = antwoorden.front();
+  antwoorden.pop_front();
+  return ja;
+}
+
 std::string Recorder::bestand_openen() {
   ++openen_dialogen;
   return neem(openen_antwoorden);

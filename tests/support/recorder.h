@@ -39,7 +39,15 @@ class Recorder : public Scherm {
   std::deque<std::string> opslaan_antwoorden, openen_antwoorden;
   int opslaan_dialogen = 0, openen_dialogen = 0;
 
+  // The link: its phases and texts, the title's part, and the questions
+  // asked with the answers to give (empty: No).
+  std::vector<std::pair<Koppelfase, std::string>> koppelstanden;
+  std::string titel_koppeling_tekst;
+  std::vector<std::string> vragen;
+  std::deque<bool> antwoorden;
+
   std::string laatste_bericht() const { return berichten.empty() ? "" : berichten.back(); }
+  std::string laatste_melding() const { return meldingen.empty() ? "" : meldingen.back(); }
 
   void plaatje(int veld, Plaatje p) override;
   void bericht(const std::string& tekst) override { berichten.push_back(tekst); }
@@ -66,6 +74,11 @@ class Recorder : public Scherm {
   std::optional<int> demosnelheid() override;
   std::string bestand_opslaan() override;
   std::string bestand_openen() override;
+  void koppelstand(Koppelfase fase, const std::string& tekst) override {
+    koppelstanden.emplace_back(fase, tekst);
+  }
+  void titel_koppeling(const std::string& tekst) override { titel_koppeling_tekst = tekst; }
+  bool vraag(const std::string& tekst) override;
 };
 
 // A fresh temporary folder, removed again by the destructor; in the system's

@@ -1,0 +1,196 @@
+#include "game/koppelaar.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "game/seriele_lijn.h"
+#include "game/tcp_lijn.h"
+#include "records/waarden.h"
+
+namespace ruitbord {
+
+namespace {
+std::optional<int> poortnummer(std::string_view t) {
+  if (t.empty() || t.size() > 5) return std::nullopt;
+  for (char c : t)
+    if (c < '0' || c > '9') return std::nullopt;
+  const auto n = heel_getal(t);
+  if (!n || *n < 1 || *n > 65535) return std::nullopt;
+  return n;
+}
+
+bool hostteken(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_';
+}
+}  // namespace
+
+std::optional<Adres> lees_adres(std::string_view t) {
+  Adres a;
+  std::string_view host = t;
+  if (!t.empty() && t.front() == '[') {
+    const std::size_t sluit = t.find(']');
+    if (sluit == std::string_view::npos) return std::nullopt;
+    host = t.substr(1, sluit - 1);
+    const std::string_view rest = t.substr(sluit + 1);
+    if (!rest.empty()) {
+      if (rest.front() != ':') return std::nullopt;
+      const auto p = poortnummer(rest.substr(1));
+      if (!p) return std::nullopt;
+      a.poort = *p;
+    }
+    if (QHostAddress(QString::fromUtf8(host.data(), static_cast<qsizetype>(host.size()))).protocol() !=
+        QAbstractSocket::IPv6Protocol)
+      return std::nullopt;
+    a.host = std::string(host);
+    return a;
+  }
+  const std::size_t eerste = t.find(':');
+  if (eerste != std::string_view::npos && t.find(':', eerste + 1) != std::string_view::npos) {
+    // Two colons or more: a bare IPv6 address, without a port.
+    if (QHostAddress(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))).protocol() !=
+        QAbstractSocket::IPv6Protocol)
+      return std::nullopt;
+    a.host = std::string(t);
+    return a;
+  }
+  if (eerste != std::string_view::npos) {
+    host = t.substr(0, eerste);
+    const auto p = poortnummer(t.substr(eerste + 1));
+    if (!p) return std::nullopt;
+    a.poort = *p;
+  }
+  if (host.empty() || host.size() > 253 || host.front() == '-' || host.front() == '.') return std::nullopt;
+  for (char c : host)
+    if (!hostteken(c)) return std::nullopt;
+  a.host = std::string(host);
+  return a;
+}
+
+std::vector<std::string> eigen_adressen() {
+  std::vector<std::string> uit, lus;
+  for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+    if (!(i.flags() & QNetworkInterface::IsUp)) continue;
+    for (const QNetworkAddressEntry& e : i.addressEntries()) {
+      QHostAddress a = e.ip();
+      a.setScopeId(QString());
+      (a.isLoopback() ? lus : uit).push_back(a.toString().toStdString());
+    }
+  }
+  return uit.empty() ? lus : uit;
+}
+
+Koppelaar::Koppelaar(Koppeling& koppeling) : k_(koppeling) {
+  k_.bij_fase = [this](Koppelfase f) { fase(f); };
+}
+
+Koppelaar::~Koppelaar() {
+  k_.bij_fase = nullptr;
+  stop_oproep();
+}
+
+std::string Koppelaar::bezet() const {
+  const Koppelfase f = k_.fase();
+  if (f == Koppelfase::los || f == Koppelfase::verbroken) return "";
+  return "The link is busy already.";
+}
+
+void Koppelaar::start_klok() {
+  if (!klok_) {
+    klok_ = new QTimer(this);
+    klok_->setInterval(kTik);
+    connect(klok_, &QTimer::timeout, this, [this] { k_.tik(); });
+  }
+  klok_->start();
+}
+
+void Koppelaar::stop_oproep() {
+  if (!oproep_) return;
+  oproep_->disconnect(this);
+  oproep_->abort();
+  oproep_->deleteLater();
+  oproep_ = nullptr;
+}
+
+// The listening ends once a caller is linked or the waiting is over; the
+// call being made ends with its phase.
+void Koppelaar::fase(Koppelfase f) {
+  if (server_ && f != Koppelfase::wachten && f != Koppelfase::handdruk) server_->close();
+  if (f != Koppelfase::bellen) stop_oproep();
+  if (klok_ && (f == Koppelfase::los || f == Koppelfase::verbroken)) {
+    klok_->stop();
+    // One more tick clears the lines that were closed.
+    QTimer::singleShot(0, this, [this] { k_.tik(); });
+  }
+}
+
+std::string Koppelaar::wachten_tcp(int poort, const std::string& code) {
+  if (auto b = bezet(); !b.empty()) return b;
+  if (!server_) {
+    server_ = new QTcpServer(this);
+    connect(server_, &QTcpServer::newConnection, this, [this] {
+      while (server_->hasPendingConnections()) k_.beller(std::make_unique<TcpLijn>(server_->nextPendingConnection()));
+    });
+  }
+  server_->setMaxPendingConnections(1);
+  if (!server_->listen(QHostAddress::Any, static_cast<quint16>(poort)))
+    return "Can't wait for a call on port " + std::to_string(poort) + ": " +
+           server_->errorString().toStdString() + ".";
+  k_.wachten(code, "port " + std::to_string(server_->serverPort()));
+  start_klok();
+  return "";
+}
+
+int Koppelaar::luisterpoort() const { return server_ && server_->isListening() ? server_->serverPort() : 0; }
+
+void Koppelaar::bellen_tcp(const std::string& adres, const std::string& code) {
+  if (!bezet().empty()) return;
+  const auto a = lees_adres(adres);
+  k_.bellen(code, adres);
+  if (!a) {
+    k_.mislukt("\"" + adres + "\" is no host name or address.");
+    return;
+  }
+  start_klok();
+  oproep_ = new QTcpSocket(this);
+  connect(oproep_, &QAbstractSocket::connected, this, [this] {
+    QTcpSocket* s = oproep_;
+    s->disconnect(this);
+    oproep_ = nullptr;
+    k_.verbonden(std::make_unique<TcpLijn>(s));
+  });
+  connect(oproep_, &QAbstractSocket::errorOccurred, this, [this, adres] {
+    const std::string reden = oproep_->errorString().toStdString();
+    stop_oproep();
+    k_.mislukt("Can't reach " + adres + ": " + reden + ".");
+  });
+  oproep_->connectToHost(QString::fromStdString(a->host), static_cast<quint16>(a->poort));
+}
+
+std::string Koppelaar::wachten_serieel(const Poortinstellingen& p, const std::string& code) {
+  if (auto b = bezet(); !b.empty()) return b;
+  std::string fout;
+  auto lijn = SerieleLijn::open(p, fout);
+  if (!lijn) return fout;
+  k_.wachten_op(std::move(lijn), code);
+  start_klok();
+  return "";
+}
+
+std::string Koppelaar::bellen_serieel(const Poortinstellingen& p, const std::string& code) {
+  if (auto b = bezet(); !b.empty()) return b;
+  std::string fout;
+  auto lijn = SerieleLijn::open(p, fout);
+  if (!lijn) return fout;
+  k_.bellen(code, poortnaam(p));
+  start_klok();
+  k_.verbonden(std::move(lijn));
+  return "";
+}
+
+void Koppelaar::stoppen() { k_.stoppen(); }
+
+}  // namespace ruitbord

@@ -1,0 +1,76 @@
+#pragma once
+// The transports of the link (koppelaar: the one who links): waiting for a
+// call and calling, over the network (TCP, IPv4 and IPv6) or a serial
+// cable. It makes the lines, hands them to the link and keeps its clock.
+#include <QObject>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/koppeling.h"
+#include "game/poortinstellingen.h"
+
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+
+namespace ruitbord {
+
+// The port a waiting computer listens on unless the user gives another: in
+// the dynamic range, so that no registered service uses it.
+constexpr int kStandaardPoort = 49198;
+
+// Where to call: a host name or address, with an optional port.
+struct Adres {
+  std::string host;
+  int poort = kStandaardPoort;
+  bool operator==(const Adres&) const = default;
+};
+// "host", "host:port", "192.0.2.7:5000", "[2001:db8::7]:5000" or a bare
+// IPv6 address; nothing when it is none of these.
+std::optional<Adres> lees_adres(std::string_view tekst);
+
+// This computer's addresses, for the waiting side to show: every address of
+// an interface that is up, the loopback addresses only when there are no
+// others.
+std::vector<std::string> eigen_adressen();
+
+class Koppelaar : public QObject {
+  Q_OBJECT
+ public:
+  explicit Koppelaar(Koppeling& koppeling);
+  ~Koppelaar() override;
+
+  // Waits for a call on port `poort` (0: any free port) of every address,
+  // IPv4 and IPv6. "" when it listens, otherwise why it cannot.
+  std::string wachten_tcp(int poort, const std::string& code);
+  // The port it listens on while waiting.
+  int luisterpoort() const;
+  // Calls "host[:port]". How it goes, the link reports.
+  void bellen_tcp(const std::string& adres, const std::string& code);
+
+  // Waits for, or makes, a call on a serial port. "" when the port is open,
+  // otherwise why it cannot be.
+  std::string wachten_serieel(const Poortinstellingen& p, const std::string& code);
+  std::string bellen_serieel(const Poortinstellingen& p, const std::string& code);
+
+  // Cancel, and "With one computer".
+  void stoppen();
+
+  // The clock's interval, in ms.
+  static constexpr int kTik = 100;
+
+ private:
+  std::string bezet() const;
+  void fase(Koppelfase f);
+  void start_klok();
+  void stop_oproep();
+
+  Koppeling& k_;
+  QTcpServer* server_ = nullptr;
+  QTcpSocket* oproep_ = nullptr;  // the call being made
+  QTimer* klok_ = nullptr;
+};
+
+}  // namespace ruitbord

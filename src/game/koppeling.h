@@ -1,0 +1,175 @@
+#pragma once
+// The link to another computer (koppeling: link): two programs, each with
+// its own copy of one game, each playing one side. The waiting side plays
+// White. Every move, castle and refused destination click of one computer
+// is played on the other exactly as its own click handler would play it,
+// and both compare the positions after every change. New game and Undo are
+// offers the other side accepts or declines.
+//
+// The link works on any Lijn (a network connection, a serial cable); the
+// transports (koppelaar.h) make the lines and call tik() regularly. Words:
+// overkant (the other computer), beller (the caller), wachter (the waiting
+// side), aanbod (an offer), zetnummer (the count of the game's changes on
+// the link), standcode (the digest of the position).
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "board/stukken.h"
+#include "game/koppelfase.h"
+#include "game/koppelwacht.h"
+#include "game/lijn.h"
+#include "records/koppelregels.h"
+
+namespace ruitbord {
+
+struct Partij;
+
+class Koppeling : public Koppelwacht, private Lijnontvanger {
+ public:
+  // The link's times, in milliseconds.
+  struct Tijden {
+    int ping = 2000;        // a line goes out at least this often
+    int stilte = 10000;     // nothing heard for this long: the link is lost
+    int handdruk = 15000;   // longest wait for the other side's greeting or answer
+    int hallo = 2000;       // the caller on a standing line greets again this often
+    int vloed = 100;        // more lines than this within one second are a flood
+  };
+
+  explicit Koppeling(Partij& partij);
+  ~Koppeling() override;
+  Koppeling(const Koppeling&) = delete;
+  Koppeling& operator=(const Koppeling&) = delete;
+
+  // --- What the transports call -----------------------------------------
+
+  // Waiting for a caller with this code; `waar` says where, for the dialog
+  // ("port 49198"). Over the network each caller comes with beller().
+  void wachten(const std::string& code, const std::string& waar);
+  // A caller reached the waiting side. One at a time: while one greets,
+  // another is turned away.
+  void beller(std::unique_ptr<Lijn> lijn);
+  // Waiting on a standing line (a serial cable): callers greet on it.
+  void wachten_op(std::unique_ptr<Lijn> lijn, const std::string& code);
+  // Calling `wie` with this code; the transport makes the line.
+  void bellen(const std::string& code, const std::string& wie);
+  // The line of the call is there: the greeting goes out.
+  void verbonden(std::unique_ptr<Lijn> lijn);
+  // Waiting or calling could not go on (no port, no answer).
+  void mislukt(const std::string& reden);
+  // Cancel, and "With one computer": ends waiting, calling or the link;
+  // a link that is up is told goodbye.
+  void stoppen();
+  // Regularly, every tenth of a second or so: keeps the line alive, notices
+  // silence, greets again, gives up on a greeting.
+  void tik();
+
+  // --- State ------------------------------------------------------------
+
+  Koppelfase fase() const { return fase_; }
+  // The side this computer plays while linked, or played before the link
+  // broke.
+  std::optional<Kleur> eigen_kant() const { return kant_; }
+  // The other computer as the players know it ("192.0.2.7").
+  const std::string& overkant() const { return overkant_; }
+  const std::string& code() const { return code_; }
+  int zetnummer() const { return zetnummer_; }
+  // Callers turned away for a wrong code while waiting; the third ends it.
+  int foute_codes() const { return foute_codes_; }
+  // The line in use, if any.
+  const Lijn* lijn() const { return lijn_.get(); }
+
+  Tijden tijden;
+  // Told every change of phase: the transports stop listening with it.
+  std::function<void(Koppelfase)> bij_fase;
+
+  // --- Koppelwacht ------------------------------------------------------
+  bool gekoppeld() const override;
+  std::optional<std::string> niet_aan_zet() const override;
+  void bezig(bool aan) override;
+  void zet_gedaan(int van, int naar) override;
+  void zet_geweigerd(int van, int naar) override;
+  void rokade_gedaan(int K) override;
+  void aanbieden(Voorstel voorstel) override;
+
+ private:
+  enum class Rol { wachter, beller };
+  // An incoming line as read, or a flood.
+  struct Vloed {};
+  using Binnen = std::variant<Bericht, Leesfout, Vloed>;
+
+  // Lijnontvanger
+  void ontvangen(std::string_view bytes) override;
+  void lijn_gesloten() override;
+  void lijn_fout(const std::string& reden) override;
+
+  void verwerk();
+  void behandel(const Binnen& b);
+  void behandel_handdruk(const Binnen& b);
+  void behandel_hallo(const Bericht& b);
+  void behandel_welkom(const Bericht& b);
+  void behandel_gekoppeld(const Bericht& b);
+  void zet_van_overkant(const Bericht& b);
+  void poging_van_overkant(const Bericht& b);
+  void aanbod_van_overkant(const Bericht& b);
+  void antwoord_van_overkant(const Bericht& b);
+  void voer_uit(Voorstel v);
+
+  void stuur(const Bericht& b);
+  // A change of the game and its position check, in one piece, so that
+  // the other side never sees the one without the other.
+  void stuur_met_controle(const Bericht& b);
+  Bericht hallo() const;
+  // The link is up.
+  void gekoppeld_met(Kleur kant);
+  // Bad input from the other side: the link closes with `wat` named, the
+  // game as it was.
+  void fout_van_overkant(const std::string& wat);
+  // The link is gone; the game stays. `melding` is told once.
+  void verbreek(const std::string& melding);
+  // The caller being greeted goes; the waiting goes on.
+  void beller_weg(const std::string& tekst);
+  // Waiting or calling ends without a link.
+  void einde_zonder_koppeling(const std::string& melding);
+  void sluit_lijn();
+  void zet_fase(Koppelfase f, const std::string& tekst);
+  std::int64_t nu() const;
+  std::string kantnaam(Kleur k) const;
+  Kleur andere(Kleur k) const { return k == Kleur::wit ? Kleur::zwart : Kleur::wit; }
+  bool aan_zet(Kleur k) const;
+
+  Partij& p_;
+  Koppelfase fase_ = Koppelfase::los;
+  Rol rol_ = Rol::wachter;
+  std::unique_ptr<Lijn> lijn_;
+  std::vector<std::unique_ptr<Lijn>> afval_;  // closed lines, deleted on the next tick
+  Koppellezer lezer_;
+  std::deque<Binnen> wachtrij_;
+  int bezig_ = 0;          // commands of this computer running
+  bool verwerkend_ = false;
+  int in_lijn_ = 0;        // inside a report of the line
+  std::optional<Kleur> kant_;
+  std::string overkant_, code_, waar_;
+  int zetnummer_ = 0;
+  int foute_codes_ = 0;
+  // The other side changed the game; its position check comes next, and
+  // this computer waits for it before it acts.
+  bool controle_verwacht_ = false;
+  std::optional<Voorstel> aanbod_;  // this computer's offer, waiting for an answer
+  int aanbod_nummer_ = 0;           // the zetnummer it was made at
+  std::optional<Bericht> aangenomen_hallo_;  // the greeting the waiting side took
+  std::int64_t ontvangen_op_ = 0, verstuurd_op_ = 0, handdruk_tot_ = 0, hallo_op_ = 0;
+  std::int64_t venster_ = 0;
+  int regels_in_venster_ = 0;
+};
+
+// A game code of 6 random digits.
+std::string willekeurige_code();
+
+}  // namespace ruitbord

@@ -1,0 +1,20 @@
+#pragma once
+// A destination click tried on a copy of the game (proef: trial), with a
+// screen that shows nothing: what the click handler would make of the move
+// van -> naar, without touching the game. The link judges the other
+// computer's moves this way before it plays them.
+#include "game/spel.h"
+#include "opponent/tegenstander.h"
+
+namespace ruitbord {
+
+struct Proefzet {
+  Zetuitslag uitslag;  // placed, refused, or it took a king
+  Spel na;             // the copy afterwards
+};
+
+// The snapshot, the rule, plaatsstuk, and for a refused move the handler's
+// klik and fout back at 0; not the log, the turn or the computer's reply.
+Proefzet proefzet(const Spel& s, int van, int naar);
+
+}  // namespace ruitbord

@@ -1,0 +1,100 @@
+#pragma once
+// The lines two linked programs send each other, over a network or a serial
+// cable alike (docs/link-protocol.md). Plain ASCII text, one message a line,
+// at most 80 bytes with the line end.
+//
+// Words used here: koppeling (the link between the two computers), overkant
+// (the other computer, at the other end of the link), bericht (one message),
+// regel (one line), zetnummer (the number of moves since the game began),
+// standcode (the digest of the position), aanbod (an offer the other side
+// accepts or declines).
+//
+// Only these typed messages come out of the reader: nothing the other side
+// sends can name a file, a path or a command.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace ruitbord {
+
+constexpr std::size_t kRegelMax = 80;      // bytes of one line, its line end included
+constexpr int kKoppelVersie = 1;           // the protocol this program speaks
+constexpr std::string_view kProgrammaNaam = "Ruitbord";
+constexpr int kRokadeZet = 100;            // MOVE 100 K: the castle with the king on K
+
+enum class Berichtsoort {
+  hallo,      // HELLO name version code zetnummer standcode: the caller's first line
+  welkom,     // WELCOME white|black zetnummer standcode: the code was right
+  geweigerd,  // REFUSED CODE|VERSION|BUSY|POSITION: the waiting side turns the caller away
+  zet,        // MOVE from to
+  poging,     // TRIED from to: a destination click the board refused
+  controle,   // CHECK zetnummer standcode: after every change of the game
+  aanbod,     // OFFER NEW|UNDO zetnummer
+  akkoord,    // ACCEPT NEW|UNDO zetnummer
+  afgewezen,  // DECLINE NEW|UNDO zetnummer
+  ping,       // PING: the line is still there
+  doei,       // BYE: the other program leaves the link
+};
+
+enum class Voorstel { nieuw, ongedaan };  // an offer of New game or of Undo
+enum class Weigerreden { code, versie, bezet, stand };
+enum class Zijde { wit, zwart };          // a side in WELCOME
+
+struct Bericht {
+  Berichtsoort soort = Berichtsoort::ping;
+  std::string naam;          // hallo: the program's name
+  int versie = 0;            // hallo: the protocol's version
+  std::string code;          // hallo: the game code, 4 to 12 digits
+  int zetnummer = 0;         // hallo, welkom, controle, aanbod, akkoord, afgewezen
+  std::uint64_t standcode = 0;  // hallo, welkom, controle
+  Zijde zijde = Zijde::wit;  // welkom: the side the caller plays
+  Weigerreden reden = Weigerreden::code;  // geweigerd
+  int van = 0, naar = 0;     // zet, poging: squares 11..88; a castle is van 100, naar the king's square
+  Voorstel voorstel = Voorstel::nieuw;    // aanbod, akkoord, afgewezen
+  bool operator==(const Bericht&) const = default;
+};
+
+// Why a line is no message.
+enum class Leesfout {
+  te_lang,    // more than 80 bytes without a line end
+  onbekend,   // the first word names no message
+  misvormd,   // a message whose words do not fit it, or bytes that are no plain text
+};
+std::string_view leesfout_tekst(Leesfout fout);
+
+// The line of a message, its line end "\n" included.
+std::string schrijf_bericht(const Bericht& b);
+
+// One line without its line end (a CR before the LF is already gone).
+std::variant<Bericht, Leesfout> lees_bericht(std::string_view regel);
+
+// A game code: 4 to 12 decimal digits.
+bool geldige_code(std::string_view code);
+
+// Cuts the bytes of a line into lines and reads each. The line end is LF; a
+// CR right before it is dropped. A line that runs past 80 bytes is an error
+// at once, without waiting for its end, and the reader takes nothing after
+// it: there is no telling where the next line would begin.
+class Koppellezer {
+ public:
+  using Gelezen = std::variant<Bericht, Leesfout>;
+  // What the bytes complete, in order.
+  std::vector<Gelezen> lees(std::string_view bytes);
+  bool kapot() const { return kapot_; }
+  // Forgets a started line and an error: for a standing line (a serial
+  // cable) on which a new caller may begin.
+  void opnieuw() {
+    rest_.clear();
+    kapot_ = false;
+  }
+
+ private:
+  std::string rest_;
+  bool kapot_ = false;
+};
+
+}  // namespace ruitbord

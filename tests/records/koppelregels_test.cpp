@@ -1,0 +1,154 @@
+// The lines of the link: what each line reads as, and how the reader cuts
+// bytes into lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "records/koppelregels.h"
+
+namespace ruitbord {
+namespace {
+
+using Gelezen = std::variant<Bericht, Leesfout>;
+
+TEST(Koppelregels, EachMessageReadsBackAsWritten) {
+  std::vector<Bericht> berichten;
+  Bericht b;
+  b.soort = Berichtsoort::hallo;
+  b.naam = "Ruitbord";
+  b.versie = 1;
+  b.code = "002718";
+  b.zetnummer = 999999999;
+  b.standcode = 0xfedcba9876543210ULL;
+  berichten.push_back(b);
+  b = {};
+  b.soort = Berichtsoort::welkom;
+  b.zijde = Zijde::zwart;
+  b.zetnummer = 12;
+  berichten.push_back(b);
+  b = {};
+  b.soort = Berichtsoort::geweigerd;
+  b.reden = Weigerreden::stand;
+  berichten.push_back(b);
+  b = {};
+  b.soort = Berichtsoort::zet;
+  b.van = 100;
+  b.naar = 41;
+  berichten.push_back(b);
+  b = {};
+  b.soort = Berichtsoort::poging;
+  b.van = 21;
+  b.naar = 42;
+  berichten.push_back(b);
+  b = {};
+  b.soort = Berichtsoort::akkoord;
+  b.voorstel = Voorstel::ongedaan;
+  b.zetnummer = 3;
+  berichten.push_back(b);
+  for (const auto& m : berichten) {
+    const std::string regel = schrijf_bericht(m);
+    SCOPED_TRACE(regel);
+    EXPECT_LE(regel.size(), kRegelMax);
+    ASSERT_EQ(regel.back(), '\n');
+    const auto terug = lees_bericht(std::string_view(regel).substr(0, regel.size() - 1));
+    ASSERT_TRUE(std::holds_alternative<Bericht>(terug));
+    EXPECT_EQ(std::get<Bericht>(terug), m);
+  }
+  EXPECT_EQ(schrijf_bericht(berichten[0]), "HELLO Ruitbord 1 002718 999999999 fedcba9876543210\n");
+  EXPECT_EQ(schrijf_bericht(berichten[3]), "MOVE 100 41\n");
+}
+
+TEST(Koppelregels, LinesThatAreNoMessage) {
+  struct Geval {
+    const char* regel;
+    std::optional<Leesfout> fout;  // nothing: it is a message
+  };
+  const Geval gevallen[] = {
+      {"MOVE 52 54", {}},
+      {"MOVE 100 48", {}},
+      {"PING", {}},
+      {"HELLO Other 7 anything goes here", {}},  // another version: only the version is read
+      {"HELLO Ruitbord 1 2718 0 0123456789abcdef", {}},
+      {"", Leesfout::misvormd},
+      {"move 52 54", Leesfout::onbekend},
+      {"JUMP 52 54", Leesfout::onbekend},
+      {"MOVE 52", Leesfout::misvormd},
+      {"MOVE 52 54 56", Leesfout::misvormd},
+      {"MOVE 52  54", Leesfout::misvormd},
+      {"MOVE 52 54 ", Leesfout::misvormd},
+      {"MOVE 52 59", Leesfout::misvormd},    // 59 is no square
+      {"MOVE 052 54", Leesfout::misvormd},   // no leading zeros
+      {"MOVE -52 54", Leesfout::misvormd},
+      {"TRIED 100 41", Leesfout::misvormd},  // a refused castle is never sent
+      {"MOVE 100 100", Leesfout::misvormd},
+      {"MOVE 52 54\t", Leesfout::misvormd},
+      {"MOVE 52 5\x01", Leesfout::misvormd},
+      {"MOVE 52 5\xc3\xa9", Leesfout::misvormd},
+      {"CHECK 3 0123456789ABCDEF", Leesfout::misvormd},  // lower-case hex only
+      {"CHECK 3 0123456789abcde", Leesfout::misvormd},
+      {"CHECK 1234567890 0123456789abcdef", Leesfout::misvormd},  // ten digits
+      {"HELLO Ruitbord 1 271 0 0123456789abcdef", Leesfout::misvormd},  // a code of three digits
+      {"HELLO Ruitbord 1 27a8 0 0123456789abcdef", Leesfout::misvormd},
+      {"HELLO ../etc/passwd 1 2718 0 0123456789abcdef", Leesfout::misvormd},
+      {"HELLO Ruitbord 1 2718 0", Leesfout::misvormd},
+      {"WELCOME GREEN 0 0123456789abcdef", Leesfout::misvormd},
+      {"REFUSED REASONS", Leesfout::misvormd},
+      {"OFFER DRAW 3", Leesfout::misvormd},
+      {"BYE now", Leesfout::misvormd},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.regel);
+    const auto r = lees_bericht(g.regel);
+    if (g.fout) {
+      ASSERT_TRUE(std::holds_alternative<Leesfout>(r));
+      EXPECT_EQ(std::get<Leesfout>(r), *g.fout);
+    } else {
+      EXPECT_TRUE(std::holds_alternative<Bericht>(r));
+    }
+  }
+}
+
+TEST(Koppelregels, ReaderCutsLinesWhereverTheBytesBreak) {
+  const std::string stroom = "PING\r\nMOVE 52 54\nCHECK 1 0000000000000001\n";
+  for (std::size_t stap = 1; stap <= stroom.size(); ++stap) {
+    Koppellezer lezer;
+    std::vector<Gelezen> alles;
+    for (std::size_t i = 0; i < stroom.size(); i += stap)
+      for (auto& g : lezer.lees(std::string_view(stroom).substr(i, stap))) alles.push_back(g);
+    ASSERT_EQ(alles.size(), 3u) << "in pieces of " << stap;
+    EXPECT_EQ(std::get<Bericht>(alles[0]).soort, Berichtsoort::ping);
+    EXPECT_EQ(std::get<Bericht>(alles[1]).naar, 54);
+    EXPECT_EQ(std::get<Bericht>(alles[2]).standcode, 1u);
+  }
+}
+
+TEST(Koppelregels, ReaderStopsAtALineTooLong) {
+  // 79 bytes and the LF make the longest line.
+  const std::string lang(79, 'A');
+  Koppellezer lezer;
+  auto r = lezer.lees(lang + "\n");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(std::get<Leesfout>(r[0]), Leesfout::onbekend);
+  // One byte more is too long, and it is known before the line ends.
+  r = lezer.lees(lang + "A");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(std::get<Leesfout>(r[0]), Leesfout::te_lang);
+  EXPECT_TRUE(lezer.kapot());
+  EXPECT_TRUE(lezer.lees("\nPING\n").empty());
+  lezer.opnieuw();
+  EXPECT_EQ(lezer.lees("PING\n").size(), 1u);
+}
+
+TEST(Koppelregels, GameCodes) {
+  EXPECT_TRUE(geldige_code("2718"));
+  EXPECT_TRUE(geldige_code("000000"));
+  EXPECT_TRUE(geldige_code("123456789012"));
+  EXPECT_FALSE(geldige_code("271"));
+  EXPECT_FALSE(geldige_code("1234567890123"));
+  EXPECT_FALSE(geldige_code("27a8"));
+  EXPECT_FALSE(geldige_code(""));
+}
+
+}  // namespace
+}  // namespace ruitbord
