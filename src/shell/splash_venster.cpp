@@ -74,12 +74,6 @@ SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
   setObjectName("Form3");
   setWindowTitle("Ruitbord '98");
   setFixedSize(px(9390), px(4635));
-  plaatjes_ = std::make_unique<PlaatjesVooraf>(
-      std::vector<PlaatjesVooraf::Plaatje>{{Plaatjesvlak::Soort::titel, QSize(px(8895), px(1370))},
-                                          {Plaatjesvlak::Soort::paard, QSize(px(1100), px(1100))},
-                                          {Plaatjesvlak::Soort::toren, QSize(px(1100), px(1100))}},
-      devicePixelRatioF());
-
   auto* titel = new Plaatjesvlak(Plaatjesvlak::Soort::titel, this);
   titel->setObjectName("Picture1");
   plaats(titel, 240, 120, 8895, 1370);
@@ -137,10 +131,6 @@ void SplashVenster::starten() {
     wacht_ = nullptr;
   }
   meld_start("splash");  // painted, pictures and texts included
-  if (plaatjes_) {
-    plaatjes_->ophalen();  // no thread of the pictures outlives the start
-    plaatjes_.reset();
-  }
   Timer1->start();
 }
 
@@ -156,10 +146,6 @@ void SplashVenster::Timer1_Timer() {
 }
 
 void SplashVenster::paintEvent(QPaintEvent*) {
-  if (plaatjes_) {
-    plaatjes_->ophalen();  // before the pictures paint
-    plaatjes_.reset();
-  }
   QPainter p(this);
   const QRect r = rect();
   p.fillRect(r, QColor(192, 192, 192));

@@ -12,7 +12,6 @@ class QTimer;
 
 namespace ruitbord {
 
-class PlaatjesVooraf;
 
 class SplashVenster : public QWidget {
   Q_OBJECT
@@ -32,7 +31,6 @@ class SplashVenster : public QWidget {
   void Timer1_Timer();
 
   std::function<void()> per_tick_;
-  std::unique_ptr<PlaatjesVooraf> plaatjes_;  // drawn while the window is built and shown
   QTimer* Timer1;
   QLabel* Label1;  // "Initializing...."
   QProgressBar* ProgressBar1;

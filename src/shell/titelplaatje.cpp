@@ -192,7 +192,6 @@ QHash<QString, QPixmap>& getekend() {
   return cache;
 }
 
-// Also on other threads than the windows' own.
 QImage teken(Plaatjesvlak::Soort soort, QSize maat, qreal dpr) {
   QImage beeld(maat * dpr, QImage::Format_ARGB32_Premultiplied);
   beeld.setDevicePixelRatio(dpr);
@@ -218,36 +217,6 @@ void Plaatjesvlak::paintEvent(QPaintEvent*) {
   auto it = getekend().constFind(naam);
   if (it == getekend().constEnd()) it = getekend().insert(naam, QPixmap::fromImage(teken(soort_, size(), dpr)));
   QPainter(this).drawPixmap(0, 0, *it);
-}
-
-PlaatjesVooraf::PlaatjesVooraf(std::vector<Plaatje> welke, qreal dpr) : dpr_(dpr) {
-  for (const Plaatje& p : welke) {
-    if (!getekend().contains(sleutel(p.soort, p.maat, dpr))) welke_.push_back(p);
-  }
-  if (welke_.empty()) return;
-  beelden_.resize(welke_.size());
-  try {
-    draad_ = std::thread([this] {
-      for (std::size_t i = 0; i < welke_.size(); ++i) beelden_[i] = teken(welke_[i].soort, welke_[i].maat, dpr_);
-    });
-  } catch (const std::system_error&) {
-    welke_.clear();  // no thread: each picture is drawn at its first paint
-    beelden_.clear();
-  }
-}
-
-PlaatjesVooraf::~PlaatjesVooraf() {
-  if (draad_.joinable()) draad_.join();
-}
-
-void PlaatjesVooraf::ophalen() {
-  if (draad_.joinable()) draad_.join();
-  for (std::size_t i = 0; i < beelden_.size(); ++i) {
-    if (beelden_[i].isNull()) continue;
-    getekend().insert(sleutel(welke_[i].soort, welke_[i].maat, dpr_), QPixmap::fromImage(std::move(beelden_[i])));
-  }
-  welke_.clear();
-  beelden_.clear();
 }
 
 }  // namespace ruitbord

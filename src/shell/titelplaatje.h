@@ -4,12 +4,8 @@
 // are vector drawings in the style of the board's pieces (the chess glyphs of
 // DejaVu Sans, white pieces filled white with a black outline), drawn once per
 // size and kept for the whole run.
-#include <QImage>
-#include <QSize>
 #include <QString>
 #include <QWidget>
-#include <thread>
-#include <vector>
 
 namespace ruitbord {
 
@@ -30,30 +26,6 @@ class Plaatjesvlak : public QWidget {
 
  private:
   Soort soort_;
-};
-
-// Draws pictures on a thread of its own while the window that shows them is
-// being built and shown: a window cannot paint before the display has shown
-// it. ophalen() hands them to the Plaatjesvlak widgets, waiting for the
-// thread if need be; a picture already drawn is not drawn again.
-class PlaatjesVooraf {
- public:
-  struct Plaatje {
-    Plaatjesvlak::Soort soort;
-    QSize maat;
-  };
-  PlaatjesVooraf(std::vector<Plaatje> welke, qreal dpr);
-  ~PlaatjesVooraf();
-  PlaatjesVooraf(const PlaatjesVooraf&) = delete;
-  PlaatjesVooraf& operator=(const PlaatjesVooraf&) = delete;
-
-  void ophalen();
-
- private:
-  std::vector<Plaatje> welke_;
-  std::vector<QImage> beelden_;
-  qreal dpr_;
-  std::thread draad_;
 };
 
 }  // namespace ruitbord

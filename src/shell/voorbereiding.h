@@ -1,17 +1,11 @@
 #pragma once
-// Work for the main window's first paint, done while the splash ticks:
-// between two ticks the program has nothing to do. The pieces are drawn on a
-// thread of its own; the faces of the coordinate labels and the toolbar's
-// pictures follow on the window thread, one small job a pass so that no tick
-// waits. What is not done when the splash ends
-// is done on first use, as ever.
+// The board's pieces drawn ahead on a thread of their own while the splash
+// ticks, for the main window's first paint: between two ticks the program
+// has nothing to do. What is not drawn when the splash ends is drawn on
+// first use, as ever.
 #include <QImage>
-#include <QObject>
 #include <QSize>
-#include <QTimer>
 #include <atomic>
-#include <deque>
-#include <functional>
 #include <thread>
 #include <vector>
 
@@ -21,11 +15,12 @@ namespace ruitbord {
 
 class MainWindow;
 
-class Voorbereiding : public QObject {
-  Q_OBJECT
+class Voorbereiding {
  public:
-  explicit Voorbereiding(MainWindow& hoofd, QObject* parent = nullptr);
-  ~Voorbereiding() override;
+  explicit Voorbereiding(MainWindow& hoofd);
+  ~Voorbereiding();
+  Voorbereiding(const Voorbereiding&) = delete;
+  Voorbereiding& operator=(const Voorbereiding&) = delete;
 
   void starten();
   // Ends the work before the main window shows and keeps what is done.
@@ -41,12 +36,8 @@ class Voorbereiding : public QObject {
     QImage beeld;
   };
 
-  void volgende();
   void op_de_draad();
 
-  MainWindow& hoofd_;
-  std::deque<std::function<void()>> taken_;
-  QTimer timer_;
   std::vector<Laag> lagen_;
   std::atomic<bool> stop_{false};
   std::thread draad_;
