@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "records/koppelregels.h"
+
 namespace ruitbord {
 
 const char* const kGebruik =
@@ -22,7 +24,8 @@ std::optional<int> poort_van(std::string_view t) {
   return n;
 }
 
-bool is_code(std::string_view t) { return cijfers(t, 9); }
+// A game code as the link sends it.
+bool is_code(std::string_view t) { return geldige_code(t); }
 
 // A host name or address: letters, digits, dots, hyphens, underscores and,
 // for IPv6, colons.

@@ -8,7 +8,7 @@
 //
 // A host is a name, an IPv4 address or an IPv6 address, the last in
 // brackets when a port follows ("[::1]:47123"). A port is 1..65535, a code
-// one to nine digits. Anything else is refused with the usage line.
+// 4 to 12 digits. Anything else is refused with the usage line.
 #include <optional>
 #include <span>
 #include <string>
