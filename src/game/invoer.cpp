@@ -60,7 +60,7 @@ void Invoer::Tegel_MouseUp(int index) {
     scherm_.movefr_opschrift("Move from");
     const int van = s.van, naar = s.naar;
     const Zetuitslag uitslag = bestemming();
-    if (gekoppeld(wacht_)) {
+    if (wacht_) {
       if (uitslag == Zetuitslag::geweigerd) wacht_->zet_geweigerd(van, naar);
       else wacht_->zet_gedaan(van, naar);
     }

@@ -31,6 +31,8 @@ class Koppelwacht {
   virtual void rokade_gedaan(int K) = 0;
   // New game or Undo while linked: an offer to the other computer.
   virtual void aanbieden(Voorstel voorstel) = 0;
+  // A game file was opened.
+  virtual void spel_geopend() {}
 
   // The message for a command that is not available while linked.
   static constexpr const char* kNietGekoppeld = "Not available while linked";

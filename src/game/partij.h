@@ -4,9 +4,11 @@
 #include <string>
 
 #include "game/demo.h"
+#include "game/correspondentie.h"
 #include "game/invoer.h"
 #include "game/koppelaar.h"
 #include "game/koppeling.h"
+#include "game/mailprogramma.h"
 #include "game/niveaus.h"
 #include "game/ongedaan.h"
 #include "game/opstelling.h"
@@ -14,6 +16,7 @@
 #include "game/rokade.h"
 #include "game/scherm.h"
 #include "game/spel.h"
+#include "game/speelwijze.h"
 #include "game/spelbestanden.h"
 #include "game/spelmodus.h"
 #include "game/statusregel.h"
@@ -25,28 +28,32 @@ struct Partij {
   // programmamap: the folder of the program, its move log and its demo file.
   Partij(Scherm& scherm, const std::string& programmamap)
       : scherm(scherm), logboek(programmamap),
-        bestanden(spel, scherm, opstelling, programmamap, &koppeling),
-        demo(spel, scherm, opstelling, plaatsen, rokade, programmamap, &koppeling) {}
+        bestanden(spel, scherm, opstelling, programmamap, &wijze),
+        demo(spel, scherm, opstelling, plaatsen, rokade, programmamap, &wijze) {}
   Partij(const Partij&) = delete;
   Partij& operator=(const Partij&) = delete;
 
   Scherm& scherm;
   Spel spel;
   Logboek logboek;
-  Opstelling opstelling{spel, scherm, &koppeling};
+  Opstelling opstelling{spel, scherm, &wijze};
   Plaatsen plaatsen{spel, scherm, opstelling};
   Statusregel status{spel, scherm};
   Niveaus niveaus{spel, scherm, plaatsen};
-  Spelmodus spelmodus{spel, scherm, &koppeling};
-  Rokade rokade{spel, scherm, logboek, &koppeling};
-  Ongedaan ongedaan{spel, scherm, &koppeling};
+  Spelmodus spelmodus{spel, scherm, &wijze};
+  Rokade rokade{spel, scherm, logboek, &wijze};
+  Ongedaan ongedaan{spel, scherm, &wijze};
   Spelbestanden bestanden;
   Demo demo;
-  Invoer invoer{spel, scherm, plaatsen, status, niveaus, logboek, demo, &koppeling};
-  // The link to another computer, and its transports. The parts above take
-  // the link's address before it is made; none uses it until the game runs.
+  Invoer invoer{spel, scherm, plaatsen, status, niveaus, logboek, demo, &wijze};
+  // The link to another computer, and its transports; e-mail play; and how
+  // this computer plays, which the parts above ask. They take its address
+  // before it is made; none uses it until the game runs.
   Koppeling koppeling{*this};
   Koppelaar koppelaar{koppeling};
+  XdgEmail mailprogramma;
+  Correspondentie post{spel, scherm, bestanden, mailprogramma};
+  Speelwijze wijze{koppeling, post};
 };
 
 }  // namespace ruitbord

@@ -36,7 +36,7 @@ void Rokade::commando(bool met_lijst) {
     if (mag(*k, k->thuis)) {
       rokeer(*k, k->thuis);
       if (met_lijst) in_lijst(*k);
-      gekoppeld_gedaan(k->thuis, false);
+      gedaan_melden(k->thuis, false);
     }
     return;
   }
@@ -55,7 +55,7 @@ void Rokade::Tegel_DblClick(int index) {
       rokeer(*k, index);
       log_rokade();
       in_lijst(*k);
-      gekoppeld_gedaan(index, true);
+      gedaan_melden(index, true);
       return;
     }
   }
@@ -78,9 +78,10 @@ void Rokade::log_rokade() {
   if (const auto tekst = log_.melding()) scherm_.bericht(*tekst);
 }
 
-void Rokade::gekoppeld_gedaan(int K, bool gelogd) {
-  if (!gekoppeld(wacht_)) return;
-  if (!gelogd) log_rokade();
+void Rokade::gedaan_melden(int K, bool gelogd) {
+  if (!wacht_) return;
+  // Linked, every castle goes into the log, so that it replays the game.
+  if (gekoppeld(wacht_) && !gelogd) log_rokade();
   wacht_->rokade_gedaan(K);
 }
 

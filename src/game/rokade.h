@@ -36,7 +36,7 @@ class Rokade {
   void in_lijst(const Kant& k);
   // Linked, every castle goes into the log, so that the log replays the
   // whole game, and to the other computer.
-  void gekoppeld_gedaan(int K, bool gelogd);
+  void gedaan_melden(int K, bool gelogd);
   void log_rokade();
   // What a square shows for the code it holds now.
   Plaatje beeld(int veld) const;

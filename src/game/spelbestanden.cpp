@@ -51,11 +51,11 @@ std::string Spelbestanden::programma() const {
   return programmamap_.empty() ? "ruitbord" : programmamap_ + "/ruitbord";
 }
 
-void Spelbestanden::opslaan(const std::string& pad, bool gekozen) {
+bool Spelbestanden::bewaren(const std::string& pad, bool gekozen) {
   const std::string reden = schrijf_bestand(pad, schrijf_spelbestand(stand_van(s)));
   if (!reden.empty()) {
     scherm_.melding("Can't save the game to " + pad + " (" + reden + ").");
-    return;
+    return false;
   }
   if (gekozen) {
     scherm_.titel(titel_voor(naam_van(pad)));
@@ -63,17 +63,18 @@ void Spelbestanden::opslaan(const std::string& pad, bool gekozen) {
     bestandsmap_ = map_van(pad);
   }
   recent_document(pad, programma());
+  return true;
 }
 
 void Spelbestanden::saveas() {
   const std::string pad = scherm_.bestand_opslaan();
   if (pad.empty()) return;
-  opslaan(pad, true);
+  bewaren(pad, true);
 }
 
 void Spelbestanden::save() {
   if (s.bestandsnaam.empty()) return saveas();
-  opslaan(bestandsmap_.empty() ? s.bestandsnaam : bestandsmap_ + "/" + s.bestandsnaam, false);
+  bewaren(bestandsmap_.empty() ? s.bestandsnaam : bestandsmap_ + "/" + s.bestandsnaam, false);
 }
 
 void Spelbestanden::open() {
@@ -124,6 +125,7 @@ void Spelbestanden::openen(const std::string& pad) {
     zet_teller(s, scherm_, t, stand->tellers[static_cast<unsigned>(t)]);
   bestandsmap_ = map_van(pad);
   recent_document(pad, programma());
+  if (wacht_) wacht_->spel_geopend();
 }
 
 }  // namespace ruitbord

@@ -26,14 +26,16 @@ class Spelbestanden {
   // a file that cannot be read shows "Damaged file!" and changes nothing.
   void openen(const std::string& pad);
 
+  // Writes the game to `pad`, as Save As (`gekozen`: the file becomes the
+  // game's file and its name goes into the title) or as Save does; a file
+  // that cannot be written is reported. True when it was written.
+  bool bewaren(const std::string& pad, bool gekozen);
+
   // The folder of the game file last saved to or opened: Save writes
   // bestandsnaam in this folder.
   const std::string& bestandsmap() const { return bestandsmap_; }
 
  private:
-  // Writes the game to `pad`. With `gekozen` (a name from the dialog) the
-  // file becomes the game's file and its name goes into the title.
-  void opslaan(const std::string& pad, bool gekozen);
   std::string programma() const;
 
   Spel& s;

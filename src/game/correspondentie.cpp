@@ -1,0 +1,88 @@
+#include "game/correspondentie.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "game/opvolging.h"
+#include "game/spelbestanden.h"
+
+namespace ruitbord {
+
+namespace {
+Kleur kant_van(const std::string& beurt) { return beurt == "zwart" ? Kleur::zwart : Kleur::wit; }
+Kleur andere(Kleur k) { return k == Kleur::wit ? Kleur::zwart : Kleur::wit; }
+std::string naam_van(Kleur k) { return k == Kleur::wit ? "White" : "Black"; }
+}  // namespace
+
+bool Correspondentie::geldig_adres(const std::string& adres) {
+  const auto apenstaart = adres.find('@');
+  if (adres.empty() || adres.size() > 254 || adres.front() == '-') return false;
+  if (apenstaart == 0 || apenstaart == std::string::npos || apenstaart + 1 == adres.size() ||
+      adres.find('@', apenstaart + 1) != std::string::npos)
+    return false;
+  return std::none_of(adres.begin(), adres.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isspace(u) || std::iscntrl(u) || std::string_view(",;<>()[]\\\"'`").find(c) != std::string_view::npos;
+  });
+}
+
+std::string Correspondentie::beginnen(const std::string& bestand, const std::string& adres) {
+  if (!adres.empty() && !geldig_adres(adres)) return "\"" + adres + "\" is not an e-mail address.";
+  std::error_code fout;
+  const auto pad = std::filesystem::absolute(bestand, fout);
+  if (fout || bestand.empty()) return "There is no file to keep the game in.";
+  if (!bestanden_.bewaren(pad.string(), true)) return "The game could not be saved.";
+  actief_ = true;
+  kant_ = kant_van(s.beurt);
+  bestand_ = pad.string();
+  adres_ = adres;
+  wacht_ = false;
+  verzonden_.reset();
+  return "";
+}
+
+void Correspondentie::stoppen() {
+  actief_ = false;
+  wacht_ = false;
+  verzonden_.reset();
+}
+
+std::optional<std::string> Correspondentie::niet_aan_zet() const {
+  if (!actief_ || !wacht_) return std::nullopt;
+  const std::string ander = naam_van(andere(kant_));
+  return ander + " plays by e-mail: open the game file " + ander + " sends you";
+}
+
+void Correspondentie::zet_gedaan(int van, int naar) {
+  if (actief_) versturen(veldnaam(van) + "," + veldnaam(naar));
+}
+
+void Correspondentie::rokade_gedaan() {
+  if (actief_) versturen("Castle");
+}
+
+void Correspondentie::versturen(const std::string& zet) {
+  // Saved first, as Save saves; a game that cannot be saved is not sent.
+  if (!bestanden_.bewaren(bestand_, false)) return;
+  verzonden_ = s.bord;
+  wacht_ = true;
+  const std::string onderwerp = "Ruitbord '98: " + naam_van(kant_) + " played " + zet;
+  const std::string reden = mail_.stuur(bestand_, onderwerp, adres_);
+  if (reden.empty()) {
+    scherm_.bericht("Sent to your mail program");
+    return;
+  }
+  scherm_.melding("The mail program could not take the game (" + reden +
+                  "). It is saved in " + bestand_ + ": send that file to the other player yourself.");
+}
+
+void Correspondentie::spel_geopend() {
+  if (!actief_) return;
+  if (verzonden_ && !volgt_op(*verzonden_, s.bord, andere(kant_)))
+    scherm_.melding("This game does not follow from the one you sent by one move of " +
+                    naam_van(andere(kant_)) + ". It may be another game, or a file that was changed.");
+  if (kant_van(s.beurt) == kant_) wacht_ = false;
+}
+
+}  // namespace ruitbord

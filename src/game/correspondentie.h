@@ -1,0 +1,63 @@
+#pragma once
+// Correspondence play by e-mail (correspondentie): after every move made at
+// this computer, a click move or a castle, the game is saved to its file and
+// handed to the desktop's mail program for the other player. The board then
+// waits: clicks are refused until a game file with this computer's side to
+// move is opened. A received file that does not follow from the one sent by
+// one move of the other side opens with a warning.
+#include <optional>
+#include <string>
+
+#include "board/stukken.h"
+#include "game/mailprogramma.h"
+#include "game/scherm.h"
+#include "game/spel.h"
+
+namespace ruitbord {
+
+class Spelbestanden;
+
+class Correspondentie {
+ public:
+  Correspondentie(Spel& spel, Scherm& scherm, Spelbestanden& bestanden, Mailprogramma& mail)
+      : s(spel), scherm_(scherm), bestanden_(bestanden), mail_(mail) {}
+
+  // E-mail play begins with the game's file (saved there now, as Save As
+  // saves) and the other player's address, which may be empty. This
+  // computer plays the side to move. "" when it began, otherwise why not.
+  std::string beginnen(const std::string& bestand, const std::string& adres);
+  // Back to one computer.
+  void stoppen();
+
+  bool actief() const { return actief_; }
+  std::optional<Kleur> eigen_kant() const { return actief_ ? std::optional(kant_) : std::nullopt; }
+  const std::string& bestand() const { return bestand_; }
+  const std::string& adres() const { return adres_; }
+
+  // Why this computer may not move now; nothing when it may.
+  std::optional<std::string> niet_aan_zet() const;
+  // This computer's click handler placed van -> naar, or it castled.
+  void zet_gedaan(int van, int naar);
+  void rokade_gedaan();
+  // A game file was opened.
+  void spel_geopend();
+
+  // Whether an address may go to the mail program: one "@", no blanks and
+  // nothing a program could take for an option.
+  static bool geldig_adres(const std::string& adres);
+
+ private:
+  void versturen(const std::string& zet);
+
+  Spel& s;
+  Scherm& scherm_;
+  Spelbestanden& bestanden_;
+  Mailprogramma& mail_;
+  bool actief_ = false;
+  Kleur kant_ = Kleur::wit;
+  std::string bestand_, adres_;
+  bool wacht_ = false;              // sent; the other side's move is awaited
+  std::optional<Bord> verzonden_;  // the board as it was sent last
+};
+
+}  // namespace ruitbord

@@ -1,0 +1,44 @@
+#include "game/mailprogramma.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace ruitbord {
+
+namespace {
+// xdg-email starts the mail program and ends; with some mail programs it
+// stays until their window closes. It is waited for this long, then left to
+// end on its own.
+constexpr int kWachtMs = 10000;
+}  // namespace
+
+std::string XdgEmail::stuur(const std::string& bestand, const std::string& onderwerp,
+                            const std::string& adres) {
+  const QString programma = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+  if (programma.isEmpty()) return "xdg-email is not installed";
+  QStringList argumenten{QStringLiteral("--attach"), QString::fromStdString(bestand),
+                         QStringLiteral("--subject"), QString::fromStdString(onderwerp)};
+  if (!adres.empty()) argumenten << QString::fromStdString(adres);
+
+  auto* proces = new QProcess;
+  proces->setProgram(programma);
+  proces->setArguments(argumenten);
+  proces->setProcessChannelMode(QProcess::ForwardedChannels);
+  proces->start();
+  if (!proces->waitForStarted(kWachtMs)) {
+    delete proces;
+    return "xdg-email could not be started";
+  }
+  if (!proces->waitForFinished(kWachtMs)) {
+    // Still running with the mail program: it goes when it ends.
+    QObject::connect(proces, &QProcess::finished, proces, &QObject::deleteLater);
+    return "";
+  }
+  const bool goed = proces->exitStatus() == QProcess::NormalExit && proces->exitCode() == 0;
+  const int code = proces->exitCode();
+  delete proces;
+  return goed ? "" : "xdg-email reported failure (" + std::to_string(code) + ")";
+}
+
+}  // namespace ruitbord
