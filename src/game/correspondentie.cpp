@@ -37,19 +37,24 @@ std::string Correspondentie::beginnen(const std::string& bestand, const std::str
   kant_ = kant_van(s.beurt);
   bestand_ = pad.string();
   adres_ = adres;
-  wacht_ = false;
   verzonden_.reset();
+  if (s.spelers != 2) {
+    s.spelers = 2;
+    scherm_.menu_vinkje(Menu::multi, true);
+    scherm_.menu_vinkje(Menu::een, false);
+  }
   return "";
 }
 
 void Correspondentie::stoppen() {
   actief_ = false;
-  wacht_ = false;
   verzonden_.reset();
 }
 
 std::optional<std::string> Correspondentie::niet_aan_zet() const {
-  if (!actief_ || !wacht_) return std::nullopt;
+  // The turn is the board's: after an Undo, or a new game after a king was
+  // taken, this side may be to move again.
+  if (!actief_ || kant_van(s.beurt) == kant_) return std::nullopt;
   const std::string ander = naam_van(andere(kant_));
   return ander + " plays by e-mail: open the game file " + ander + " sends you";
 }
@@ -66,7 +71,6 @@ void Correspondentie::versturen(const std::string& zet) {
   // Saved first, as Save saves; a game that cannot be saved is not sent.
   if (!bestanden_.bewaren(bestand_, false)) return;
   verzonden_ = s.bord;
-  wacht_ = true;
   const std::string onderwerp = "Ruitbord '98: " + naam_van(kant_) + " played " + zet;
   const std::string reden = mail_.stuur(bestand_, onderwerp, adres_);
   if (reden.empty()) {
@@ -82,7 +86,9 @@ void Correspondentie::spel_geopend() {
   if (verzonden_ && !volgt_op(*verzonden_, s.bord, andere(kant_)))
     scherm_.melding("This game does not follow from the one you sent by one move of " +
                     naam_van(andere(kant_)) + ". It may be another game, or a file that was changed.");
-  if (kant_van(s.beurt) == kant_) wacht_ = false;
+  // A file with the other side still to move (a new game after this side's
+  // king was taken) is what their next file follows from.
+  if (kant_van(s.beurt) != kant_) verzonden_ = s.bord;
 }
 
 }  // namespace ruitbord

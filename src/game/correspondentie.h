@@ -1,10 +1,11 @@
 #pragma once
 // Correspondence play by e-mail (correspondentie): after every move made at
 // this computer, a click move or a castle, the game is saved to its file and
-// handed to the desktop's mail program for the other player. The board then
-// waits: clicks are refused until a game file with this computer's side to
-// move is opened. A received file that does not follow from the one sent by
-// one move of the other side opens with a warning.
+// handed to the desktop's mail program for the other player. Two people
+// play, one at each computer: while the other side is to move, clicks are
+// refused, until a game file with this computer's side to move is opened. A
+// received file that does not follow from the one sent by one move of the
+// other side opens with a warning.
 #include <optional>
 #include <string>
 
@@ -24,7 +25,8 @@ class Correspondentie {
 
   // E-mail play begins with the game's file (saved there now, as Save As
   // saves) and the other player's address, which may be empty. This
-  // computer plays the side to move. "" when it began, otherwise why not.
+  // computer plays the side to move; the game becomes a two-player game.
+  // "" when it began, otherwise why not.
   std::string beginnen(const std::string& bestand, const std::string& adres);
   // Back to one computer.
   void stoppen();
@@ -56,8 +58,9 @@ class Correspondentie {
   bool actief_ = false;
   Kleur kant_ = Kleur::wit;
   std::string bestand_, adres_;
-  bool wacht_ = false;              // sent; the other side's move is awaited
-  std::optional<Bord> verzonden_;  // the board as it was sent last
+  // The board the other side's next file should follow from: the one sent
+  // last, or one received with the other side still to move.
+  std::optional<Bord> verzonden_;
 };
 
 }  // namespace ruitbord

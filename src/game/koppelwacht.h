@@ -33,9 +33,13 @@ class Koppelwacht {
   virtual void aanbieden(Voorstel voorstel) = 0;
   // A game file was opened.
   virtual void spel_geopend() {}
+  // The game is played by e-mail: two people, one at each computer.
+  virtual bool per_post() const { return false; }
 
   // The message for a command that is not available while linked.
   static constexpr const char* kNietGekoppeld = "Not available while linked";
+  // The message for a single-player game asked for in e-mail play.
+  static constexpr const char* kNietPerPost = "Not available in e-mail play";
 
   // Holds the other computer's lines while a command of this one runs.
   class Bezig {

@@ -29,6 +29,7 @@ class Speelwijze : public Koppelwacht {
   }
   void aanbieden(Voorstel voorstel) override { koppeling_.aanbieden(voorstel); }
   void spel_geopend() override { post_.spel_geopend(); }
+  bool per_post() const override { return post_.actief(); }
 
  private:
   Koppeling& koppeling_;

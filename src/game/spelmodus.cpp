@@ -2,14 +2,20 @@
 
 namespace ruitbord {
 
-bool Spelmodus::geweigerd() {
-  if (!gekoppeld(wacht_)) return false;
-  scherm_.bericht(Koppelwacht::kNietGekoppeld);
-  return true;
+bool Spelmodus::geweigerd(int spelers) {
+  if (gekoppeld(wacht_)) {
+    scherm_.bericht(Koppelwacht::kNietGekoppeld);
+    return true;
+  }
+  if (spelers == 1 && wacht_ && wacht_->per_post()) {
+    scherm_.bericht(Koppelwacht::kNietPerPost);
+    return true;
+  }
+  return false;
 }
 
 void Spelmodus::een() {
-  if (geweigerd()) return;
+  if (geweigerd(1)) return;
   s.spelers = 1;
   scherm_.piep();
   scherm_.menu_vinkje(Menu::multi, false);
@@ -17,7 +23,7 @@ void Spelmodus::een() {
 }
 
 void Spelmodus::multi() {
-  if (geweigerd()) return;
+  if (geweigerd(2)) return;
   s.spelers = 2;
   scherm_.piep();
   scherm_.menu_vinkje(Menu::multi, true);
@@ -25,7 +31,7 @@ void Spelmodus::multi() {
 }
 
 void Spelmodus::spelmodus(int spelers) {
-  if (geweigerd()) return;
+  if (geweigerd(spelers)) return;
   s.spelers = spelers;
   scherm_.piep();
 }

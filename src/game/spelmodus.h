@@ -18,8 +18,9 @@ class Spelmodus {
   void spelmodus(int spelers);
 
  private:
-  // Linked, two people play at two computers: the mode stays.
-  bool geweigerd();
+  // Linked, two people play at two computers: the mode stays. By e-mail
+  // too, where the computer may not play a side.
+  bool geweigerd(int spelers);
 
   Spel& s;
   Scherm& scherm_;

@@ -1,0 +1,231 @@
+// Correspondence play by e-mail: two games in two home folders send each
+// other the game file through a stand-in for xdg-email, which keeps every
+// message it is given.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "records/spelbestand_io.h"
+#include "support/recorder.h"
+
+namespace ruitbord::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// xdg-email as the tests see it: a script first on PATH. Each message it is
+// given leaves its arguments (one a line) and a copy of the attached file in
+// the post folder. A file "uitslag" there holds the exit status to give.
+class Postkamer {
+ public:
+  Postkamer() : oud_pad_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    fs::create_directories(bin());
+    fs::create_directories(post());
+    const fs::path script = bin() / "xdg-email";
+    std::ofstream(script) << "#!/bin/sh\n"
+                             "post='" << post().string() << "'\n"
+                             "n=$(ls \"$post\" | grep -c '\\.args$')\n"
+                             "printf '%s\\n' \"$@\" > \"$post/$n.args\"\n"
+                             "while [ $# -gt 0 ]; do\n"
+                             "  [ \"$1\" = --attach ] && cp \"$2\" \"$post/$n.rb2\"\n"
+                             "  shift\n"
+                             "done\n"
+                             "[ -f \"$post/uitslag\" ] && exit \"$(cat \"$post/uitslag\")\"\n"
+                             "exit 0\n";
+    fs::permissions(script, fs::perms::owner_all);
+    setenv("PATH", (bin().string() + ":" + oud_pad_).c_str(), 1);
+  }
+  ~Postkamer() { setenv("PATH", oud_pad_.c_str(), 1); }
+
+  fs::path post() const { return map_.pad() / "post"; }
+  // The arguments of message n (0, 1, …), and its attachment.
+  std::vector<std::string> argumenten(int n) const {
+    std::vector<std::string> regels;
+    std::ifstream in(post() / (std::to_string(n) + ".args"));
+    for (std::string r; std::getline(in, r);) regels.push_back(r);
+    return regels;
+  }
+  fs::path bijlage(int n) const { return post() / (std::to_string(n) + ".rb2"); }
+  int berichten() const {
+    int n = 0;
+    while (fs::exists(post() / (std::to_string(n) + ".args"))) ++n;
+    return n;
+  }
+  void mislukt(int uitslag) { std::ofstream(post() / "uitslag") << uitslag; }
+
+ private:
+  fs::path bin() const { return map_.pad() / "bin"; }
+  TijdelijkeMap map_;
+  std::string oud_pad_;
+};
+
+// What a game file holds on a square.
+std::string op(const fs::path& bestand, int veld) {
+  const auto stand = lees_spelbestand(lees(bestand));
+  if (!stand) return "(damaged)";
+  return stand->velden[static_cast<unsigned>((kolom(veld) - 1) * 8 + rij(veld) - 1)];
+}
+
+// One player at home: the game, and the folder the game file is kept in.
+struct Thuis {
+  TestPartij t;
+  Correspondentie& post = t.partij.post;
+  Spel& s() { return t.s; }
+  Recorder& scherm() { return t.scherm; }
+  std::string bestand() const { return (t.map.pad() / "partij.rb2").string(); }
+  // Opens a file from the other player, as File > Open does.
+  void open(const fs::path& pad) {
+    const fs::path hier = t.map.pad() / ("ontvangen-" + pad.filename().string());
+    fs::copy_file(pad, hier, fs::copy_options::overwrite_existing);
+    t.partij.bestanden.openen(hier.string());
+  }
+};
+
+struct Post : ::testing::Test {
+  Postkamer postkamer;
+  Thuis wit, zwart;
+  void SetUp() override {
+    for (Thuis* h : {&wit, &zwart}) h->t.partij.opstelling.opstelling();
+  }
+};
+
+TEST_F(Post, AGameOfAFewMovesBetweenTwoHomeFolders) {
+  ASSERT_EQ(wit.post.beginnen(wit.bestand(), "zwart@example.org"), "");
+  EXPECT_EQ(wit.s().spelers, 2);
+
+  wit.t.zet(52, 54);
+  ASSERT_EQ(postkamer.berichten(), 1);
+  EXPECT_EQ(postkamer.argumenten(0),
+            (std::vector<std::string>{"--attach", wit.bestand(), "--subject",
+                                      "Ruitbord '98: White played E2,E4", "zwart@example.org"}));
+  EXPECT_EQ(wit.scherm().laatste_bericht(), "Sent to your mail program");
+  // The file sent, and the one kept, hold the move with Black to move.
+  for (const fs::path& f : {fs::path(wit.bestand()), postkamer.bijlage(0)}) {
+    EXPECT_EQ(op(f, 54), "pionw5") << f;
+    EXPECT_EQ(lees_spelbestand(lees(f))->beurt, "zwart") << f;
+  }
+  // White waits for Black's file.
+  wit.t.zet(42, 44);
+  EXPECT_EQ(wit.scherm().laatste_bericht(), "Black plays by e-mail: open the game file Black sends you");
+  EXPECT_EQ(wit.s().bord[42], "pionw4");
+
+  // Black opens the attachment and takes up e-mail play with its own file;
+  // no address is needed.
+  zwart.open(postkamer.bijlage(0));
+  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), "");
+  zwart.t.zet(57, 55);
+  ASSERT_EQ(postkamer.berichten(), 2);
+  EXPECT_EQ(postkamer.argumenten(1),
+            (std::vector<std::string>{"--attach", zwart.bestand(), "--subject", "Ruitbord '98: Black played E7,E5"}));
+
+  // They play on, each opening the other's file without a warning; a
+  // castle is sent too.
+  const std::vector<std::pair<int, int>> zetten = {{21, 33}, {47, 45}, {22, 23}, {87, 86}, {31, 22}, {86, 85}};
+  Thuis* aan_zet = &wit;
+  Thuis* ander = &zwart;
+  for (const auto& [van, naar] : zetten) {
+    aan_zet->open(postkamer.bijlage(postkamer.berichten() - 1));
+    aan_zet->t.zet(van, naar);
+    ASSERT_EQ(aan_zet->s().bord[naar].empty(), false) << veldnaam(van) << veldnaam(naar);
+    std::swap(aan_zet, ander);
+  }
+  wit.open(postkamer.bijlage(postkamer.berichten() - 1));
+  wit.t.partij.rokade.Tegel_DblClick(41);
+  ASSERT_EQ(postkamer.berichten(), 9);
+  EXPECT_EQ(postkamer.argumenten(8)[3], "Ruitbord '98: White played Castle");
+  EXPECT_EQ(op(postkamer.bijlage(8), 21), "koningw");
+
+  zwart.open(postkamer.bijlage(8));
+  EXPECT_TRUE(wit.scherm().meldingen.empty());
+  EXPECT_TRUE(zwart.scherm().meldingen.empty());
+  EXPECT_EQ(zwart.s().bord, wit.s().bord);
+  EXPECT_EQ(zwart.s().beurt, "zwart");
+}
+
+TEST_F(Post, AFileThatDoesNotFollowFromTheOneSentOpensWithAWarning) {
+  ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), "");
+  wit.t.zet(52, 54);
+  ASSERT_EQ(postkamer.berichten(), 1);
+
+  // Black answers with two moves in one file.
+  zwart.open(postkamer.bijlage(0));
+  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), "");
+  zwart.t.zet(57, 55);
+  zwart.post.stoppen();
+  zwart.t.zet(55, 55);  // refused: Black's turn is over
+  zwart.s().beurt = "zwart";
+  zwart.t.zet(47, 45);
+  zwart.t.partij.bestanden.bewaren(zwart.bestand(), false);
+
+  wit.open(zwart.bestand());
+  ASSERT_EQ(wit.scherm().meldingen.size(), 1u);
+  EXPECT_EQ(wit.scherm().laatste_melding(),
+            "This game does not follow from the one you sent by one move of Black. "
+            "It may be another game, or a file that was changed.");
+  // The user decides: the file is on the board.
+  EXPECT_EQ(wit.s().bord[45], "pionz4");
+}
+
+TEST_F(Post, WithoutAWorkingMailProgramTheFileIsKeptAndItsPathShown) {
+  ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), "");
+  postkamer.mislukt(3);
+  wit.t.zet(52, 54);
+  ASSERT_EQ(wit.scherm().meldingen.size(), 1u);
+  EXPECT_EQ(wit.scherm().laatste_melding(),
+            "The mail program could not take the game (xdg-email reported failure (3)). It is saved in " +
+                wit.bestand() + ": send that file to the other player yourself.");
+  EXPECT_EQ(op(wit.bestand(), 54), "pionw5");
+
+  // Without xdg-email at all, the same.
+  const std::string pad = std::getenv("PATH");
+  setenv("PATH", "/nonexistent", 1);
+  zwart.open(wit.bestand());
+  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), "");
+  zwart.t.zet(57, 55);
+  setenv("PATH", pad.c_str(), 1);
+  EXPECT_NE(zwart.scherm().laatste_melding().find("(xdg-email is not installed). It is saved in " + zwart.bestand()),
+            std::string::npos);
+  EXPECT_EQ(op(zwart.bestand(), 55), "pionz5");
+}
+
+TEST_F(Post, AnUndoGivesTheTurnBackAndTheComputerNeverPlaysASide) {
+  ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), "");
+  wit.t.partij.spelmodus.een();
+  EXPECT_EQ(wit.scherm().laatste_bericht(), "Not available in e-mail play");
+  EXPECT_EQ(wit.s().spelers, 2);
+
+  wit.t.zet(52, 54);
+  wit.t.partij.ongedaan.undo();
+  wit.t.zet(52, 53);
+  EXPECT_EQ(wit.s().bord[53], "pionw5");
+  ASSERT_EQ(postkamer.berichten(), 2);
+  EXPECT_EQ(postkamer.argumenten(1)[3], "Ruitbord '98: White played E2,E3");
+
+  // Back to one computer: the board takes both sides again.
+  wit.post.stoppen();
+  wit.t.zet(57, 55);
+  EXPECT_EQ(wit.s().bord[55], "pionz5");
+  EXPECT_EQ(postkamer.berichten(), 2);
+}
+
+TEST(PostAdres, OnlyAPlainAddressGoesToTheMailProgram) {
+  for (const char* goed : {"zwart@example.org", "a.b+c@d.example"})
+    EXPECT_TRUE(Correspondentie::geldig_adres(goed)) << goed;
+  for (const char* fout : {"", "zwart", "@example.org", "zwart@", "a@b@c", "-x@example.org",
+                           "--utf8@example.org", "a b@example.org", "a@example.org;rm", "<a@example.org>",
+                           "a@example.org\n"})
+    EXPECT_FALSE(Correspondentie::geldig_adres(fout)) << fout;
+
+  TestPartij t;
+  EXPECT_EQ(t.partij.post.beginnen((t.map.pad() / "p.rb2").string(), "--help@example.org"),
+            "\"--help@example.org\" is not an e-mail address.");
+  EXPECT_FALSE(t.partij.post.actief());
+  EXPECT_FALSE(fs::exists(t.map.pad() / "p.rb2"));
+}
+
+}  // namespace
+}  // namespace ruitbord::test
