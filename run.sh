@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Ruitbord and starts it.
 set -euo pipefail
+# A game file named relative to where run.sh was started from.
+hier="$PWD"
 cd "$(dirname "$0")"
 source scripts/setup.sh
 ruitbord_install_missing
@@ -9,4 +11,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "ruitbord: no display found (DISPLAY is not set); start it from a desktop session." >&2
   exit 1
 fi
-exec ./build/ruitbord "$@"
+ruitbord="$PWD/build/ruitbord"
+cd "$hier"
+exec "$ruitbord" "$@"
