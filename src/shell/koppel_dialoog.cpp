@@ -166,11 +166,15 @@ void KoppelDialoog::kiezen() {
   if (!bezig_) stand_->clear();
 }
 
+// While the link is being made the choice and OK are off and the fields
+// read-only: the addresses and the code stay readable for the other player.
 void KoppelDialoog::zet_bezig(bool bezig) {
   bezig_ = bezig;
-  for (QWidget* w : {static_cast<QWidget*>(wachten_), static_cast<QWidget*>(bellen_), wachtdeel_, beldeel_,
-                     static_cast<QWidget*>(ok_)})
+  for (QWidget* w : {static_cast<QWidget*>(wachten_), static_cast<QWidget*>(bellen_), static_cast<QWidget*>(ok_)})
     w->setEnabled(!bezig);
+  if (poortnummer_) poortnummer_->setReadOnly(bezig);
+  if (adres_) adres_->setReadOnly(bezig);
+  belcode_->setReadOnly(bezig);
 }
 
 void KoppelDialoog::melden(const std::string& tekst) { stand_->setText(q(tekst)); }
