@@ -16,6 +16,7 @@
 #include <deque>
 #include <memory>
 
+#include "../link/twee_computers.h"
 #include "onderdelen.h"
 #include "shell/koppel_dialoog.h"
 #include "shell/mainwindow.h"
@@ -194,6 +195,31 @@ TEST(Koppeling, CancelStopsTheWaiting) {
   QTcpServer ander;
   EXPECT_TRUE(ander.listen(QHostAddress::Any, static_cast<quint16>(poort)));
   EXPECT_TRUE(s.meldingen.isEmpty());
+}
+
+// "Via link cable" opens the port that the Modem preferences hold: here
+// the two ends of a pair of pseudo-terminals made by socat.
+TEST(Koppeling, TheLinkCableUsesThePortOfTheModemPreferences) {
+  if (!SocatPaar::er()) GTEST_SKIP() << "socat is not installed";
+  SocatPaar kabel;
+  ASSERT_TRUE(kabel.start());
+  Speler wit, zwart;
+  wit.w->MSComm1().Apparaat = kabel.a;
+  zwart.w->MSComm1().Apparaat = kabel.b;
+  KoppelDialoog* wacht = wit.w->koppelen(Speelweg::kabel);
+  EXPECT_EQ(wacht->findChild<QSpinBox*>("poortnummer"), nullptr);
+  EXPECT_TRUE(kind<QLabel>(wacht, "lijn")->text().startsWith(QString::fromStdString(kabel.a)));
+  wacht->wachten();
+  ASSERT_TRUE(wacht->bezig()) << stand(wacht).toStdString();
+  zwart.w->koppelen(Speelweg::kabel)->bellen("", kind<QLineEdit>(wacht, "code")->text().toStdString());
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return wit.fase() == Koppelfase::gekoppeld && zwart.fase() == Koppelfase::gekoppeld;
+  }, 10000)) << zwart.meldingen.join('\n').toStdString();
+  EXPECT_EQ(wit.w->speelweg(), Speelweg::kabel);
+  const auto pion = wit.op(52);
+  wit.klik(52);
+  wit.klik(54);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return zwart.op(54) == pion; }, 5000));
 }
 
 // ruitbord --wait PORT --code CODE and ruitbord --call HOST:PORT --code
