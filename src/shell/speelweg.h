@@ -10,7 +10,4 @@ enum class Speelweg {
   modem,         // "Via modem": linked to another computer over the network
 };
 
-// Whether this way links two computers.
-constexpr bool koppelt(Speelweg w) { return w == Speelweg::kabel || w == Speelweg::modem; }
-
 }  // namespace ruitbord
