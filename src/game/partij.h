@@ -12,6 +12,7 @@
 #include "game/niveaus.h"
 #include "game/ongedaan.h"
 #include "game/opstelling.h"
+#include "game/poortinstellingen.h"
 #include "game/plaatsen.h"
 #include "game/rokade.h"
 #include "game/scherm.h"
@@ -54,6 +55,8 @@ struct Partij {
   XdgEmail mailprogramma;
   Correspondentie post{spel, scherm, bestanden, mailprogramma};
   Speelwijze wijze{koppeling, post};
+  // The serial port the link cable uses, as the Options dialog sets it.
+  Poortinstellingen poort;
 };
 
 }  // namespace ruitbord

@@ -10,6 +10,7 @@
 
 #include "game/partij.h"
 #include "game/scherm.h"
+#include "shell/koppel_dialoog.h"
 #include "shell/opties_doel.h"
 
 class QAction;
@@ -56,12 +57,13 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
 
   // What stands in for the dialogs that wait for a person, in tests: the
   // file dialog (save or open; the full path, or "" for Cancel), the
-  // message box, and the end of the program for "E&xit". An empty function
-  // keeps the real one.
+  // message box, the end of the program for "E&xit", and the question box
+  // with Yes and No (true for Yes). An empty function keeps the real one.
   struct Dialogen {
     std::function<QString(bool opslaan)> bestandskeuze;
     std::function<void(const QString&)> melding;
     std::function<void()> einde;
+    std::function<bool(const QString&)> vraag = {};
   };
   void vervang_dialogen(Dialogen dialogen) { dialogen_ = std::move(dialogen); }
   const Dialogen& dialogen() const { return dialogen_; }
@@ -86,6 +88,15 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   std::optional<int> demosnelheid() override;
   std::string bestand_opslaan() override;
   std::string bestand_openen() override;
+  void koppelstand(Koppelfase fase, const std::string& tekst) override;
+  void titel_koppeling(const std::string& tekst) override;
+  bool vraag(const std::string& tekst) override;
+
+  // Opens the Wait/Call dialog for a link by cable or over the network
+  // (Speelweg::kabel or Speelweg::modem). It stays the window's until it
+  // closes.
+  KoppelDialoog* koppelen(Speelweg weg);
+  KoppelDialoog* koppeldialoog() const { return koppeldialoog_; }
 
   // OptiesDoel
   bool toolbar_zichtbaar() const override;
@@ -99,9 +110,11 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   int letters_top() const override { return 750 + verschuiving_; }
   void verschuif_bord(int dy) override;
   QString resolutie() const override;
-  SerielePoort& MSComm1() override { return MSComm1_; }
+  Poortinstellingen& MSComm1() override { return partij_.poort; }
   Niveau niveau() const override { return partij_.niveaus.niveau(); }
   void zet_niveau(Niveau niveau) override { partij_.niveaus.zet_niveau(niveau); }
+  Speelweg speelweg() const override;
+  void kies_speelweg(Speelweg weg) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -172,6 +185,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   int statusbalk_hoogte() const;
   QAction* menu_actie(Menu m) const;
   QString kies_bestand(bool opslaan);
+  // The commands that are not available while linked follow the link.
+  void koppelmenus();
 
   // Commands of the menus and the popup.
   void cmd_toolbar(bool aangevinkt);
@@ -184,7 +199,11 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   int verschuiving_ = 0;  // twips the board lies below its place with the toolbar shown
   bool toolbar_boven_ = true;
   bool statusbar_boven_ = false;
-  SerielePoort MSComm1_;
+  QString titel_ = QStringLiteral("Ruitbord '98 - [Untitled]");  // the file's part of the title
+  QString titel_koppeling_;                                   // the link's part
+  bool starten_aan_ = true;  // Demo > Start as the demo leaves it
+  Speelweg speelweg_ = Speelweg::modem;  // the way of the last link
+  QPointer<KoppelDialoog> koppeldialoog_;
 };
 
 }  // namespace ruitbord

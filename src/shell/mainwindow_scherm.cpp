@@ -8,6 +8,7 @@
 #include "shell/achtergrond.h"
 #include "shell/captured_pieces_window.h"
 #include "shell/demosnelheid_dialoog.h"
+#include "shell/koppel_dialoog.h"
 #include "shell/mainwindow.h"
 #include "shell/meldingsdoos.h"
 #include "shell/movelist_window.h"
@@ -32,7 +33,8 @@ void MainWindow::melding(const std::string& tekst) {
     dialogen_.melding(q(tekst));
     return;
   }
-  toon_melding(this, q(tekst));
+  // Over the Wait/Call dialog while it is open, so that it stays in view.
+  toon_melding(koppeldialoog_ && koppeldialoog_->isVisible() ? static_cast<QWidget*>(koppeldialoog_) : this, q(tekst));
 }
 
 void MainWindow::piep() { QApplication::beep(); }
@@ -43,7 +45,10 @@ void MainWindow::zetlijst_naar_voren() { Form7->raise(); }
 void MainWindow::teller(int index, int waarde) { Form6->teller(index, waarde); }
 void MainWindow::movefr_opschrift(const std::string& tekst) { movefr->setText(q(tekst)); }
 void MainWindow::spoor(const std::string& tekst) { achtergrond->spoor(q(tekst)); }
-void MainWindow::titel(const std::string& tekst) { setWindowTitle(q(tekst)); }
+void MainWindow::titel(const std::string& tekst) {
+  titel_ = q(tekst);
+  setWindowTitle(titel_ + titel_koppeling_);
+}
 
 QAction* MainWindow::menu_actie(Menu m) const {
   switch (m) {
@@ -55,7 +60,12 @@ QAction* MainWindow::menu_actie(Menu m) const {
   return nullptr;
 }
 
+// Demo > Start stays off while linked.
 void MainWindow::menu_aan(Menu m, bool aan) {
+  if (m == Menu::starten) {
+    starten_aan_ = aan;
+    aan = aan && !partij_.koppeling.gekoppeld();
+  }
   if (QAction* a = menu_actie(m)) a->setEnabled(aan);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The program's message box: the text, one OK button and the title
+// The program's message box: the text, one OK button (or Yes and No) and the title
 // "Ruitbord '98", wide enough that the window manager shows the whole
 // title.
 #include <QString>
@@ -10,5 +10,7 @@ namespace ruitbord {
 
 // Shows the box over `ouder` and returns when it is closed.
 void toon_melding(QWidget* ouder, const QString& tekst);
+// The same box with Yes and No, Yes first; true for Yes. Closing it is No.
+bool toon_vraag(QWidget* ouder, const QString& tekst);
 
 }  // namespace ruitbord

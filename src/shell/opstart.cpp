@@ -12,6 +12,7 @@
 
 #include "shell/achtergrond.h"
 #include "shell/fontconfig_vooraf.h"
+#include "shell/koppel_dialoog.h"
 #include "shell/mainwindow.h"
 #include "shell/splash_venster.h"
 #include "shell/voorbereiding.h"
@@ -83,12 +84,31 @@ Opstart::Opstart(const QString& programmamap, Opdracht opdracht) : opdracht_(std
 
 Opstart::~Opstart() = default;
 
-// What the command line asks for, once the main window is up.
+// What the command line asks for, once the main window is up. Waiting and
+// calling go over the network, in the Wait/Call dialog.
 void Opstart::uitvoeren() {
-  if (opdracht_.soort == Opdracht::Soort::bestand) {
-    std::error_code fout;
-    const auto pad = std::filesystem::absolute(opdracht_.bestand, fout);
-    hoofd_->partij().bestanden.openen(fout ? opdracht_.bestand : pad.string());
+  switch (opdracht_.soort) {
+    case Opdracht::Soort::gewoon:
+      break;
+    case Opdracht::Soort::bestand: {
+      std::error_code fout;
+      const auto pad = std::filesystem::absolute(opdracht_.bestand, fout);
+      hoofd_->partij().bestanden.openen(fout ? opdracht_.bestand : pad.string());
+      break;
+    }
+    case Opdracht::Soort::wachten:
+      hoofd_->koppelen(Speelweg::modem)->wachten(opdracht_.poort, opdracht_.code);
+      break;
+    case Opdracht::Soort::bellen: {
+      // An IPv6 address takes brackets before its port.
+      std::string adres = opdracht_.host;
+      if (opdracht_.poort) {
+        if (adres.find(':') != std::string::npos) adres = "[" + adres + "]";
+        adres += ":" + std::to_string(*opdracht_.poort);
+      }
+      hoofd_->koppelen(Speelweg::modem)->bellen(adres, opdracht_.code.value_or(""));
+      break;
+    }
   }
 }
 

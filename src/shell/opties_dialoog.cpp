@@ -24,7 +24,6 @@ constexpr int kVerschuiving = 720;  // the board's move for the toolbar, in twip
 constexpr int kBordBoven = 750;     // letters label top with the toolbar at the top
 
 const QStringList kBaudrates = {"300", "1200", "2400", "9600", "Higher than 9600"};
-const QStringList kPoorten = {"COMM 1", "COMM 2", "COMM 3", "COMM 4"};
 const QStringList kDatabits = {"6", "7", "8"};
 const QStringList kStopbits = {"1", "2"};
 const QStringList kEcho = {"Yes", "No"};
@@ -114,8 +113,6 @@ void OptiesDialoog::bouw_multi(QWidget* tab) {
   een_computer_ = new QRadioButton(QStringLiteral("With one computer"));
   een_computer_->setObjectName("een_computer");
   for (QRadioButton* knop : {via_kabel_, via_modem_, via_email_, een_computer_}) l->addWidget(knop);
-  via_kabel_->setEnabled(false);
-  via_modem_->setEnabled(false);
   via_email_->setEnabled(false);
   l->addStretch();
 }
@@ -206,8 +203,8 @@ void OptiesDialoog::voorbereiden() {
   centreer(this);
   // 2. The resolution as the captured pieces window holds it.
   resolutie_->setText(doel_.resolutie());
-  // 3.
-  een_computer_->setChecked(true);
+  // 3. How this computer plays now.
+  knop_van(doel_.speelweg())->setChecked(true);
   const Niveau niveau = doel_.niveau();
   (niveau == Niveau::Easy ? easy_ : niveau == Niveau::Hard ? hard_ : medium_)->setChecked(true);
   // 4.
@@ -217,7 +214,11 @@ void OptiesDialoog::voorbereiden() {
   uitlijning_statusbar_->setEditText(QStringLiteral("Alignment"));
   // 6.
   vul(baudrate_, kBaudrates);
-  vul(poort_, kPoorten);
+  // COMM 1 to COMM 4, then the serial ports this machine has.
+  poorten_ = seriele_poorten();
+  QStringList poortnamen;
+  for (const Poortkeuze& k : poorten_) poortnamen << QString::fromStdString(k.naam);
+  vul(poort_, poortnamen);
   vul(databits_, kDatabits);
   vul(stopbits_, kStopbits);
   vul(echo_, kEcho);
@@ -225,11 +226,15 @@ void OptiesDialoog::voorbereiden() {
   vul(uitlijning_statusbar_, kUitlijning);
   vul(uitlijning_toolbar_, kUitlijning);
   // 7. The serial-link selections from its settings.
-  const SerielePoort& poort = doel_.MSComm1();
-  const QString& s = poort.Settings;
+  const Poortinstellingen& poort = doel_.MSComm1();
+  const QString s = QString::fromStdString(poort.Settings);
   flow_->setCurrentIndex(poort.Handshaking >= 0 && poort.Handshaking < kFlow.size() ? poort.Handshaking : -1);
   echo_->setCurrentIndex(s.contains('n') ? 1 : 0);
-  poort_->setCurrentIndex(poort.CommPort >= 1 && poort.CommPort <= kPoorten.size() ? poort.CommPort - 1 : -1);
+  int gekozen = -1;
+  const std::string apparaat = apparaat_van(poort);
+  for (std::size_t i = 0; i < poorten_.size(); ++i)
+    if (gekozen < 0 && poorten_[i].apparaat == apparaat) gekozen = static_cast<int>(i);
+  poort_->setCurrentIndex(gekozen);
   int baud = -1;
   for (int i = 0; i < 4; ++i)
     if (s.contains(kBaudrates[i])) baud = i;
@@ -273,17 +278,44 @@ void OptiesDialoog::ok() {
   // 6. The serial-link settings.
   static const QStringList rates = {"300", "1200", "2400", "9600", "9600"};
   static const QStringList letters = {"y", "n"};
-  SerielePoort& poort = doel_.MSComm1();
-  poort.Settings = item_of_leeg(rates, baudrate_->currentIndex()) + ',' +
-                   item_of_leeg(letters, echo_->currentIndex()) + ',' +
-                   item_of_leeg(kDatabits, databits_->currentIndex()) + ',' +
-                   item_of_leeg(kStopbits, stopbits_->currentIndex());
-  if (poort_->currentIndex() >= 0) poort.CommPort = poort_->currentIndex() + 1;
+  Poortinstellingen& poort = doel_.MSComm1();
+  poort.Settings = (item_of_leeg(rates, baudrate_->currentIndex()) + ',' +
+                    item_of_leeg(letters, echo_->currentIndex()) + ',' +
+                    item_of_leeg(kDatabits, databits_->currentIndex()) + ',' +
+                    item_of_leeg(kStopbits, stopbits_->currentIndex()))
+                       .toStdString();
+  // The first four are COMM 1 to COMM 4; a port after them goes by its device.
+  if (const int i = poort_->currentIndex(); i >= 0 && i < static_cast<int>(poorten_.size())) {
+    if (i < 4) {
+      poort.CommPort = i + 1;
+      poort.Apparaat.clear();
+    } else {
+      poort.Apparaat = poorten_[static_cast<std::size_t>(i)].apparaat;
+    }
+  }
   if (flow_->currentIndex() >= 0) poort.Handshaking = flow_->currentIndex();
   // The opponent plays at the level chosen.
   doel_.zet_niveau(moeilijkheid());
   // 7.
   accept();
+  // Then the way of playing, once this dialog is gone: a link opens the
+  // Wait/Call dialog.
+  doel_.kies_speelweg(speelweg());
+}
+
+Speelweg OptiesDialoog::speelweg() const {
+  if (via_kabel_->isChecked()) return Speelweg::kabel;
+  if (via_modem_->isChecked()) return Speelweg::modem;
+  return Speelweg::een_computer;
+}
+
+QRadioButton* OptiesDialoog::knop_van(Speelweg weg) const {
+  switch (weg) {
+    case Speelweg::kabel: return via_kabel_;
+    case Speelweg::modem: return via_modem_;
+    case Speelweg::een_computer: break;
+  }
+  return een_computer_;
 }
 
 }  // namespace ruitbord

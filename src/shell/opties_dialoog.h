@@ -1,6 +1,9 @@
 #pragma once
 // Form2, "Options".
 #include <QDialog>
+#include <vector>
+
+#include "game/poortinstellingen.h"
 
 #include "shell/opties_doel.h"
 
@@ -22,6 +25,8 @@ class OptiesDialoog : public QDialog {
   // The difficulty button that is selected: the current level when the
   // dialog opens; "OK" applies it.
   Niveau moeilijkheid() const;
+  // The way of playing that is selected on the "Multi player game" tab.
+  Speelweg speelweg() const;
 
  private:
   void bouw_multi(QWidget* tab);
@@ -30,6 +35,7 @@ class OptiesDialoog : public QDialog {
   void bouw_modem(QWidget* tab);
   void voorbereiden();  // the opening steps
   void ok();            // the "OK" steps
+  QRadioButton* knop_van(Speelweg weg) const;
 
   OptiesDoel& doel_;
   QTabWidget* tabs_;
@@ -51,6 +57,7 @@ class OptiesDialoog : public QDialog {
   QComboBox* stopbits_;
   QComboBox* echo_;
   QComboBox* flow_;
+  std::vector<Poortkeuze> poorten_;  // the Commport list's ports
 };
 
 }  // namespace ruitbord

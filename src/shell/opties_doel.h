@@ -3,7 +3,8 @@
 #include <QString>
 
 #include "game/niveaus.h"
-#include "shell/seriele_poort.h"
+#include "game/poortinstellingen.h"
+#include "shell/speelweg.h"
 
 namespace ruitbord {
 
@@ -26,10 +27,16 @@ class OptiesDoel {
   virtual void verschuif_bord(int dy) = 0;
   // Form6's Label1, such as "1024x768".
   virtual QString resolutie() const = 0;
-  virtual SerielePoort& MSComm1() = 0;
+  // The serial-port settings of the "Modem preferences" tab.
+  virtual Poortinstellingen& MSComm1() = 0;
   // The computer opponent's level of play.
   virtual Niveau niveau() const = 0;
   virtual void zet_niveau(Niveau niveau) = 0;
+  // How this computer plays now: the way the "Multi player game" tab opens
+  // with. "OK" hands the way chosen to kies_speelweg, also when it is the
+  // same one (a link that broke is made again).
+  virtual Speelweg speelweg() const = 0;
+  virtual void kies_speelweg(Speelweg weg) = 0;
 };
 
 }  // namespace ruitbord

@@ -24,7 +24,7 @@ struct NepDoel : OptiesDoel {
   bool toolbar_boven_ = true, statusbar_boven_ = false;
   int top = 750;
   QString res = QStringLiteral("1024x768");
-  SerielePoort poort;
+  Poortinstellingen poort;
   std::vector<int> schuiven;           // every board move, in twips
   std::vector<std::string> wijzigingen;  // every setter call, in order
 
@@ -43,12 +43,19 @@ struct NepDoel : OptiesDoel {
     wijzigingen.push_back("bord");
   }
   QString resolutie() const override { return res; }
-  SerielePoort& MSComm1() override { return poort; }
+  Poortinstellingen& MSComm1() override { return poort; }
   Niveau niveau_ = Niveau::Medium;
   Niveau niveau() const override { return niveau_; }
   void zet_niveau(Niveau n) override {
     niveau_ = n;
     wijzigingen.push_back("niveau");
+  }
+  Speelweg weg = Speelweg::een_computer;
+  std::vector<Speelweg> gekozen;  // every way OK handed over
+  Speelweg speelweg() const override { return weg; }
+  void kies_speelweg(Speelweg w) override {
+    gekozen.push_back(w);
+    wijzigingen.push_back("speelweg");
   }
 };
 
@@ -84,8 +91,9 @@ TEST(Opties, OpensWithTheWindowsState) {
     EXPECT_TRUE(kind<QRadioButton>(d, "een_computer")->isChecked());
     EXPECT_TRUE(kind<QRadioButton>(d, "medium")->isChecked());
     EXPECT_EQ(d.moeilijkheid(), Niveau::Medium);
-    for (const char* uit : {"via_kabel", "via_modem", "via_email"})
-      EXPECT_FALSE(kind<QRadioButton>(d, uit)->isEnabled()) << uit;
+    for (const char* aan : {"via_kabel", "via_modem", "een_computer"})
+      EXPECT_TRUE(kind<QRadioButton>(d, aan)->isEnabled()) << aan;
+    EXPECT_FALSE(kind<QRadioButton>(d, "via_email")->isEnabled());
     EXPECT_TRUE(kind<QCheckBox>(d, "toon_toolbar")->isChecked());
     EXPECT_FALSE(kind<QCheckBox>(d, "toon_statusbar")->isChecked());
     auto* tb = kind<QComboBox>(d, "uitlijning_toolbar");
@@ -110,7 +118,7 @@ class OptiesSerieel : public testing::TestWithParam<SerieelOpen> {};
 TEST_P(OptiesSerieel, SelectionsFollowTheSettings) {
   const SerieelOpen& c = GetParam();
   NepDoel doel;
-  doel.poort = {c.port, c.handshaking, QString::fromLatin1(c.settings)};
+  doel.poort = {c.port, c.handshaking, c.settings, ""};
   bedien(doel, [&](OptiesDialoog& d) {
     EXPECT_EQ(kind<QComboBox>(d, "baudrate")->currentText(), c.baud);
     EXPECT_EQ(kind<QComboBox>(d, "poort")->currentText(), c.commport);
@@ -211,7 +219,7 @@ TEST(Opties, OkAppliesInOrder) {
     klik(d, "ok");
   });
   const std::vector<std::string> volgorde = {"toolbar", "statusbar", "statusbar_boven", "toolbar_boven",
-                                            "niveau"};
+                                            "niveau", "speelweg"};
   EXPECT_EQ(doel.wijzigingen, volgorde);
   EXPECT_TRUE(doel.statusbar_boven_);
 }
@@ -287,6 +295,55 @@ TEST(Opties, CancelAndCloseBoxApplyNothing) {
     EXPECT_EQ(doel.poort.CommPort, voor.poort.CommPort);
     EXPECT_EQ(doel.poort.Handshaking, voor.poort.Handshaking);
   }
+}
+
+// The tab opens with the way this computer plays; OK hands over the way
+// chosen, Cancel none.
+TEST(Opties, TheMultiPlayerTabOpensWithTheCurrentWayAndOkHandsOverTheChoice) {
+  struct Geval {
+    Speelweg nu;
+    const char* geselecteerd;
+    const char* klik;  // the button clicked before OK
+    Speelweg gekozen;
+  };
+  for (const Geval& g : {Geval{Speelweg::een_computer, "een_computer", "via_modem", Speelweg::modem},
+                         Geval{Speelweg::modem, "via_modem", "een_computer", Speelweg::een_computer},
+                         Geval{Speelweg::kabel, "via_kabel", "via_kabel", Speelweg::kabel},
+                         Geval{Speelweg::een_computer, "een_computer", "via_kabel", Speelweg::kabel}}) {
+    SCOPED_TRACE(g.geselecteerd);
+    NepDoel doel;
+    doel.weg = g.nu;
+    bedien(doel, [&](OptiesDialoog& d) {
+      EXPECT_TRUE(kind<QRadioButton>(d, g.geselecteerd)->isChecked());
+      kind<QRadioButton>(d, g.klik)->click();
+      EXPECT_EQ(d.speelweg(), g.gekozen);
+      klik(d, "ok");
+    });
+    EXPECT_EQ(doel.gekozen, std::vector<Speelweg>{g.gekozen});
+    bedien(doel, [&](OptiesDialoog& d) {
+      kind<QRadioButton>(d, "via_modem")->click();
+      klik(d, "annuleren");
+    });
+    EXPECT_EQ(doel.gekozen.size(), 1u);
+  }
+}
+
+// COMM 1 to COMM 4 are /dev/ttyS0 to /dev/ttyS3; a port set by its device
+// opens selected when the machine has it, and COMM n clears the device.
+TEST(Opties, TheCommportListOffersTheFirstFourPortsAndThoseThatArePresent) {
+  NepDoel doel;
+  doel.poort.Apparaat = "/dev/ttyS2";
+  bedien(doel, [](OptiesDialoog& d) {
+    auto* poort = kind<QComboBox>(d, "poort");
+    ASSERT_GE(poort->count(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(poort->itemText(i), QStringLiteral("COMM %1").arg(i + 1));
+    EXPECT_EQ(poort->currentText(), "COMM 3");
+    poort->setCurrentIndex(1);
+    klik(d, "ok");
+  });
+  EXPECT_EQ(doel.poort.CommPort, 2);
+  EXPECT_EQ(doel.poort.Apparaat, "");
+  EXPECT_EQ(apparaat_van(doel.poort), "/dev/ttyS1");
 }
 
 TEST(Opties, TheLevelOpensAsSetAndOkAppliesIt) {

@@ -1,0 +1,82 @@
+// The main window's side of the link to another computer: the Wait/Call
+// dialog, the title, the offers of the other computer and the commands
+// that wait while linked.
+#include <QAction>
+#include <QToolBar>
+
+#include "shell/koppel_dialoog.h"
+#include "shell/mainwindow.h"
+#include "shell/meldingsdoos.h"
+
+namespace ruitbord {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+Speelweg MainWindow::speelweg() const {
+  return partij_.koppeling.fase() == Koppelfase::los ? Speelweg::een_computer : speelweg_;
+}
+
+// "OK" in Options. A link that is being made or is up stays as it is when
+// its way is chosen again; one that broke is made again.
+void MainWindow::kies_speelweg(Speelweg weg) {
+  const Koppelfase fase = partij_.koppeling.fase();
+  switch (weg) {
+    case Speelweg::een_computer:
+      if (fase != Koppelfase::los) partij_.koppelaar.stoppen();
+      return;
+    case Speelweg::kabel:
+    case Speelweg::modem:
+      if (fase != Koppelfase::los && fase != Koppelfase::verbroken) {
+        if (weg == speelweg_) return;
+        partij_.koppelaar.stoppen();  // the other way ends first
+      }
+      koppelen(weg);
+      return;
+  }
+}
+
+KoppelDialoog* MainWindow::koppelen(Speelweg weg) {
+  if (koppeldialoog_) koppeldialoog_->close();
+  speelweg_ = weg;
+  auto* dialoog = new KoppelDialoog(weg, partij_.koppelaar, partij_.poort, this);
+  dialoog->setAttribute(Qt::WA_DeleteOnClose);
+  koppeldialoog_ = dialoog;
+  dialoog->show();
+  dialoog->raise();
+  dialoog->activateWindow();
+  return dialoog;
+}
+
+void MainWindow::koppelstand(Koppelfase fase, const std::string& tekst) {
+  koppelmenus();
+  if (koppeldialoog_ && koppeldialoog_->isVisible()) {
+    koppeldialoog_->stand(fase, tekst);
+    return;
+  }
+  // "With one computer" ended the link.
+  if (fase == Koppelfase::los && !tekst.empty()) bericht(tekst);
+}
+
+void MainWindow::titel_koppeling(const std::string& tekst) {
+  titel_koppeling_ = q(tekst);
+  setWindowTitle(titel_ + titel_koppeling_);
+}
+
+bool MainWindow::vraag(const std::string& tekst) {
+  if (dialogen_.vraag) return dialogen_.vraag(q(tekst));
+  return toon_vraag(this, q(tekst));
+}
+
+// Open, the demo and the game modes belong to one computer; the game
+// refuses them while linked, and their menu entries and buttons are off.
+void MainWindow::koppelmenus() {
+  const bool vrij = !partij_.koppeling.gekoppeld();
+  for (QAction* a : {open, een, multi}) a->setEnabled(vrij);
+  starten->setEnabled(vrij && starten_aan_);
+  for (const char* knop : {"Open", "Demo", "Single", "Multi"})
+    if (auto* a = Toolbar1->findChild<QAction*>(QLatin1String(knop), Qt::FindDirectChildrenOnly)) a->setEnabled(vrij);
+}
+
+}  // namespace ruitbord
