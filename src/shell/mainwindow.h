@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/partij.h"
 #include "game/scherm.h"
@@ -64,6 +65,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
     std::function<void(const QString&)> melding;
     std::function<void()> einde;
     std::function<bool(const QString&)> vraag = {};
+    // The other player's e-mail address; nothing for Cancel.
+    std::function<std::optional<QString>()> adres = {};
   };
   void vervang_dialogen(Dialogen dialogen) { dialogen_ = std::move(dialogen); }
   const Dialogen& dialogen() const { return dialogen_; }
@@ -187,6 +190,10 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QString kies_bestand(bool opslaan);
   // The commands that are not available while linked follow the link.
   void koppelmenus();
+  // "Via e-mail": the game's file and the other player's address, then
+  // e-mail play begins. Cancel in either dialog changes nothing.
+  void per_post();
+  std::optional<QString> vraag_adres();
 
   // Commands of the menus and the popup.
   void cmd_toolbar(bool aangevinkt);

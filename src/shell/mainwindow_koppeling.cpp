@@ -15,6 +15,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 Speelweg MainWindow::speelweg() const {
+  if (partij_.post.actief()) return Speelweg::email;
   return partij_.koppeling.fase() == Koppelfase::los ? Speelweg::een_computer : speelweg_;
 }
 
@@ -22,9 +23,19 @@ Speelweg MainWindow::speelweg() const {
 // its way is chosen again; one that broke is made again.
 void MainWindow::kies_speelweg(Speelweg weg) {
   const Koppelfase fase = partij_.koppeling.fase();
+  if (weg != Speelweg::email && partij_.post.actief()) {
+    partij_.post.stoppen();
+    titel_koppeling("");
+    bericht("E-mail play has ended");
+  }
   switch (weg) {
     case Speelweg::een_computer:
       if (fase != Koppelfase::los) partij_.koppelaar.stoppen();
+      return;
+    case Speelweg::email:
+      if (partij_.post.actief()) return;
+      if (fase != Koppelfase::los) partij_.koppelaar.stoppen();
+      per_post();
       return;
     case Speelweg::kabel:
     case Speelweg::modem:

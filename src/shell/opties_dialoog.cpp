@@ -113,7 +113,6 @@ void OptiesDialoog::bouw_multi(QWidget* tab) {
   een_computer_ = new QRadioButton(QStringLiteral("With one computer"));
   een_computer_->setObjectName("een_computer");
   for (QRadioButton* knop : {via_kabel_, via_modem_, via_email_, een_computer_}) l->addWidget(knop);
-  via_email_->setEnabled(false);
   l->addStretch();
 }
 
@@ -306,6 +305,7 @@ void OptiesDialoog::ok() {
 Speelweg OptiesDialoog::speelweg() const {
   if (via_kabel_->isChecked()) return Speelweg::kabel;
   if (via_modem_->isChecked()) return Speelweg::modem;
+  if (via_email_->isChecked()) return Speelweg::email;
   return Speelweg::een_computer;
 }
 
@@ -313,6 +313,7 @@ QRadioButton* OptiesDialoog::knop_van(Speelweg weg) const {
   switch (weg) {
     case Speelweg::kabel: return via_kabel_;
     case Speelweg::modem: return via_modem_;
+    case Speelweg::email: return via_email_;
     case Speelweg::een_computer: break;
   }
   return een_computer_;

@@ -91,9 +91,8 @@ TEST(Opties, OpensWithTheWindowsState) {
     EXPECT_TRUE(kind<QRadioButton>(d, "een_computer")->isChecked());
     EXPECT_TRUE(kind<QRadioButton>(d, "medium")->isChecked());
     EXPECT_EQ(d.moeilijkheid(), Niveau::Medium);
-    for (const char* aan : {"via_kabel", "via_modem", "een_computer"})
+    for (const char* aan : {"via_kabel", "via_modem", "via_email", "een_computer"})
       EXPECT_TRUE(kind<QRadioButton>(d, aan)->isEnabled()) << aan;
-    EXPECT_FALSE(kind<QRadioButton>(d, "via_email")->isEnabled());
     EXPECT_TRUE(kind<QCheckBox>(d, "toon_toolbar")->isChecked());
     EXPECT_FALSE(kind<QCheckBox>(d, "toon_statusbar")->isChecked());
     auto* tb = kind<QComboBox>(d, "uitlijning_toolbar");
@@ -309,7 +308,9 @@ TEST(Opties, TheMultiPlayerTabOpensWithTheCurrentWayAndOkHandsOverTheChoice) {
   for (const Geval& g : {Geval{Speelweg::een_computer, "een_computer", "via_modem", Speelweg::modem},
                          Geval{Speelweg::modem, "via_modem", "een_computer", Speelweg::een_computer},
                          Geval{Speelweg::kabel, "via_kabel", "via_kabel", Speelweg::kabel},
-                         Geval{Speelweg::een_computer, "een_computer", "via_kabel", Speelweg::kabel}}) {
+                         Geval{Speelweg::een_computer, "een_computer", "via_kabel", Speelweg::kabel},
+                         Geval{Speelweg::email, "via_email", "een_computer", Speelweg::een_computer},
+                         Geval{Speelweg::een_computer, "een_computer", "via_email", Speelweg::email}}) {
     SCOPED_TRACE(g.geselecteerd);
     NepDoel doel;
     doel.weg = g.nu;
