@@ -32,7 +32,7 @@ std::string Correspondentie::beginnen(const std::string& bestand, const std::str
   std::error_code fout;
   const auto pad = std::filesystem::absolute(bestand, fout);
   if (fout || bestand.empty()) return "There is no file to keep the game in.";
-  if (!bestanden_.bewaren(pad.string(), true)) return "The game could not be saved.";
+  if (!bestanden_.bewaren(pad.string(), true)) return kNietBewaard;
   actief_ = true;
   kant_ = kant_van(s.beurt);
   bestand_ = pad.string();
@@ -83,9 +83,15 @@ void Correspondentie::versturen(const std::string& zet) {
 
 void Correspondentie::spel_geopend() {
   if (!actief_) return;
-  if (verzonden_ && !volgt_op(*verzonden_, s.bord, andere(kant_)))
+  if (verzonden_ && !volgt_op(*verzonden_, s.bord, andere(kant_))) {
+    // The user decides; this game's own file keeps the game as it was sent
+    // until a move is made.
     scherm_.melding("This game does not follow from the one you sent by one move of " +
                     naam_van(andere(kant_)) + ". It may be another game, or a file that was changed.");
+  } else {
+    // The game goes on in its own file, not in the attachment.
+    bestanden_.bewaren(bestand_, true);
+  }
   // A file with the other side still to move (a new game after this side's
   // king was taken) is what their next file follows from.
   if (kant_van(s.beurt) != kant_) verzonden_ = s.bord;

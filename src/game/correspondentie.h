@@ -27,7 +27,10 @@ class Correspondentie {
   // saves) and the other player's address, which may be empty. This
   // computer plays the side to move; the game becomes a two-player game.
   // "" when it began, otherwise why not.
+  // A file that cannot be written has been reported already; its reason
+  // is kNietBewaard.
   std::string beginnen(const std::string& bestand, const std::string& adres);
+  static constexpr const char* kNietBewaard = "The game could not be saved.";
   // Back to one computer.
   void stoppen();
 
@@ -41,7 +44,8 @@ class Correspondentie {
   // This computer's click handler placed van -> naar, or it castled.
   void zet_gedaan(int van, int naar);
   void rokade_gedaan();
-  // A game file was opened.
+  // A game file was opened. One that follows is kept in this game's file
+  // at once, which becomes the game's file again.
   void spel_geopend();
 
   // Whether an address may go to the mail program: one "@", no blanks and

@@ -10,58 +10,13 @@
 #include <vector>
 
 #include "records/spelbestand_io.h"
+#include "support/postkamer.h"
 #include "support/recorder.h"
 
 namespace ruitbord::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// xdg-email as the tests see it: a script first on PATH. Each message it is
-// given leaves its arguments (one a line) and a copy of the attached file in
-// the post folder. A file "uitslag" there holds the exit status to give.
-class Postkamer {
- public:
-  Postkamer() : oud_pad_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-    fs::create_directories(bin());
-    fs::create_directories(post());
-    const fs::path script = bin() / "xdg-email";
-    std::ofstream(script) << "#!/bin/sh\n"
-                             "post='" << post().string() << "'\n"
-                             "n=$(ls \"$post\" | grep -c '\\.args$')\n"
-                             "printf '%s\\n' \"$@\" > \"$post/$n.args\"\n"
-                             "while [ $# -gt 0 ]; do\n"
-                             "  [ \"$1\" = --attach ] && cp \"$2\" \"$post/$n.rb2\"\n"
-                             "  shift\n"
-                             "done\n"
-                             "[ -f \"$post/uitslag\" ] && exit \"$(cat \"$post/uitslag\")\"\n"
-                             "exit 0\n";
-    fs::permissions(script, fs::perms::owner_all);
-    setenv("PATH", (bin().string() + ":" + oud_pad_).c_str(), 1);
-  }
-  ~Postkamer() { setenv("PATH", oud_pad_.c_str(), 1); }
-
-  fs::path post() const { return map_.pad() / "post"; }
-  // The arguments of message n (0, 1, …), and its attachment.
-  std::vector<std::string> argumenten(int n) const {
-    std::vector<std::string> regels;
-    std::ifstream in(post() / (std::to_string(n) + ".args"));
-    for (std::string r; std::getline(in, r);) regels.push_back(r);
-    return regels;
-  }
-  fs::path bijlage(int n) const { return post() / (std::to_string(n) + ".rb2"); }
-  int berichten() const {
-    int n = 0;
-    while (fs::exists(post() / (std::to_string(n) + ".args"))) ++n;
-    return n;
-  }
-  void mislukt(int uitslag) { std::ofstream(post() / "uitslag") << uitslag; }
-
- private:
-  fs::path bin() const { return map_.pad() / "bin"; }
-  TijdelijkeMap map_;
-  std::string oud_pad_;
-};
 
 // What a game file holds on a square.
 std::string op(const fs::path& bestand, int veld) {
@@ -140,6 +95,9 @@ TEST_F(Post, AGameOfAFewMovesBetweenTwoHomeFolders) {
   EXPECT_EQ(op(postkamer.bijlage(8), 21), "koningw");
 
   zwart.open(postkamer.bijlage(8));
+  // What was received is kept in the player's own file, under its name.
+  EXPECT_EQ(zwart.scherm().titel_tekst, "Ruitbord '98 - [partij.rb2]");
+  EXPECT_EQ(op(zwart.bestand(), 21), "koningw");
   EXPECT_TRUE(wit.scherm().meldingen.empty());
   EXPECT_TRUE(zwart.scherm().meldingen.empty());
   EXPECT_EQ(zwart.s().bord, wit.s().bord);
@@ -166,8 +124,10 @@ TEST_F(Post, AFileThatDoesNotFollowFromTheOneSentOpensWithAWarning) {
   EXPECT_EQ(wit.scherm().laatste_melding(),
             "This game does not follow from the one you sent by one move of Black. "
             "It may be another game, or a file that was changed.");
-  // The user decides: the file is on the board.
+  // The user decides: the file is on the board, and White's own file still
+  // holds the game as it was sent.
   EXPECT_EQ(wit.s().bord[45], "pionz4");
+  EXPECT_EQ(op(wit.bestand(), 47), "pionz4");
 }
 
 TEST_F(Post, WithoutAWorkingMailProgramTheFileIsKeptAndItsPathShown) {
