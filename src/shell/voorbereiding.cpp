@@ -14,18 +14,29 @@ namespace ruitbord {
 
 namespace {
 
+struct Zijde {
+  int zijde;
+  qreal dpr;
+  bool zwarte_velden;  // the board's: its black squares hold pieces too
+  bool operator==(const Zijde& z) const { return zijde == z.zijde && dpr == z.dpr; }
+};
+
 // The side lengths of the picture squares, each once, the captured pieces
-// window's first: it is shown first.
-std::vector<std::pair<int, qreal>> zijden(MainWindow& hoofd) {
+// window's first: it is shown first. That window shows every piece on a
+// white square.
+std::vector<Zijde> zijden(MainWindow& hoofd) {
   QList<Plaatjevak*> vakken;
   if (const auto* geslagen = hoofd.findChild<CapturedPiecesWindow*>(QStringLiteral("Form6")))
     vakken = geslagen->findChildren<Plaatjevak*>();
   vakken += hoofd.findChildren<Plaatjevak*>();
-  std::vector<std::pair<int, qreal>> gevonden;
+  std::vector<Zijde> gevonden;
   for (const Plaatjevak* vak : vakken) {
-    const std::pair<int, qreal> zijde(std::min(vak->width(), vak->height()), vak->devicePixelRatioF());
-    if (zijde.first > 0 && std::find(gevonden.begin(), gevonden.end(), zijde) == gevonden.end())
-      gevonden.push_back(zijde);
+    const Zijde z{std::min(vak->width(), vak->height()), vak->devicePixelRatioF(),
+                  qobject_cast<const Tegel*>(vak) != nullptr};
+    if (z.zijde <= 0) continue;
+    const auto it = std::find(gevonden.begin(), gevonden.end(), z);
+    if (it == gevonden.end()) gevonden.push_back(z);
+    else it->zwarte_velden = it->zwarte_velden || z.zwarte_velden;
   }
   return gevonden;
 }
@@ -35,11 +46,12 @@ std::vector<std::pair<int, qreal>> zijden(MainWindow& hoofd) {
 Voorbereiding::Voorbereiding(MainWindow& hoofd) {
   constexpr std::array<Soort, 6> soorten = {Soort::pion, Soort::paard, Soort::loper,
                                            Soort::toren, Soort::koning, Soort::koningin};
-  for (const auto& [zijde, ratio] : zijden(hoofd)) {
+  for (const auto& [zijde, ratio, zwarte_velden] : zijden(hoofd)) {
     for (const Soort stuk : soorten) {
       // A white piece is drawn once for both square colours.
       lagen_.push_back({stuk, true, false, zijde, ratio, QImage()});
-      for (const bool op_zwart : {false, true}) lagen_.push_back({stuk, false, op_zwart, zijde, ratio, QImage()});
+      lagen_.push_back({stuk, false, false, zijde, ratio, QImage()});
+      if (zwarte_velden) lagen_.push_back({stuk, false, true, zijde, ratio, QImage()});
     }
   }
 }
