@@ -27,13 +27,4 @@ bool Tegenstander::reikt(int i, Kleur kleur, int doel) const {
          (kaart_.is(i, b.koning) && in_patroon(i, koning, doel));
 }
 
-std::optional<int> Tegenstander::eerste_doel(int i, std::span<const int> offsets, unsigned doel,
-                                             bool alleen_velden) const {
-  for (int o : offsets) {
-    const int x = i + o;
-    if (kaart_.is(x, doel) && (!alleen_velden || is_veld(x))) return x;
-  }
-  return std::nullopt;
-}
-
 }  // namespace ruitbord
