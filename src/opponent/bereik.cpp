@@ -18,6 +18,8 @@ constexpr Bereik kZwart{kenmerk::pionz,  kenmerk::paardz,    kenmerk::loperz, ke
 
 bool Tegenstander::reikt(int i, Kleur kleur, int doel) const {
   using namespace patroon;
+  // Most numbers hold no piece of that colour: one test settles them.
+  if (!kaart_.is(i, kleur == Kleur::wit ? kenmerk::wit_stuk : kenmerk::zwart_stuk)) return false;
   const Bereik& b = kleur == Kleur::wit ? kWit : kZwart;
   return (kaart_.is(i, b.pion) && in_patroon(i, b.pion_slag, doel)) ||
          (kaart_.is(i, b.paard) && in_patroon(i, paard, doel)) ||
