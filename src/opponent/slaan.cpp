@@ -1,6 +1,7 @@
 // Black's captures: taking the attacker, and the capture search.
 #include <array>
 
+#include "opponent/bereik.h"
 #include "opponent/patronen.h"
 #include "opponent/tegenstander.h"
 
