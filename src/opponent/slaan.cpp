@@ -1,7 +1,7 @@
 // Black's captures: taking the attacker, and the capture search.
 #include <array>
-#include <utility>
 
+#include "opponent/bereik.h"
 #include "opponent/patronen.h"
 #include "opponent/tegenstander.h"
 
@@ -33,22 +33,21 @@ void Tegenstander::kan_pc_slaan_en_sla_hoogste_stuk() {
   // Black's pawns, knights and king, each by its pattern. The walks of
   // Black's bishops, rooks and queen stop on their own square, which holds
   // a black piece: they capture nothing here.
-  const std::array<std::pair<unsigned, std::span<const int>>, 3> nemers = {{
-      {kenmerk::pionz, patroon::pion_zwart_slag},
-      {kenmerk::paardz, patroon::paard},
-      {kenmerk::koningz, patroon::koning},
-  }};
-  for (int i = 1; i <= 88; ++i) {
-    for (const auto& [soort, offsets] : nemers) {
-      if (!kaart_.is(i, soort)) continue;
-      for (unsigned doel : kWitteDoelen) {
-        if (const auto x = eerste_doel(i, offsets, doel, false)) {
-          werk.kandidaat_van = i;
-          werk.kandidaat = *x;
-          return;
-        }
+  const auto neemt = [this](int i, unsigned soort, const auto& offsets) {
+    if (!kaart_.is(i, soort)) return false;
+    for (unsigned doel : kWitteDoelen) {
+      if (const auto x = eerste_doel(i, offsets, doel, false)) {
+        werk.kandidaat_van = i;
+        werk.kandidaat = *x;
+        return true;
       }
     }
+    return false;
+  };
+  for (int i = 1; i <= 88; ++i) {
+    if (neemt(i, kenmerk::pionz, patroon::pion_zwart_slag) ||
+        neemt(i, kenmerk::paardz, patroon::paard) || neemt(i, kenmerk::koningz, patroon::koning))
+      return;
   }
 }
 

@@ -73,8 +73,15 @@ class Tegenstander {
   bool reikt(int i, Kleur kleur, int doel) const;
   // The first number i + o, o in the order of offsets, that holds a piece
   // of mark doel. With alleen_velden only squares count.
+  // Inline: the scans call it for every square, pattern and mark.
   std::optional<int> eerste_doel(int i, std::span<const int> offsets, unsigned doel,
-                                 bool alleen_velden) const;
+                                 bool alleen_velden) const {
+    for (int o : offsets) {
+      const int x = i + o;
+      if (kaart_.is(x, doel) && (!alleen_velden || is_veld(x))) return x;
+    }
+    return std::nullopt;
+  }
 
   // The scans see the board through this map. Outside a turn every scan
   // reads the board afresh; during a turn the board stays as the turn

@@ -1,4 +1,5 @@
 // The safety check and the flight list.
+#include "opponent/bereik.h"
 #include "opponent/patronen.h"
 #include "opponent/tegenstander.h"
 

@@ -15,7 +15,7 @@ struct Richting {
   bool schuin;  // along a diagonal
   int stap;     // the step towards naar
 };
-Richting richting(int van, int naar) {
+inline Richting richting(int van, int naar) {
   const int dk = kolom(naar) - kolom(van);
   const int dr = rij(naar) - rij(van);
   return {(dk == 0) != (dr == 0), dk != 0 && std::abs(dk) == std::abs(dr),

@@ -17,17 +17,4 @@ bool pion(const Bord& bord, int v, int n, int vooruit, int startrij, int slag1, 
 bool pionw(const Bord& bord, int van, int naar) { return pion(bord, van, naar, +1, 2, +11, -9); }
 bool pionz(const Bord& bord, int van, int naar) { return pion(bord, van, naar, -1, 7, -11, +9); }
 
-bool mag(Regel regel, const Bord& bord, int van, int naar) {
-  switch (regel) {
-    case Regel::pionw: return pionw(bord, van, naar);
-    case Regel::pionz: return pionz(bord, van, naar);
-    case Regel::paard: return paard(bord, van, naar);
-    case Regel::loperz: return loperz(bord, van, naar);
-    case Regel::toren: return toren(bord, van, naar);
-    case Regel::koningin: return koningin(bord, van, naar);
-    case Regel::koning: return koning(bord, van, naar);
-  }
-  return false;
-}
-
 }  // namespace ruitbord::regels

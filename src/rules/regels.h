@@ -17,7 +17,12 @@ bool toren(const Bord& bord, int van, int naar);     // rooks
 bool koningin(const Bord& bord, int van, int naar);  // queens
 bool koning(const Bord& bord, int van, int naar);    // kings
 
-// The routine of that name.
-bool mag(Regel regel, const Bord& bord, int van, int naar);
+// The routine of that name. Inline, by a table in the order of Regel, so
+// that a rule call is one call.
+inline bool mag(Regel regel, const Bord& bord, int van, int naar) {
+  using Routine = bool (*)(const Bord&, int, int);
+  static constexpr Routine kRoutines[] = {pionw, pionz, paard, loperz, toren, koningin, koning};
+  return kRoutines[static_cast<unsigned>(regel)](bord, van, naar);
+}
 
 }  // namespace ruitbord::regels

@@ -1,11 +1,14 @@
 // How far a piece reaches in the opponent's eyes: by its offset pattern or
 // its lines, the same for both colours but for the pawns' diagonals.
+// Inline: the safety check and the attacker's capture ask it for every
+// square of the board.
+#pragma once
 #include "opponent/patronen.h"
 #include "opponent/tegenstander.h"
 
 namespace ruitbord {
 
-namespace {
+namespace bereik {
 struct Bereik {
   unsigned pion, paard, loper, toren, koningin, koning;
   std::span<const int> pion_slag;
@@ -14,26 +17,19 @@ constexpr Bereik kWit{kenmerk::pionw,  kenmerk::paardw,    kenmerk::loperw, kenm
                       kenmerk::koninginw, kenmerk::koningw, patroon::pion_wit};
 constexpr Bereik kZwart{kenmerk::pionz,  kenmerk::paardz,    kenmerk::loperz, kenmerk::torenz,
                         kenmerk::koninginz, kenmerk::koningz, patroon::pion_zwart_slag};
-}  // namespace
+}  // namespace bereik
 
-bool Tegenstander::reikt(int i, Kleur kleur, int doel) const {
+inline bool Tegenstander::reikt(int i, Kleur kleur, int doel) const {
   using namespace patroon;
-  const Bereik& b = kleur == Kleur::wit ? kWit : kZwart;
+  // Most numbers hold no piece of that colour: one test settles them.
+  if (!kaart_.is(i, kleur == Kleur::wit ? kenmerk::wit_stuk : kenmerk::zwart_stuk)) return false;
+  const bereik::Bereik& b = kleur == Kleur::wit ? bereik::kWit : bereik::kZwart;
   return (kaart_.is(i, b.pion) && in_patroon(i, b.pion_slag, doel)) ||
          (kaart_.is(i, b.paard) && in_patroon(i, paard, doel)) ||
          (kaart_.is(i, b.loper) && op_lijn(i, loper_stappen, doel)) ||
          (kaart_.is(i, b.toren) && op_lijn(i, toren_stappen, doel)) ||
          (kaart_.is(i, b.koningin) && op_lijn(i, koningin_stappen, doel)) ||
          (kaart_.is(i, b.koning) && in_patroon(i, koning, doel));
-}
-
-std::optional<int> Tegenstander::eerste_doel(int i, std::span<const int> offsets, unsigned doel,
-                                             bool alleen_velden) const {
-  for (int o : offsets) {
-    const int x = i + o;
-    if (kaart_.is(x, doel) && (!alleen_velden || is_veld(x))) return x;
-  }
-  return std::nullopt;
 }
 
 }  // namespace ruitbord
