@@ -3,38 +3,15 @@
 #include "game/opstelling.h"
 #include "game/plaatsen.h"
 #include "game/regelroutine.h"
+#include "game/stil_scherm.h"
 
 namespace ruitbord {
 
-namespace {
-class NietsScherm : public Scherm {
- public:
-  void plaatje(int, Plaatje) override {}
-  void bericht(const std::string&) override {}
-  void veldpaneel(const std::string&) override {}
-  void melding(const std::string&) override {}
-  void piep() override {}
-  void zetlijst_toevoegen(int, const std::string&) override {}
-  void zetlijsten_leeg() override {}
-  void zetlijst_naar_voren() override {}
-  void teller(int, int) override {}
-  void movefr_opschrift(const std::string&) override {}
-  void spoor(const std::string&) override {}
-  void titel(const std::string&) override {}
-  void menu_aan(Menu, bool) override {}
-  void menu_vinkje(Menu, bool) override {}
-  void timer1(bool, int) override {}
-  void timer2(bool) override {}
-  std::optional<int> demosnelheid() override { return std::nullopt; }
-  std::string bestand_opslaan() override { return {}; }
-  std::string bestand_openen() override { return {}; }
-};
-}  // namespace
 
 Proefzet proefzet(const Spel& s, int van, int naar) {
   Proefzet p{Zetuitslag::geweigerd, s};
   Spel& k = p.na;
-  NietsScherm niets;
+  StilScherm niets;
   Opstelling opstelling(k, niets);
   Plaatsen plaatsen(k, niets, opstelling);
   k.van = van;

@@ -1,0 +1,37 @@
+#pragma once
+// A screen that shows nothing: for a game played where nobody looks, such as
+// a trial move, the benchmarks and the match program. It counts the message
+// boxes it was asked to show.
+#include <optional>
+#include <string>
+
+#include "game/scherm.h"
+
+namespace ruitbord {
+
+class StilScherm : public Scherm {
+ public:
+  int meldingen = 0;  // message boxes asked for
+
+  void plaatje(int, Plaatje) override {}
+  void bericht(const std::string&) override {}
+  void veldpaneel(const std::string&) override {}
+  void melding(const std::string&) override { ++meldingen; }
+  void piep() override {}
+  void zetlijst_toevoegen(int, const std::string&) override {}
+  void zetlijsten_leeg() override {}
+  void zetlijst_naar_voren() override {}
+  void teller(int, int) override {}
+  void movefr_opschrift(const std::string&) override {}
+  void spoor(const std::string&) override {}
+  void titel(const std::string&) override {}
+  void menu_aan(Menu, bool) override {}
+  void menu_vinkje(Menu, bool) override {}
+  void timer1(bool, int) override {}
+  void timer2(bool) override {}
+  std::optional<int> demosnelheid() override { return std::nullopt; }
+  std::string bestand_opslaan() override { return {}; }
+  std::string bestand_openen() override { return {}; }
+};
+
+}  // namespace ruitbord
