@@ -28,13 +28,9 @@ Zetuitslag Invoer::zet_van_overkant(int van, int naar) {
 
 void Invoer::Tegel_MouseUp(int index) {
   if (demo_.speelt()) return;
-  // Linked, the board takes only this computer's side, on its turn.
-  if (wacht_) {
-    if (const auto reden = wacht_->niet_aan_zet()) {
-      scherm_.bericht(*reden);
-      return;
-    }
-  }
+  // Linked or by e-mail, the board takes only this computer's side, on its
+  // turn.
+  if (niet_aan_zet(wacht_, scherm_)) return;
   const Koppelwacht::Bezig bezig(wacht_);
   s.naar = index;
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/scherm.h"
 #include "records/koppelregels.h"
 
 namespace ruitbord {
@@ -60,5 +61,13 @@ class Koppelwacht {
 
 // Whether a part with this guard is linked.
 inline bool gekoppeld(const Koppelwacht* w) { return w && w->gekoppeld(); }
+
+// Whether this computer may not move now; if so, the message panel says why.
+inline bool niet_aan_zet(const Koppelwacht* w, Scherm& scherm) {
+  if (!w) return false;
+  const auto reden = w->niet_aan_zet();
+  if (reden) scherm.bericht(*reden);
+  return reden.has_value();
+}
 
 }  // namespace ruitbord

@@ -22,12 +22,7 @@ void Rokade::kasteel() { roc(); }
 void Rokade::toolbar_castle() { commando(false); }
 
 void Rokade::commando(bool met_lijst) {
-  if (wacht_) {
-    if (const auto reden = wacht_->niet_aan_zet()) {
-      scherm_.bericht(*reden);
-      return;
-    }
-  }
+  if (niet_aan_zet(wacht_, scherm_)) return;
   const Koppelwacht::Bezig bezig(wacht_);
   // Black is asked first; a command castles at most one side.
   for (const Kant* k : {&kZwart, &kWit}) {
@@ -43,12 +38,7 @@ void Rokade::commando(bool met_lijst) {
 }
 
 void Rokade::Tegel_DblClick(int index) {
-  if (wacht_) {
-    if (const auto reden = wacht_->niet_aan_zet()) {
-      scherm_.bericht(*reden);
-      return;
-    }
-  }
+  if (niet_aan_zet(wacht_, scherm_)) return;
   const Koppelwacht::Bezig bezig(wacht_);
   for (const Kant* k : {&kZwart, &kWit}) {
     if (bevat_stuk(s.bord[index], k->koning) && s.beurt == k->naam && mag(*k, index)) {
