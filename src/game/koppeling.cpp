@@ -90,21 +90,22 @@ void Koppeling::beller(std::unique_ptr<Lijn> lijn) {
     afval_.push_back(std::move(lijn));
     return;
   }
-  lijn_ = std::move(lijn);
-  lijn_->zet_ontvanger(this);
-  overkant_ = lijn_->naam();
-  lezer_ = Koppellezer{};
+  neem_lijn(std::move(lijn));
   ontvangen_op_ = nu();
   handdruk_tot_ = ontvangen_op_ + tijden.handdruk;
   zet_fase(Koppelfase::handdruk, "A call from " + overkant_ + ": checking its code");
 }
 
-void Koppeling::wachten_op(std::unique_ptr<Lijn> lijn, const std::string& code) {
-  wachten(code, lijn->naam());
+void Koppeling::neem_lijn(std::unique_ptr<Lijn> lijn) {
   lijn_ = std::move(lijn);
   lijn_->zet_ontvanger(this);
   overkant_ = lijn_->naam();
   lezer_ = Koppellezer{};
+}
+
+void Koppeling::wachten_op(std::unique_ptr<Lijn> lijn, const std::string& code) {
+  wachten(code, lijn->naam());
+  neem_lijn(std::move(lijn));
 }
 
 void Koppeling::bellen(const std::string& code, const std::string& wie) {
@@ -121,10 +122,7 @@ void Koppeling::verbonden(std::unique_ptr<Lijn> lijn) {
     afval_.push_back(std::move(lijn));
     return;
   }
-  lijn_ = std::move(lijn);
-  lijn_->zet_ontvanger(this);
-  overkant_ = lijn_->naam();
-  lezer_ = Koppellezer{};
+  neem_lijn(std::move(lijn));
   ontvangen_op_ = nu();
   handdruk_tot_ = ontvangen_op_ + tijden.handdruk;
   stuur(hallo());

@@ -99,6 +99,8 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   void aanbieden(Voorstel voorstel) override;
 
  private:
+  // The line of this link from now on: its lines come here, from the start.
+  void neem_lijn(std::unique_ptr<Lijn> lijn);
   enum class Rol { wachter, beller };
   // An incoming line as read, or a flood.
   struct Vloed {};
