@@ -67,14 +67,7 @@ struct Speler {
   Partij& p() { return w->partij(); }
   Koppelfase fase() { return p().koppeling.fase(); }
   std::optional<Plaatje> op(int veld) { return w->tegel(veld)->plaatje(); }
-  void klik(int veld) {
-    QWindow* raam = w->windowHandle();
-    Tegel* t = w->tegel(veld);
-    const QPoint midden = t->mapTo(w.get(), t->rect().center());
-    QTest::mouseMove(raam, midden);
-    QTest::mousePress(raam, Qt::LeftButton, {}, midden);
-    QTest::mouseRelease(raam, Qt::LeftButton, {}, midden);
-  }
+  void klik(int veld) { klik_op(*w, veld); }
   // Options, "Via modem", OK: the Wait/Call dialog opens.
   KoppelDialoog* opties_modem() {
     QTimer::singleShot(0, w.get(), [] {

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
+#include <QTest>
 #include <QToolBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "shell/achtergrond.h"
@@ -15,6 +17,7 @@
 #include "shell/movelist_window.h"
 #include "shell/randschrift.h"
 #include "shell/statusbalk.h"
+#include "shell/tegel.h"
 
 namespace ruitbord::test {
 
@@ -43,5 +46,16 @@ inline Help& help(const MainWindow& w) { return deel<Help>(w, "help"); }
 // A menu entry or toolbar button by its name ("toolbar", "undo", "Castle").
 inline QAction* actie(const MainWindow& w, const char* naam) { return &deel<QAction>(w, naam); }
 inline QMenu* menu(const MainWindow& w, const char* naam) { return &deel<QMenu>(w, naam); }
+
+// A left click on a square, as the mouse makes it: moved over, pressed and
+// released.
+inline void klik_op(MainWindow& w, int veld) {
+  QWindow* raam = w.windowHandle();
+  Tegel* t = w.tegel(veld);
+  const QPoint midden = t->mapTo(&w, t->rect().center());
+  QTest::mouseMove(raam, midden);
+  QTest::mousePress(raam, Qt::LeftButton, {}, midden);
+  QTest::mouseRelease(raam, Qt::LeftButton, {}, midden);
+}
 
 }  // namespace ruitbord::test

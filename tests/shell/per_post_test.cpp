@@ -52,14 +52,7 @@ struct PerPost : ::testing::Test {
     (void)QTest::qWaitForWindowExposed(w.get());
   }
   QString pad(const char* naam) const { return QString::fromStdString((map.pad() / naam).string()); }
-  void klik(int veld) {
-    QWindow* raam = w->windowHandle();
-    Tegel* t = w->tegel(veld);
-    const QPoint midden = t->mapTo(w.get(), t->rect().center());
-    QTest::mouseMove(raam, midden);
-    QTest::mousePress(raam, Qt::LeftButton, {}, midden);
-    QTest::mouseRelease(raam, Qt::LeftButton, {}, midden);
-  }
+  void klik(int veld) { klik_op(*w, veld); }
   // Options: checks the way it opens with, chooses another, OK.
   void opties(const char* nu, const char* kies) {
     QTimer::singleShot(0, w.get(), [=] {
