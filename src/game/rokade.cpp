@@ -28,7 +28,10 @@ void Rokade::commando(bool met_lijst) {
   for (const Kant* k : {&kZwart, &kWit}) {
     if (s.beurt != k->naam) continue;
     s.naar = k->thuis;
-    if (mag(*k, k->thuis)) {
+    // Linked, the other computer takes a castle only with the side's king
+    // on K, so this one makes no other.
+    const bool koning = !gekoppeld(wacht_) || bevat_stuk(s.bord[k->thuis], k->koning);
+    if (koning && mag(*k, k->thuis)) {
       rokeer(*k, k->thuis);
       if (met_lijst) in_lijst(*k);
       gedaan_melden(k->thuis, false);
@@ -54,7 +57,8 @@ void Rokade::Tegel_DblClick(int index) {
 bool Rokade::rokade_van_overkant(int K) {
   for (const Kant* k : {&kZwart, &kWit}) {
     if (s.beurt != k->naam) continue;
-    if (!mag(*k, K)) return false;
+    // As the double-click: the side's own king stands on K.
+    if (!bevat_stuk(s.bord[K], k->koning) || !mag(*k, K)) return false;
     rokeer(*k, K);
     log_rokade();
     in_lijst(*k);
