@@ -8,7 +8,8 @@
 namespace ruitbord {
 
 const char* const kGebruik =
-    "usage: ruitbord [GAME.rb2 | --wait [PORT] [--code CODE] | --call HOST[:PORT] --code CODE]";
+    "usage: ruitbord [GAME.rb2 | --wait [PORT] [--code CODE] | --call HOST[:PORT] --code CODE |"
+    " --wait-cable PORT [--code CODE] | --call-cable PORT --code CODE]";
 
 namespace {
 
@@ -59,6 +60,23 @@ bool lees_adres(std::string_view t, Opdracht& o) {
   return true;
 }
 
+// A serial port's device file: an absolute path of plain printable
+// characters.
+bool is_apparaat(std::string_view t) {
+  return t.size() > 1 && t.size() <= 255 && t.front() == '/' &&
+         std::all_of(t.begin(), t.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+// "--code CODE" from a[i] on, when given; false when what stands there is
+// something else.
+bool lees_code(std::span<const std::string_view> a, std::size_t& i, Opdracht& o) {
+  if (i >= a.size()) return true;
+  if (a[i] != "--code" || i + 1 >= a.size() || !is_code(a[i + 1])) return false;
+  o.code = std::string(a[i + 1]);
+  i += 2;
+  return true;
+}
+
 }  // namespace
 
 std::optional<Opdracht> lees_opdrachtregel(std::span<const std::string_view> a) {
@@ -71,12 +89,16 @@ std::optional<Opdracht> lees_opdrachtregel(std::span<const std::string_view> a) 
       if (!(o.poort = poort_van(a[i]))) return std::nullopt;
       ++i;
     }
-    if (i < a.size()) {
-      if (a[i] != "--code" || i + 1 >= a.size() || !is_code(a[i + 1])) return std::nullopt;
-      o.code = std::string(a[i + 1]);
-      i += 2;
-    }
-    if (i != a.size()) return std::nullopt;
+    if (!lees_code(a, i, o) || i != a.size()) return std::nullopt;
+    return o;
+  }
+  if (a[0] == "--wait-cable" || a[0] == "--call-cable") {
+    const bool wachten = a[0] == "--wait-cable";
+    o.soort = wachten ? Opdracht::Soort::wachten_kabel : Opdracht::Soort::bellen_kabel;
+    if (a.size() < 2 || !is_apparaat(a[1])) return std::nullopt;
+    o.kabel = std::string(a[1]);
+    std::size_t i = 2;
+    if (!lees_code(a, i, o) || i != a.size() || (!wachten && !o.code)) return std::nullopt;
     return o;
   }
   if (a[0] == "--call") {

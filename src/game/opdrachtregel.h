@@ -5,10 +5,13 @@
 //   ruitbord GAME.rb2                          opens that game file
 //   ruitbord --wait [PORT] [--code CODE]       waits for a call over the network
 //   ruitbord --call HOST[:PORT] --code CODE    calls another computer
+//   ruitbord --wait-cable PORT [--code CODE]   waits for a call on a serial cable
+//   ruitbord --call-cable PORT --code CODE     calls over a serial cable
 //
 // A host is a name, an IPv4 address or an IPv6 address, the last in
 // brackets when a port follows ("[::1]:47123"). A port is 1..65535, a code
-// 4 to 12 digits. Anything else is refused with the usage line.
+// 4 to 12 digits. A serial port is its device file, an absolute path such
+// as /dev/ttyUSB0. Anything else is refused with the usage line.
 #include <optional>
 #include <span>
 #include <string>
@@ -17,12 +20,13 @@
 namespace ruitbord {
 
 struct Opdracht {
-  enum class Soort { gewoon, bestand, wachten, bellen };
+  enum class Soort { gewoon, bestand, wachten, bellen, wachten_kabel, bellen_kabel };
   Soort soort = Soort::gewoon;
   std::string bestand;        // with bestand: the game file
   std::string host;           // with bellen
   std::optional<int> poort;   // with wachten and bellen, when given
   std::optional<std::string> code;  // always with bellen; with wachten when given
+  std::string kabel;          // with wachten_kabel and bellen_kabel: the serial port's device
   bool operator==(const Opdracht&) const = default;
 };
 

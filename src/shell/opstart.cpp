@@ -85,7 +85,7 @@ Opstart::Opstart(const QString& programmamap, Opdracht opdracht) : opdracht_(std
 Opstart::~Opstart() = default;
 
 // What the command line asks for, once the main window is up. Waiting and
-// calling go over the network, in the Wait/Call dialog.
+// calling go over the network or the cable, in the Wait/Call dialog.
 void Opstart::uitvoeren() {
   switch (opdracht_.soort) {
     case Opdracht::Soort::gewoon:
@@ -109,6 +109,15 @@ void Opstart::uitvoeren() {
       hoofd_->koppelen(Speelweg::modem)->bellen(adres, opdracht_.code.value_or(""));
       break;
     }
+    case Opdracht::Soort::wachten_kabel:
+    case Opdracht::Soort::bellen_kabel:
+      // The cable uses this port from now on, as if chosen in Options.
+      hoofd_->partij().poort.Apparaat = opdracht_.kabel;
+      if (opdracht_.soort == Opdracht::Soort::wachten_kabel)
+        hoofd_->koppelen(Speelweg::kabel)->wachten({}, opdracht_.code);
+      else
+        hoofd_->koppelen(Speelweg::kabel)->bellen("", opdracht_.code.value_or(""));
+      break;
   }
 }
 

@@ -19,8 +19,11 @@ Opdracht wachten(std::optional<int> poort, std::optional<std::string> code) {
 Opdracht bellen(std::string host, std::optional<int> poort, std::string code) {
   return {S::bellen, "", std::move(host), poort, std::move(code)};
 }
+Opdracht kabel(S soort, std::string apparaat, std::optional<std::string> code) {
+  return {soort, "", "", {}, std::move(code), std::move(apparaat)};
+}
 
-TEST(Opdrachtregel, TheFourForms) {
+TEST(Opdrachtregel, TheSixForms) {
   struct Geval {
     std::vector<std::string_view> argumenten;
     Opdracht verwacht;
@@ -38,6 +41,9 @@ TEST(Opdrachtregel, TheFourForms) {
       {{"--call", "schaak.example.org", "--code", "123456789012"}, bellen("schaak.example.org", {}, "123456789012")},
       {{"--call", "[::1]:47123", "--code", "2718"}, bellen("::1", 47123, "2718")},
       {{"--call", "fe80::1", "--code", "2718"}, bellen("fe80::1", {}, "2718")},
+      {{"--wait-cable", "/dev/ttyUSB0"}, kabel(S::wachten_kabel, "/dev/ttyUSB0", {})},
+      {{"--wait-cable", "/dev/ttyS1", "--code", "2718"}, kabel(S::wachten_kabel, "/dev/ttyS1", "2718")},
+      {{"--call-cable", "/tmp/pty/b", "--code", "2718"}, kabel(S::bellen_kabel, "/tmp/pty/b", "2718")},
   };
   for (const Geval& g : gevallen) {
     const auto o = lees(g.argumenten);
@@ -73,6 +79,15 @@ TEST(Opdrachtregel, AnythingElseIsRefused) {
       {"--call", "host", "--code", "2718", "extra"},
       {"--code", "1", "--wait"},
       {"partij.rb2", "--wait"},
+      {"--wait-cable"},
+      {"--wait-cable", "ttyUSB0"},
+      {"--wait-cable", "/dev/tty USB0"},
+      {"--wait-cable", "/dev/ttyUSB0", "--code"},
+      {"--wait-cable", "/dev/ttyUSB0", "47123"},
+      {"--call-cable", "/dev/ttyUSB0"},
+      {"--call-cable", "/dev/ttyUSB0", "--code", "12"},
+      {"--call-cable", "--code", "2718"},
+      {"--call-cable", "/", "--code", "2718"},
   };
   for (const auto& a : fout) {
     std::string tekst;
