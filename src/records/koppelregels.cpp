@@ -12,7 +12,7 @@ struct Woord {
   Berichtsoort soort;
   std::string_view tekst;
 };
-constexpr std::array<Woord, 11> kWoorden = {{
+constexpr std::array<Woord, 13> kWoorden = {{
     {Berichtsoort::hallo, "HELLO"},
     {Berichtsoort::welkom, "WELCOME"},
     {Berichtsoort::geweigerd, "REFUSED"},
@@ -24,6 +24,8 @@ constexpr std::array<Woord, 11> kWoorden = {{
     {Berichtsoort::afgewezen, "DECLINE"},
     {Berichtsoort::ping, "PING"},
     {Berichtsoort::doei, "BYE"},
+    {Berichtsoort::veld, "SQUARE"},
+    {Berichtsoort::stand, "STATE"},
 }};
 
 constexpr std::array<std::string_view, 4> kRedenen = {"CODE", "VERSION", "BUSY", "POSITION"};
@@ -184,6 +186,35 @@ bool lees_velden(Bericht& b, const std::vector<std::string_view>& w) {
     case Berichtsoort::ping:
     case Berichtsoort::doei:
       return n == 1;
+    case Berichtsoort::veld: {
+      if (n != 4) return false;
+      if (w[1] == "UNDO") b.vorig = true;
+      else if (w[1] != "NOW") return false;
+      const auto v = getal(w[2]);
+      if (!v || !is_veld(*v) || !overdraagbare_code(w[3])) return false;
+      b.naar = *v;
+      b.stukcode = std::string(w[3]);
+      return true;
+    }
+    case Berichtsoort::stand: {
+      if (n != 5 + kAantalTellers) return false;
+      if (w[1] == "WHITE") b.zijde = Zijde::wit;
+      else if (w[1] == "BLACK") b.zijde = Zijde::zwart;
+      else return false;
+      for (std::size_t i = 0; i < 2; ++i) {
+        const auto vlag = getal(w[2 + i]);
+        if (!vlag || *vlag > 1) return false;
+        b.rokade[i] = *vlag;
+      }
+      if (w[4] != "-" && !overdraagbare_code(w[4])) return false;
+      b.stukcode = w[4] == "-" ? "" : std::string(w[4]);
+      for (std::size_t t = 0; t < kAantalTellers; ++t) {
+        const auto waarde = getal(w[5 + t]);
+        if (!waarde || *waarde > kTellerMax[t]) return false;
+        b.tellers[t] = *waarde;
+      }
+      return true;
+    }
   }
   return false;
 }
@@ -203,6 +234,13 @@ bool geldige_code(std::string_view code) {
   if (code.size() < 4 || code.size() > 12) return false;
   for (char c : code)
     if (c < '0' || c > '9') return false;
+  return true;
+}
+
+bool overdraagbare_code(std::string_view code) {
+  if (code.empty() || code.size() > 12) return false;
+  for (char c : code)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
   return true;
 }
 
@@ -235,6 +273,14 @@ std::string schrijf_bericht(const Bericht& b) {
       break;
     case Berichtsoort::ping:
     case Berichtsoort::doei:
+      break;
+    case Berichtsoort::veld:
+      r += std::string(b.vorig ? " UNDO " : " NOW ") + std::to_string(b.naar) + " " + b.stukcode;
+      break;
+    case Berichtsoort::stand:
+      r += std::string(b.zijde == Zijde::wit ? " WHITE " : " BLACK ") + std::to_string(b.rokade[0]) + " " +
+           std::to_string(b.rokade[1]) + " " + (b.stukcode.empty() ? "-" : b.stukcode);
+      for (int t : b.tellers) r += " " + std::to_string(t);
       break;
   }
   return r + "\n";

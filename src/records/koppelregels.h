@@ -11,6 +11,7 @@
 //
 // Only these typed messages come out of the reader: nothing the other side
 // sends can name a file, a path or a command.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "board/stukken.h"
 
 namespace ruitbord {
 
@@ -38,6 +41,8 @@ enum class Berichtsoort {
   afgewezen,  // DECLINE NEW|UNDO zetnummer
   ping,       // PING: the line is still there
   doei,       // BYE: the other program leaves the link
+  veld,       // SQUARE NOW|UNDO square code: the waiting side's game, for a caller to take over
+  stand,      // STATE WHITE|BLACK flag flag captured counters...: the rest of that game
 };
 
 enum class Voorstel { nieuw, ongedaan };  // an offer of New game or of Undo
@@ -55,6 +60,10 @@ struct Bericht {
   Weigerreden reden = Weigerreden::code;  // geweigerd
   int van = 0, naar = 0;     // zet, poging: squares 11..88; a castle is van 100, naar the king's square
   Voorstel voorstel = Voorstel::nieuw;    // aanbod, akkoord, afgewezen
+  bool vorig = false;        // veld: the undo snapshot (UNDO) rather than the board (NOW); naar is the square
+  std::string stukcode;      // veld: the piece code; stand: the piece captured last ("" for none)
+  std::array<int, 2> rokade{};  // stand: the castling flags, Black's then White's
+  std::array<int, kAantalTellers> tellers{};  // stand: the captured-piece counters
   bool operator==(const Bericht&) const = default;
 };
 
@@ -74,6 +83,10 @@ std::variant<Bericht, Leesfout> lees_bericht(std::string_view regel);
 
 // A game code: 4 to 12 decimal digits.
 bool geldige_code(std::string_view code);
+
+// A piece code that a game can be handed over with: 1 to 12 lower-case
+// letters and digits, as every code of the piece vocabulary is.
+bool overdraagbare_code(std::string_view code);
 
 // Cuts the bytes of a line into lines and reads each. The line end is LF; a
 // CR right before it is dropped. A line that runs past 80 bytes is an error

@@ -46,6 +46,19 @@ TEST(Koppelregels, EachMessageReadsBackAsWritten) {
   b.voorstel = Voorstel::ongedaan;
   b.zetnummer = 3;
   berichten.push_back(b);
+  b = {};
+  b.soort = Berichtsoort::veld;
+  b.vorig = true;
+  b.naar = 88;
+  b.stukcode = "koninginzw12";  // the longest code that travels
+  berichten.push_back(b);
+  b = {};
+  b.soort = Berichtsoort::stand;
+  b.zijde = Zijde::zwart;
+  b.rokade = {1, 0};
+  b.stukcode = "koninginw";
+  b.tellers = kTellerMax;
+  berichten.push_back(b);
   for (const auto& m : berichten) {
     const std::string regel = schrijf_bericht(m);
     SCOPED_TRACE(regel);
@@ -57,6 +70,8 @@ TEST(Koppelregels, EachMessageReadsBackAsWritten) {
   }
   EXPECT_EQ(schrijf_bericht(berichten[0]), "HELLO Ruitbord 1 002718 999999999 fedcba9876543210\n");
   EXPECT_EQ(schrijf_bericht(berichten[3]), "MOVE 100 41\n");
+  EXPECT_EQ(schrijf_bericht(berichten[6]), "SQUARE UNDO 88 koninginzw12\n");
+  EXPECT_EQ(schrijf_bericht(berichten[7]), "STATE BLACK 1 0 koninginw 8 8 2 2 2 2 2 2 1 1\n");
 }
 
 TEST(Koppelregels, LinesThatAreNoMessage) {
@@ -96,6 +111,19 @@ TEST(Koppelregels, LinesThatAreNoMessage) {
       {"REFUSED REASONS", Leesfout::misvormd},
       {"OFFER DRAW 3", Leesfout::misvormd},
       {"BYE now", Leesfout::misvormd},
+      {"SQUARE NOW 11 torenw1", {}},
+      {"STATE WHITE 0 0 - 0 0 0 0 0 0 0 0 0 0", {}},
+      {"SQUARE THEN 11 torenw1", Leesfout::misvormd},
+      {"SQUARE NOW 19 torenw1", Leesfout::misvormd},
+      {"SQUARE NOW 11 Torenw1", Leesfout::misvormd},      // lower case only
+      {"SQUARE NOW 11 toren_w1", Leesfout::misvormd},
+      {"SQUARE NOW 11 koninginzwart", Leesfout::misvormd},  // 13 letters
+      {"SQUARE NOW 11", Leesfout::misvormd},
+      {"STATE WHITE 0 2 - 0 0 0 0 0 0 0 0 0 0", Leesfout::misvormd},  // a flag is 0 or 1
+      {"STATE WHITE 0 0 - 9 0 0 0 0 0 0 0 0 0", Leesfout::misvormd},  // nine white pawns
+      {"STATE WHITE 0 0 - 0 0 0 0 0 0 0 0 0", Leesfout::misvormd},    // nine counters
+      {"STATE GREY 0 0 - 0 0 0 0 0 0 0 0 0 0", Leesfout::misvormd},
+      {"STATE WHITE 0 0 ../x 0 0 0 0 0 0 0 0 0 0", Leesfout::misvormd},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.regel);
