@@ -18,7 +18,10 @@ IoLijn::~IoLijn() {
 
 void IoLijn::zet_ontvanger(Lijnontvanger* ontvanger) {
   ontvanger_ = ontvanger;
-  if (!apparaat_) return;
+  // A line may pass from one receiver to another (a greeted caller to the
+  // link); it is connected once.
+  if (!apparaat_ || verbonden_) return;
+  verbonden_ = true;
   QObject::connect(apparaat_, &QIODevice::readyRead, context_.get(), [this] { lees(); });
   verbind_meldingen(context_.get());
   // What came before the connection is read on the next turn of the loop.

@@ -37,6 +37,7 @@ class IoLijn : public Lijn {
   std::unique_ptr<QObject> context_;  // the signal connections live as long as it
   Lijnontvanger* ontvanger_ = nullptr;
   bool dicht_ = false;
+  bool verbonden_ = false;
 };
 
 }  // namespace ruitbord

@@ -102,7 +102,10 @@ void Koppelaar::start_klok() {
   if (!klok_) {
     klok_ = new QTimer(this);
     klok_->setInterval(kTik);
-    connect(klok_, &QTimer::timeout, this, [this] { k_.tik(); });
+    connect(klok_, &QTimer::timeout, this, [this] {
+      k_.tik();
+      kabel_opnieuw();
+    });
   }
   klok_->start();
 }
@@ -115,10 +118,12 @@ void Koppelaar::stop_oproep() {
   oproep_ = nullptr;
 }
 
-// The listening ends once a caller is linked or the waiting is over; the
-// call being made ends with its phase.
+// The listening ends once a caller is linked or the waiting is over, and
+// starts again when the waiting side waits again after a drop; the call
+// being made ends with its phase.
 void Koppelaar::fase(Koppelfase f) {
   if (server_ && f != Koppelfase::wachten && f != Koppelfase::handdruk) server_->close();
+  if (f == Koppelfase::wachten) opnieuw_wachten();
   if (f != Koppelfase::bellen) stop_oproep();
   if (klok_ && (f == Koppelfase::los || f == Koppelfase::verbroken)) {
     klok_->stop();
@@ -127,18 +132,43 @@ void Koppelaar::fase(Koppelfase f) {
   }
 }
 
+void Koppelaar::opnieuw_wachten() {
+  if (server_ && poort_ && !server_->isListening()) {
+    if (!server_->listen(QHostAddress::Any, static_cast<quint16>(poort_))) {
+      // Told on the next turn of the loop, outside the change of phase.
+      const std::string fout = "Can't wait for a call on port " + std::to_string(poort_) + " again: " +
+                               server_->errorString().toStdString() + ".";
+      QTimer::singleShot(0, this, [this, fout] { k_.mislukt(fout); });
+    }
+  }
+  // The cable is opened again by the clock, at once and then every second
+  // until it is there: a port that went with its adapter may come back.
+  kabelpogingen_ = kKabelPoging;
+}
+
+void Koppelaar::kabel_opnieuw() {
+  if (!kabel_ || k_.fase() != Koppelfase::wachten || k_.lijn() || k_.gasten() > 0) return;
+  if (++kabelpogingen_ < kKabelPoging) return;
+  kabelpogingen_ = 0;
+  std::string fout;
+  if (auto lijn = SerieleLijn::open(*kabel_, fout)) k_.wachten_op(std::move(lijn), k_.code());
+}
+
 std::string Koppelaar::wachten_tcp(int poort, const std::string& code) {
   if (auto b = bezet(); !b.empty()) return b;
+  kabel_.reset();
   if (!server_) {
     server_ = new QTcpServer(this);
     connect(server_, &QTcpServer::newConnection, this, [this] {
       while (server_->hasPendingConnections()) k_.beller(std::make_unique<TcpLijn>(server_->nextPendingConnection()));
     });
   }
-  server_->setMaxPendingConnections(1);
+  // Callers are greeted as soon as they come, several at once.
+  server_->setMaxPendingConnections(64);
   if (!server_->listen(QHostAddress::Any, static_cast<quint16>(poort)))
     return "Can't wait for a call on port " + std::to_string(poort) + ": " +
            server_->errorString().toStdString() + ".";
+  poort_ = server_->serverPort();
   k_.wachten(code, "port " + std::to_string(server_->serverPort()));
   start_klok();
   return "";
@@ -148,6 +178,8 @@ int Koppelaar::luisterpoort() const { return server_ && server_->isListening() ?
 
 void Koppelaar::bellen_tcp(const std::string& adres, const std::string& code) {
   if (!bezet().empty()) return;
+  poort_ = 0;
+  kabel_.reset();
   const auto a = lees_adres(adres);
   k_.bellen(code, adres);
   if (!a) {
@@ -175,6 +207,8 @@ std::string Koppelaar::wachten_serieel(const Poortinstellingen& p, const std::st
   std::string fout;
   auto lijn = SerieleLijn::open(p, fout);
   if (!lijn) return fout;
+  poort_ = 0;
+  kabel_ = p;
   k_.wachten_op(std::move(lijn), code);
   start_klok();
   return "";
@@ -185,6 +219,8 @@ std::string Koppelaar::bellen_serieel(const Poortinstellingen& p, const std::str
   std::string fout;
   auto lijn = SerieleLijn::open(p, fout);
   if (!lijn) return fout;
+  poort_ = 0;
+  kabel_.reset();
   k_.bellen(code, poortnaam(p));
   start_klok();
   k_.verbonden(std::move(lijn));
@@ -192,5 +228,6 @@ std::string Koppelaar::bellen_serieel(const Poortinstellingen& p, const std::str
 }
 
 void Koppelaar::stoppen() { k_.stoppen(); }
+void Koppelaar::beeindigen() { k_.beeindigen(); }
 
 }  // namespace ruitbord

@@ -55,8 +55,10 @@ class Koppelaar : public QObject {
   std::string wachten_serieel(const Poortinstellingen& p, const std::string& code);
   std::string bellen_serieel(const Poortinstellingen& p, const std::string& code);
 
-  // Cancel, and "With one computer".
+  // Cancel.
   void stoppen();
+  // "With one computer": the link that broke is forgotten too.
+  void beeindigen();
 
   // The clock's interval, in ms.
   static constexpr int kTik = 100;
@@ -66,11 +68,19 @@ class Koppelaar : public QObject {
   void fase(Koppelfase f);
   void start_klok();
   void stop_oproep();
+  // The waiting side waits again after a drop: on the same port, or on the
+  // cable it waited on.
+  void opnieuw_wachten();
+  void kabel_opnieuw();
+  static constexpr int kKabelPoging = 1000 / kTik;  // ticks between tries to open the cable again
 
   Koppeling& k_;
   QTcpServer* server_ = nullptr;
   QTcpSocket* oproep_ = nullptr;  // the call being made
   QTimer* klok_ = nullptr;
+  int poort_ = 0;                           // the port it waits on over the network
+  std::optional<Poortinstellingen> kabel_;  // the cable it waits on
+  int kabelpogingen_ = 0;
 };
 
 }  // namespace ruitbord

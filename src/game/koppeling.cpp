@@ -10,8 +10,6 @@
 namespace ruitbord {
 
 namespace {
-constexpr int kFouteCodesMax = 3;
-
 Bericht bericht(Berichtsoort soort) {
   Bericht b;
   b.soort = soort;
@@ -23,19 +21,6 @@ Bericht voorstel_bericht(Berichtsoort soort, Voorstel v, int nummer) {
   b.voorstel = v;
   b.zetnummer = nummer;
   return b;
-}
-
-std::string weigertekst(Weigerreden r) {
-  switch (r) {
-    case Weigerreden::code: return "The other computer refused the code. No link was made.";
-    case Weigerreden::versie:
-      return "The other computer runs another version of the link. No link was made.";
-    case Weigerreden::bezet: return "The other computer is busy with another caller. No link was made.";
-    case Weigerreden::stand:
-      return "The other computer has another game on its board. Start a new game on both "
-             "computers, then call again.";
-  }
-  return "No link was made.";
 }
 }  // namespace
 
@@ -50,6 +35,7 @@ std::string willekeurige_code() {
 Koppeling::Koppeling(Partij& partij) : p_(partij) {}
 
 Koppeling::~Koppeling() {
+  for (auto& g : gasten_) g->lijn->sluit();
   if (lijn_) lijn_->sluit();
 }
 
@@ -79,23 +65,6 @@ void Koppeling::wachten(const std::string& code, const std::string& waar) {
   zet_fase(Koppelfase::wachten, "Waiting for a call on " + waar);
 }
 
-void Koppeling::beller(std::unique_ptr<Lijn> lijn) {
-  if (fase_ != Koppelfase::wachten || lijn_) {
-    lijn->stuur(schrijf_bericht([] {
-      Bericht b = bericht(Berichtsoort::geweigerd);
-      b.reden = Weigerreden::bezet;
-      return b;
-    }()));
-    lijn->sluit();
-    afval_.push_back(std::move(lijn));
-    return;
-  }
-  neem_lijn(std::move(lijn));
-  ontvangen_op_ = nu();
-  handdruk_tot_ = ontvangen_op_ + tijden.handdruk;
-  zet_fase(Koppelfase::handdruk, "A call from " + overkant_ + ": checking its code");
-}
-
 void Koppeling::neem_lijn(std::unique_ptr<Lijn> lijn) {
   lijn_ = std::move(lijn);
   lijn_->zet_ontvanger(this);
@@ -103,15 +72,12 @@ void Koppeling::neem_lijn(std::unique_ptr<Lijn> lijn) {
   lezer_ = Koppellezer{};
 }
 
-void Koppeling::wachten_op(std::unique_ptr<Lijn> lijn, const std::string& code) {
-  wachten(code, lijn->naam());
-  neem_lijn(std::move(lijn));
-}
-
 void Koppeling::bellen(const std::string& code, const std::string& wie) {
   code_ = code;
   rol_ = Rol::beller;
   overkant_ = wie;
+  overname_.reset();
+  welkom_.reset();
   handdruk_tot_ = nu() + tijden.handdruk;
   zet_fase(Koppelfase::bellen, "Calling " + wie);
 }
@@ -145,9 +111,12 @@ void Koppeling::stoppen() {
       p_.scherm.titel_koppeling("");
       zet_fase(Koppelfase::los, "The link has ended.");
       break;
+    case Koppelfase::handdruk:
+      // A caller asked whether to take over a game says goodbye.
+      if (overname_vraag_) stuur(bericht(Berichtsoort::doei));
+      [[fallthrough]];
     case Koppelfase::wachten:
     case Koppelfase::bellen:
-    case Koppelfase::handdruk:
       sluit_lijn();
       zet_fase(kant_ ? Koppelfase::verbroken : Koppelfase::los, "Cancelled.");
       break;
@@ -160,13 +129,25 @@ void Koppeling::stoppen() {
   }
 }
 
+void Koppeling::beeindigen() {
+  stoppen();
+  if (fase_ == Koppelfase::verbroken) stoppen();
+}
+
 void Koppeling::sluit_lijn() {
+  sluit_gasten();
   if (lijn_) {
     lijn_->sluit();
     afval_.push_back(std::move(lijn_));
   }
   wachtrij_.clear();
   lezer_ = Koppellezer{};
+  controle_verwacht_ = false;
+  open_aanbod_.reset();
+  overname_.reset();
+  welkom_.reset();
+  if (aanbod_vraag_ || overname_vraag_) p_.scherm.vraag_intrekken();
+  aanbod_vraag_ = overname_vraag_ = 0;
 }
 
 void Koppeling::einde_zonder_koppeling(const std::string& melding) {
@@ -175,21 +156,31 @@ void Koppeling::einde_zonder_koppeling(const std::string& melding) {
   p_.scherm.melding(melding);
 }
 
-void Koppeling::beller_weg(const std::string& tekst) {
-  if (lijn_ && lijn_->staand()) {
-    lezer_.opnieuw();
-    p_.scherm.koppelstand(fase_, tekst);
-    return;
-  }
-  sluit_lijn();
-  zet_fase(Koppelfase::wachten, tekst);
-}
-
 void Koppeling::verbreek(const std::string& melding) {
   sluit_lijn();
   aanbod_.reset();
   p_.scherm.titel_koppeling("");
   zet_fase(Koppelfase::verbroken, melding);
+  p_.scherm.melding(melding);
+}
+
+void Koppeling::verloren(const std::string& reden) {
+  if (rol_ == Rol::beller) {
+    verbreek("The link with " + overkant_ + " was lost: " + reden +
+             ". The game stays on the board; call again to go on with it.");
+    return;
+  }
+  // The waiting side waits again, on the same port with the same code, for
+  // the same caller or a new one.
+  const std::string melding = "The link with " + overkant_ + " was lost: " + reden +
+                              ". The game stays on the board. This computer waits for a call again on " +
+                              waar_ + " with the code " + code_ + ".";
+  sluit_lijn();
+  aanbod_.reset();
+  p_.scherm.titel_koppeling("");
+  foute_codes_ = 0;
+  aangenomen_hallo_.reset();
+  zet_fase(Koppelfase::wachten, melding);
   p_.scherm.melding(melding);
 }
 
@@ -257,13 +248,17 @@ std::optional<std::string> Koppeling::niet_aan_zet() const {
   if (fase_ != Koppelfase::gekoppeld) return std::nullopt;
   if (controle_verwacht_) return "Waiting for the other computer";
   if (aanbod_) return "Waiting for the other computer's answer";
+  if (open_aanbod_) return "Answer the other computer's offer first";
   if (!aan_zet(*kant_)) return kantnaam(andere(*kant_)) + " plays at the other computer";
   return std::nullopt;
 }
 
 void Koppeling::bezig(bool aan) {
   bezig_ += aan ? 1 : -1;
-  if (bezig_ == 0) verwerk();
+  if (bezig_ == 0) {
+    verwerk();
+    groet_gasten();
+  }
 }
 
 void Koppeling::zet_gedaan(int van, int naar) {
@@ -301,6 +296,10 @@ void Koppeling::aanbieden(Voorstel voorstel) {
     p_.scherm.bericht("Waiting for the other computer's answer");
     return;
   }
+  if (open_aanbod_) {
+    p_.scherm.bericht("Answer the other computer's offer first");
+    return;
+  }
   aanbod_ = voorstel;
   aanbod_nummer_ = zetnummer_;
   stuur(voorstel_bericht(Berichtsoort::aanbod, voorstel, zetnummer_));
@@ -312,6 +311,7 @@ void Koppeling::aanbieden(Voorstel voorstel) {
 
 void Koppeling::ontvangen(std::string_view bytes) {
   if (!lijn_) return;
+  const Scherm::ZonderWachten zonder_wachten(p_.scherm);
   if (!wachtrij_.empty() && std::holds_alternative<Vloed>(wachtrij_.back())) return;
   const auto t = nu();
   ontvangen_op_ = t;
@@ -337,16 +337,13 @@ void Koppeling::ontvangen(std::string_view bytes) {
 void Koppeling::lijn_gesloten() { lijn_fout("the other computer closed the line"); }
 
 void Koppeling::lijn_fout(const std::string& reden) {
+  const Scherm::ZonderWachten zonder_wachten(p_.scherm);
   ++in_lijn_;
   switch (fase_) {
     case Koppelfase::gekoppeld:
-      verbreek("The link with " + overkant_ + " was lost: " + reden +
-               ". The game stays on the board; call again to go on with it.");
+      verloren(reden);
       break;
     case Koppelfase::handdruk:
-      if (rol_ == Rol::wachter) beller_weg("The caller went away: " + reden + ".");
-      else einde_zonder_koppeling("No link was made: " + reden + ".");
-      break;
     case Koppelfase::wachten:
     case Koppelfase::bellen:
       einde_zonder_koppeling("No link was made: " + reden + ".");
@@ -358,9 +355,9 @@ void Koppeling::lijn_fout(const std::string& reden) {
 }
 
 void Koppeling::verwerk() {
-  if (bezig_ > 0 || verwerkend_) return;
+  if (wacht_met_lijnen() || verwerkend_) return;
   verwerkend_ = true;
-  while (!wachtrij_.empty()) {
+  while (!wachtrij_.empty() && !wacht_met_lijnen()) {
     const Binnen b = std::move(wachtrij_.front());
     wachtrij_.pop_front();
     behandel(b);
@@ -369,7 +366,7 @@ void Koppeling::verwerk() {
 }
 
 void Koppeling::behandel(const Binnen& b) {
-  if (fase_ == Koppelfase::handdruk || (fase_ == Koppelfase::wachten && lijn_)) {
+  if (fase_ == Koppelfase::handdruk) {
     behandel_handdruk(b);
     return;
   }
@@ -377,79 +374,6 @@ void Koppeling::behandel(const Binnen& b) {
   if (const auto* f = std::get_if<Leesfout>(&b)) return fout_van_overkant(std::string(leesfout_tekst(*f)));
   if (std::holds_alternative<Vloed>(b)) return fout_van_overkant("a flood of lines");
   behandel_gekoppeld(std::get<Bericht>(b));
-}
-
-void Koppeling::behandel_handdruk(const Binnen& b) {
-  const Bericht* m = std::get_if<Bericht>(&b);
-  if (rol_ == Rol::wachter) {
-    if (m && m->soort == Berichtsoort::hallo) return behandel_hallo(*m);
-    // On a serial cable the waiting side may hear noise, or the tail of an
-    // old line, before a caller greets.
-    if (lijn_ && lijn_->staand()) return lezer_.opnieuw();
-    beller_weg("A caller from " + overkant_ + " did not greet; it was turned away.");
-    return;
-  }
-  if (!m) {
-    einde_zonder_koppeling("The other computer answered with " +
-                           std::string(std::holds_alternative<Leesfout>(b)
-                                           ? leesfout_tekst(std::get<Leesfout>(b))
-                                           : "a flood of lines") +
-                           ". No link was made.");
-    return;
-  }
-  switch (m->soort) {
-    case Berichtsoort::welkom: return behandel_welkom(*m);
-    case Berichtsoort::geweigerd: return einde_zonder_koppeling(weigertekst(m->reden));
-    case Berichtsoort::ping: return;
-    default:
-      einde_zonder_koppeling("The other computer did not answer the greeting. No link was made.");
-  }
-}
-
-void Koppeling::behandel_hallo(const Bericht& b) {
-  const auto weiger = [this](Weigerreden r) {
-    Bericht w = bericht(Berichtsoort::geweigerd);
-    w.reden = r;
-    stuur(w);
-  };
-  if (b.naam != kProgrammaNaam || b.versie != kKoppelVersie) {
-    weiger(Weigerreden::versie);
-    beller_weg("A caller with another program or version was turned away.");
-    return;
-  }
-  if (b.code != code_) {
-    weiger(Weigerreden::code);
-    if (++foute_codes_ >= kFouteCodesMax) {
-      einde_zonder_koppeling("Three callers gave a wrong code: the waiting has ended.");
-      return;
-    }
-    beller_weg("A caller gave a wrong code (" + std::to_string(foute_codes_) + " of " +
-               std::to_string(kFouteCodesMax) + ").");
-    return;
-  }
-  if (b.standcode != standcode(p_.spel)) {
-    weiger(Weigerreden::stand);
-    beller_weg("A caller has another game on its board; it was turned away.");
-    return;
-  }
-  // A link that broke keeps its sides when it is made again.
-  const Kleur mijn = kant_.value_or(Kleur::wit);
-  Bericht w = bericht(Berichtsoort::welkom);
-  w.zijde = mijn == Kleur::wit ? Zijde::zwart : Zijde::wit;
-  w.zetnummer = zetnummer_;
-  w.standcode = standcode(p_.spel);
-  stuur(w);
-  aangenomen_hallo_ = b;
-  gekoppeld_met(mijn);
-}
-
-void Koppeling::behandel_welkom(const Bericht& b) {
-  if (b.standcode != standcode(p_.spel)) {
-    einde_zonder_koppeling(weigertekst(Weigerreden::stand));
-    return;
-  }
-  zetnummer_ = b.zetnummer;
-  gekoppeld_met(b.zijde == Zijde::wit ? Kleur::wit : Kleur::zwart);
 }
 
 void Koppeling::behandel_gekoppeld(const Bericht& b) {
@@ -470,6 +394,7 @@ void Koppeling::behandel_gekoppeld(const Bericht& b) {
     case Berichtsoort::afgewezen: return antwoord_van_overkant(b);
     case Berichtsoort::ping: return;
     case Berichtsoort::doei:
+      if (rol_ == Rol::wachter) return verloren("the other computer ended the link");
       verbreek("The other computer ended the link. The game stays on the board.");
       return;
     case Berichtsoort::hallo:
@@ -480,12 +405,16 @@ void Koppeling::behandel_gekoppeld(const Bericht& b) {
     case Berichtsoort::welkom:
     case Berichtsoort::geweigerd:
       return fout_van_overkant("a greeting in the middle of the game");
+    case Berichtsoort::veld:
+    case Berichtsoort::stand:
+      return fout_van_overkant("a game to take over in the middle of the game");
   }
 }
 
 void Koppeling::zet_van_overkant(const Bericht& b) {
   const Kleur hij = andere(*kant_);
   if (!aan_zet(hij)) return fout_van_overkant("a move out of turn");
+  if (open_aanbod_) return fout_van_overkant("a move while its offer was open");
   if (b.van == kRokadeZet) {
     if (!p_.rokade.rokade_van_overkant(b.naar)) return fout_van_overkant("a castle this board does not allow");
     ++zetnummer_;
@@ -505,6 +434,7 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
 void Koppeling::poging_van_overkant(const Bericht& b) {
   const Kleur hij = andere(*kant_);
   if (!aan_zet(hij)) return fout_van_overkant("a move out of turn");
+  if (open_aanbod_) return fout_van_overkant("a move while its offer was open");
   const std::string& code = p_.spel.bord[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant("a move of a piece that is not its own");
   const Proefzet proef = proefzet(p_.spel, b.van, b.naar);
@@ -525,20 +455,31 @@ void Koppeling::poging_van_overkant(const Bericht& b) {
 void Koppeling::aanbod_van_overkant(const Bericht& b) {
   // Offers that cross each other, or an offer made before a move that
   // crossed it, are declined.
-  if (aanbod_ || b.zetnummer != zetnummer_) {
+  if (aanbod_ || open_aanbod_ || b.zetnummer != zetnummer_) {
     stuur(voorstel_bericht(Berichtsoort::afgewezen, b.voorstel, b.zetnummer));
     return;
   }
-  const bool ja = p_.scherm.vraag(b.voorstel == Voorstel::nieuw
-                                      ? "The other computer offers a new game. Do you agree?"
-                                      : "The other computer offers to undo the last move. Do you agree?");
-  if (fase_ != Koppelfase::gekoppeld) return;  // the link went while the question was open
-  if (!ja) {
-    stuur(voorstel_bericht(Berichtsoort::afgewezen, b.voorstel, b.zetnummer));
+  open_aanbod_ = OpenAanbod{b.voorstel, b.zetnummer};
+  const int vraag = aanbod_vraag_ = ++vraagnummer_;
+  p_.scherm.vraag(b.voorstel == Voorstel::nieuw
+                      ? "The other computer offers a new game. Do you agree?"
+                      : "The other computer offers to undo the last move. Do you agree?",
+                  [this, vraag](bool ja) { beantwoord(vraag, ja); });
+}
+
+void Koppeling::beantwoord(int vraag, bool ja) {
+  // An answer to a question that went with its link, or to an older one.
+  if (vraag != aanbod_vraag_ || !open_aanbod_ || fase_ != Koppelfase::gekoppeld) return;
+  const OpenAanbod a = *open_aanbod_;
+  open_aanbod_.reset();
+  aanbod_vraag_ = 0;
+  const Koppelwacht::Bezig bezig(this);
+  if (!ja || a.zetnummer != zetnummer_) {
+    stuur(voorstel_bericht(Berichtsoort::afgewezen, a.voorstel, a.zetnummer));
     return;
   }
-  voer_uit(b.voorstel);
-  stuur_met_controle(voorstel_bericht(Berichtsoort::akkoord, b.voorstel, b.zetnummer));
+  voer_uit(a.voorstel);
+  stuur_met_controle(voorstel_bericht(Berichtsoort::akkoord, a.voorstel, a.zetnummer));
 }
 
 void Koppeling::antwoord_van_overkant(const Bericht& b) {
@@ -546,8 +487,17 @@ void Koppeling::antwoord_van_overkant(const Bericht& b) {
     return fout_van_overkant("an answer to no offer");
   aanbod_.reset();
   if (b.soort == Berichtsoort::akkoord) {
-    voer_uit(b.voorstel);
+    // The change that the ACCEPT carries follows with its position check.
     controle_verwacht_ = true;
+    if (zetnummer_ != aanbod_nummer_) {
+      // The offer crossed a change of the game: it no longer fits, and this
+      // board stays as it is. The check that follows then tells whether
+      // the other board changed.
+      stuur(voorstel_bericht(Berichtsoort::afgewezen, b.voorstel, b.zetnummer));
+      p_.scherm.bericht("The other computer declined");
+      return;
+    }
+    voer_uit(b.voorstel);
     p_.scherm.bericht("The other computer agreed");
   } else {
     p_.scherm.bericht("The other computer declined");
@@ -563,29 +513,42 @@ void Koppeling::voer_uit(Voorstel v) {
 // --- Time -------------------------------------------------------------------
 
 void Koppeling::tik() {
+  const Scherm::ZonderWachten zonder_wachten(p_.scherm);
   // Closed lines go here, never inside one of their own reports.
-  if (in_lijn_ == 0 && !verwerkend_) afval_.clear();
+  if (in_lijn_ == 0 && !verwerkend_) {
+    afval_.clear();
+    gast_afval_.clear();
+  }
   const auto t = nu();
   switch (fase_) {
+    case Koppelfase::wachten: {
+      std::vector<Gast*> te_laat;
+      for (auto& g : gasten_)
+        if (g->tot && t > g->tot) te_laat.push_back(g.get());
+      for (Gast* g : te_laat) gast_weg(*g, "A caller did not greet in time; it was turned away.");
+      break;
+    }
     case Koppelfase::bellen:
       if (t > handdruk_tot_) einde_zonder_koppeling("The other computer did not answer. No link was made.");
       break;
     case Koppelfase::handdruk:
-      if (t > handdruk_tot_) {
-        if (rol_ == Rol::beller)
-          einde_zonder_koppeling("The other computer did not answer the greeting. No link was made.");
-        else
-          beller_weg("A caller did not greet in time; it was turned away.");
-      } else if (rol_ == Rol::beller && lijn_ && lijn_->staand() && t - hallo_op_ >= tijden.hallo) {
+      if (overname_vraag_) {
+        // The player thinks about the other computer's game; the line stays.
+        if (t - ontvangen_op_ >= tijden.stilte)
+          einde_zonder_koppeling("No link was made: nothing came for " + std::to_string(tijden.stilte / 1000) +
+                                 " seconds.");
+        else if (t - verstuurd_op_ >= tijden.ping)
+          stuur(bericht(Berichtsoort::ping));
+      } else if (t > handdruk_tot_) {
+        einde_zonder_koppeling("The other computer did not answer the greeting. No link was made.");
+      } else if (lijn_ && lijn_->staand() && t - hallo_op_ >= tijden.hallo) {
         stuur(hallo());
         hallo_op_ = t;
       }
       break;
     case Koppelfase::gekoppeld:
       if (t - ontvangen_op_ >= tijden.stilte)
-        verbreek("The link with " + overkant_ + " was lost: nothing came for " +
-                 std::to_string(tijden.stilte / 1000) +
-                 " seconds. The game stays on the board; call again to go on with it.");
+        verloren("nothing came for " + std::to_string(tijden.stilte / 1000) + " seconds");
       else if (t - verstuurd_op_ >= tijden.ping)
         stuur(bericht(Berichtsoort::ping));
       break;

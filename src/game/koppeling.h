@@ -9,8 +9,14 @@
 // The link works on any Lijn (a network connection, a serial cable); the
 // transports (koppelaar.h) make the lines and call tik() regularly. Words:
 // overkant (the other computer), beller (the caller), wachter (the waiting
-// side), aanbod (an offer), zetnummer (the count of the game's changes on
-// the link), standcode (the digest of the position).
+// side), gast (a caller the waiting side is still greeting), aanbod (an
+// offer), zetnummer (the count of the game's changes on the link),
+// standcode (the digest of the position), overname (a game handed over).
+//
+// Nothing that comes from the other computer waits for the player: boxes
+// it opens show without waiting (Scherm::ZonderWachten), and its offers are
+// questions answered later. So no event loop ever runs inside a line's own
+// report, and the line is read while any box is open.
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -25,6 +31,7 @@
 #include "game/koppelfase.h"
 #include "game/koppelwacht.h"
 #include "game/lijn.h"
+#include "game/overname.h"
 #include "records/koppelregels.h"
 
 namespace ruitbord {
@@ -37,7 +44,9 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   struct Tijden {
     int ping = 2000;        // a line goes out at least this often
     int stilte = 10000;     // nothing heard for this long: the link is lost
-    int handdruk = 15000;   // longest wait for the other side's greeting or answer
+    int handdruk = 15000;   // longest wait for the other side's answer to a greeting
+    int eerste_regel = 5000;  // longest wait for a caller's greeting
+    int gasten = 8;         // callers greeted at once; a newer one pushes the oldest out
     int hallo = 2000;       // the caller on a standing line greets again this often
     int vloed = 100;        // more lines than this within one second are a flood
   };
@@ -52,8 +61,9 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   // Waiting for a caller with this code; `waar` says where, for the dialog
   // ("port 49198"). Over the network each caller comes with beller().
   void wachten(const std::string& code, const std::string& waar);
-  // A caller reached the waiting side. One at a time: while one greets,
-  // another is turned away.
+  // A caller reached the waiting side. Several are greeted at once, each
+  // with a short time for its greeting; the first with the right code is
+  // linked.
   void beller(std::unique_ptr<Lijn> lijn);
   // Waiting on a standing line (a serial cable): callers greet on it.
   void wachten_op(std::unique_ptr<Lijn> lijn, const std::string& code);
@@ -63,9 +73,13 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   void verbonden(std::unique_ptr<Lijn> lijn);
   // Waiting or calling could not go on (no port, no answer).
   void mislukt(const std::string& reden);
-  // Cancel, and "With one computer": ends waiting, calling or the link;
-  // a link that is up is told goodbye.
+  // Cancel: ends waiting, calling or the link; a link that is up is told
+  // goodbye. A link that broke is remembered, so that calling again
+  // resumes it.
   void stoppen();
+  // "With one computer": as stoppen(), and the link that broke is
+  // forgotten too.
+  void beeindigen();
   // Regularly, every tenth of a second or so: keeps the line alive, notices
   // silence, greets again, gives up on a greeting.
   void tik();
@@ -82,11 +96,14 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   int zetnummer() const { return zetnummer_; }
   // Callers turned away for a wrong code while waiting; the third ends it.
   int foute_codes() const { return foute_codes_; }
+  // Callers being greeted.
+  std::size_t gasten() const { return gasten_.size(); }
   // The line in use, if any.
   const Lijn* lijn() const { return lijn_.get(); }
 
   Tijden tijden;
-  // Told every change of phase: the transports stop listening with it.
+  // Told every change of phase: the transports stop listening with it,
+  // and listen again when the waiting side waits again after a drop.
   std::function<void(Koppelfase)> bij_fase;
 
   // --- Koppelwacht ------------------------------------------------------
@@ -99,6 +116,31 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   void aanbieden(Voorstel voorstel) override;
 
  private:
+  // A caller the waiting side greets: its own line and reader, until its
+  // greeting is read.
+  struct Gast : Lijnontvanger {
+    Gast(Koppeling& k, std::unique_ptr<Lijn> l, std::int64_t tot);
+    void ontvangen(std::string_view bytes) override;
+    void lijn_gesloten() override;
+    void lijn_fout(const std::string& reden) override;
+    Koppeling& k;
+    std::unique_ptr<Lijn> lijn;
+    Koppellezer lezer;
+    std::deque<Koppellezer::Gelezen> gelezen;
+    std::int64_t tot;  // the greeting must have come by then; 0 on a standing line
+    bool weg = false;
+  };
+  void gast_gelezen(Gast& g);
+  void gast_weg(Gast& g, const std::string& tekst);
+  // Greets every guest whose first line is in, unless a command runs.
+  void groet_gasten();
+  void groet_gast(Gast& g, const Bericht& b);
+  void sluit_gasten();
+  // The guest's line becomes the link's; the rest of what it sent waits.
+  void neem_gast(Gast& g);
+  // The waiting side's game, handed to a caller whose board holds another.
+  bool stuur_overname();
+
   // The line of this link from now on: its lines come here, from the start.
   void neem_lijn(std::unique_ptr<Lijn> lijn);
   enum class Rol { wachter, beller };
@@ -122,6 +164,10 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   void aanbod_van_overkant(const Bericht& b);
   void antwoord_van_overkant(const Bericht& b);
   void voer_uit(Voorstel v);
+  void beantwoord(int vraag, bool ja);
+  void overname_beantwoord(int vraag, bool ja);
+  // The caller takes the side WELCOME names and, when it agreed, the game.
+  void gekoppeld_als_beller(const Bericht& welkom, bool overnemen);
 
   void stuur(const Bericht& b);
   // A change of the game and its position check, in one piece, so that
@@ -135,8 +181,9 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   void fout_van_overkant(const std::string& wat);
   // The link is gone; the game stays. `melding` is told once.
   void verbreek(const std::string& melding);
-  // The caller being greeted goes; the waiting goes on.
-  void beller_weg(const std::string& tekst);
+  // The line of the link broke, or went silent: the waiting side waits
+  // again on its own, the caller may call again.
+  void verloren(const std::string& reden);
   // Waiting or calling ends without a link.
   void einde_zonder_koppeling(const std::string& melding);
   void sluit_lijn();
@@ -145,12 +192,16 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   std::string kantnaam(Kleur k) const;
   Kleur andere(Kleur k) const { return k == Kleur::wit ? Kleur::zwart : Kleur::wit; }
   bool aan_zet(Kleur k) const;
+  // Lines wait: a command of this computer runs, or its player is asked
+  // whether to take over the other computer's game.
+  bool wacht_met_lijnen() const { return bezig_ > 0 || overname_vraag_ != 0; }
 
   Partij& p_;
   Koppelfase fase_ = Koppelfase::los;
   Rol rol_ = Rol::wachter;
   std::unique_ptr<Lijn> lijn_;
   std::vector<std::unique_ptr<Lijn>> afval_;  // closed lines, deleted on the next tick
+  std::vector<std::unique_ptr<Gast>> gasten_, gast_afval_;
   Koppellezer lezer_;
   std::deque<Binnen> wachtrij_;
   int bezig_ = 0;          // commands of this computer running
@@ -165,6 +216,17 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   bool controle_verwacht_ = false;
   std::optional<Voorstel> aanbod_;  // this computer's offer, waiting for an answer
   int aanbod_nummer_ = 0;           // the zetnummer it was made at
+  // The other computer's offer, while this computer's player is asked.
+  struct OpenAanbod {
+    Voorstel voorstel;
+    int zetnummer;
+  };
+  std::optional<OpenAanbod> open_aanbod_;
+  int vraagnummer_ = 0;      // counts the questions; an answer names its own
+  int aanbod_vraag_ = 0;     // the question of open_aanbod_
+  int overname_vraag_ = 0;   // the question whether to take over a game, while open
+  std::optional<Overname> overname_;      // the waiting side's game, as it comes
+  std::optional<Bericht> welkom_;         // held while the player is asked
   std::optional<Bericht> aangenomen_hallo_;  // the greeting the waiting side took
   std::int64_t ontvangen_op_ = 0, verstuurd_op_ = 0, handdruk_tot_ = 0, hallo_op_ = 0;
   std::int64_t venster_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game does to the screen. The windows implement this with
 // Qt; the tests implement it with a recorder.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,8 @@ class Scherm {
   virtual void bericht(const std::string& tekst) = 0;
   // Status bar panel 4, the square panel.
   virtual void veldpaneel(const std::string& tekst) = 0;
-  // A message box with one OK button, titled "Ruitbord '98"; returns when closed.
+  // A message box with one OK button, titled "Ruitbord '98"; returns when
+  // closed, except while zonder_wachten() holds.
   virtual void melding(const std::string& tekst) = 0;
   virtual void piep() = 0;
 
@@ -60,12 +62,36 @@ class Scherm {
   // The link's part of the window title, put after the file's part:
   // " - linked with 192.0.2.7", or "" when there is no link.
   virtual void titel_koppeling(const std::string& tekst) { (void)tekst; }
-  // A question with Yes and No, such as an offer of the other computer;
-  // true for Yes. Returns when answered.
-  virtual bool vraag(const std::string& tekst) {
+  // A question with Yes and No, such as an offer of the other computer. It
+  // does not wait for the answer: `antwoord` is called with true for Yes
+  // once the player answers, perhaps before this returns. The default
+  // answers No at once.
+  virtual void vraag(const std::string& tekst, std::function<void(bool)> antwoord) {
     (void)tekst;
-    return false;
+    antwoord(false);
   }
+  // The open question no longer fits (the link went): it goes without an
+  // answer.
+  virtual void vraag_intrekken() {}
+
+  // While the game handles what came from outside (a line of the other
+  // computer, its silence, a broken line), a message box shows without
+  // waiting for its OK: no event loop may run inside the handler of a line,
+  // which could close and free the line under it. Use ZonderWachten.
+  bool zonder_wachten() const { return zonder_wachten_ > 0; }
+  class ZonderWachten {
+   public:
+    explicit ZonderWachten(Scherm& s) : s_(s) { ++s_.zonder_wachten_; }
+    ~ZonderWachten() { --s_.zonder_wachten_; }
+    ZonderWachten(const ZonderWachten&) = delete;
+    ZonderWachten& operator=(const ZonderWachten&) = delete;
+
+   private:
+    Scherm& s_;
+  };
+
+ private:
+  int zonder_wachten_ = 0;
 };
 
 }  // namespace ruitbord

@@ -16,6 +16,7 @@
 
 class QAction;
 class QMenu;
+class QMessageBox;
 class QTimer;
 class QToolBar;
 
@@ -93,7 +94,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   std::string bestand_openen() override;
   void koppelstand(Koppelfase fase, const std::string& tekst) override;
   void titel_koppeling(const std::string& tekst) override;
-  bool vraag(const std::string& tekst) override;
+  void vraag(const std::string& tekst, std::function<void(bool)> antwoord) override;
+  void vraag_intrekken() override;
 
   // Opens the Wait/Call dialog for a link by cable or over the network
   // (Speelweg::kabel or Speelweg::modem). It stays the window's until it
@@ -211,6 +213,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   bool starten_aan_ = true;  // Demo > Start as the demo leaves it
   Speelweg speelweg_ = Speelweg::modem;  // the way of the last link
   QPointer<KoppelDialoog> koppeldialoog_;
+  QPointer<QMessageBox> vraagdoos_;  // the other computer's offer, while open
 };
 
 }  // namespace ruitbord

@@ -2,6 +2,7 @@
 // dialog, the title, the offers of the other computer and the commands
 // that wait while linked.
 #include <QAction>
+#include <QMessageBox>
 #include <QToolBar>
 
 #include "shell/koppel_dialoog.h"
@@ -30,11 +31,11 @@ void MainWindow::kies_speelweg(Speelweg weg) {
   }
   switch (weg) {
     case Speelweg::een_computer:
-      if (fase != Koppelfase::los) partij_.koppelaar.stoppen();
+      if (fase != Koppelfase::los) partij_.koppelaar.beeindigen();
       return;
     case Speelweg::email:
       if (partij_.post.actief()) return;
-      if (fase != Koppelfase::los) partij_.koppelaar.stoppen();
+      if (fase != Koppelfase::los) partij_.koppelaar.beeindigen();
       per_post();
       return;
     case Speelweg::kabel:
@@ -75,9 +76,21 @@ void MainWindow::titel_koppeling(const std::string& tekst) {
   setWindowTitle(titel_ + titel_koppeling_);
 }
 
-bool MainWindow::vraag(const std::string& tekst) {
-  if (dialogen_.vraag) return dialogen_.vraag(q(tekst));
-  return toon_vraag(this, q(tekst));
+void MainWindow::vraag(const std::string& tekst, std::function<void(bool)> antwoord) {
+  if (dialogen_.vraag) {
+    antwoord(dialogen_.vraag(q(tekst)));
+    return;
+  }
+  vraag_intrekken();
+  vraagdoos_ = open_vraag(this, q(tekst), std::move(antwoord));
+}
+
+void MainWindow::vraag_intrekken() {
+  if (!vraagdoos_) return;
+  QMessageBox* doos = vraagdoos_;
+  vraagdoos_ = nullptr;
+  doos->disconnect();  // no answer
+  doos->close();
 }
 
 // Open, the demo and the game modes belong to one computer; the game

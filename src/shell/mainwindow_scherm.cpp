@@ -34,7 +34,9 @@ void MainWindow::melding(const std::string& tekst) {
     return;
   }
   // Over the Wait/Call dialog while it is open, so that it stays in view.
-  toon_melding(koppeldialoog_ && koppeldialoog_->isVisible() ? static_cast<QWidget*>(koppeldialoog_) : this, q(tekst));
+  QWidget* ouder = koppeldialoog_ && koppeldialoog_->isVisible() ? static_cast<QWidget*>(koppeldialoog_) : this;
+  if (zonder_wachten()) open_melding(ouder, q(tekst));
+  else toon_melding(ouder, q(tekst));
 }
 
 void MainWindow::piep() { QApplication::beep(); }

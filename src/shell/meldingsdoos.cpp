@@ -31,6 +31,14 @@ void verbreed(QMessageBox& doos) {
   }
 }
 
+QMessageBox* nieuwe_doos(QMessageBox::Icon icoon, const QString& tekst, QMessageBox::StandardButtons knoppen,
+                        QWidget* ouder) {
+  auto* doos = new QMessageBox(icoon, kTitel, tekst, knoppen, ouder);
+  doos->setAttribute(Qt::WA_DeleteOnClose);
+  verbreed(*doos);
+  return doos;
+}
+
 }  // namespace
 
 void toon_melding(QWidget* ouder, const QString& tekst) {
@@ -45,6 +53,23 @@ bool toon_vraag(QWidget* ouder, const QString& tekst) {
   doos.setEscapeButton(QMessageBox::No);
   verbreed(doos);
   return doos.exec() == QMessageBox::Yes;
+}
+
+QMessageBox* open_melding(QWidget* ouder, const QString& tekst) {
+  QMessageBox* doos = nieuwe_doos(QMessageBox::NoIcon, tekst, QMessageBox::Ok, ouder);
+  doos->open();
+  return doos;
+}
+
+QMessageBox* open_vraag(QWidget* ouder, const QString& tekst, std::function<void(bool)> antwoord) {
+  QMessageBox* doos = nieuwe_doos(QMessageBox::Question, tekst, QMessageBox::Yes | QMessageBox::No, ouder);
+  doos->setDefaultButton(QMessageBox::Yes);
+  doos->setEscapeButton(QMessageBox::No);
+  QObject::connect(doos, &QDialog::finished, doos, [doos, antwoord = std::move(antwoord)] {
+    antwoord(doos->standardButton(doos->clickedButton()) == QMessageBox::Yes);
+  });
+  doos->open();
+  return doos;
 }
 
 }  // namespace ruitbord

@@ -17,16 +17,18 @@ struct Verbinding {
   Relais relais;
   std::unique_ptr<SocatPaar> socat;
 
-  // `wacht_pc` waits, `bel_pc` calls; true once both are linked.
+  // `wacht_pc` waits, unless it waits already, `bel_pc` calls; true once
+  // both are linked.
   bool koppel(Computer& wacht_pc, Computer& bel_pc) {
+    const bool wacht_al = wacht_pc.k.fase() == Koppelfase::wachten;
     if (weg == Weg::tcp) {
-      if (!wacht_pc.ka.wachten_tcp(0, kCode).empty()) return false;
+      if (!wacht_al && !wacht_pc.ka.wachten_tcp(0, kCode).empty()) return false;
       relais.doel = wacht_pc.ka.luisterpoort();
       bel_pc.ka.bellen_tcp("127.0.0.1:" + std::to_string(relais.poort()), kCode);
     } else {
       if (!socat) socat = std::make_unique<SocatPaar>();
       if (!socat->start()) return false;
-      if (!wacht_pc.ka.wachten_serieel(socat->poort(socat->a), kCode).empty()) return false;
+      if (!wacht_al && !wacht_pc.ka.wachten_serieel(socat->poort(socat->a), kCode).empty()) return false;
       if (!bel_pc.ka.bellen_serieel(socat->poort(socat->b), kCode).empty()) return false;
     }
     return wacht([&] {
@@ -145,16 +147,19 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   ASSERT_TRUE(zet(zwart, wit, 15, 14));
 
   // The line breaks in the middle of the game: each keeps the game and is
-  // told once; calling again resumes it with the same sides.
+  // told once, and the waiting side waits again by itself; calling again
+  // resumes the game with the same sides.
   const Spel midden = wit.s;
   const auto meldingen_wit = wit.scherm.meldingen.size(), meldingen_zwart = zwart.scherm.meldingen.size();
   lijn.verbreek();
   ASSERT_TRUE(wacht([&] {
-    return wit.k.fase() == Koppelfase::verbroken && zwart.k.fase() == Koppelfase::verbroken;
+    return wit.k.fase() == Koppelfase::wachten && zwart.k.fase() == Koppelfase::verbroken;
   }));
   ASSERT_EQ(wit.scherm.meldingen.size(), meldingen_wit + 1);
   ASSERT_EQ(zwart.scherm.meldingen.size(), meldingen_zwart + 1);
   EXPECT_NE(wit.scherm.laatste_melding().find("was lost"), std::string::npos) << wit.scherm.laatste_melding();
+  EXPECT_NE(wit.scherm.laatste_melding().find("This computer waits for a call again on"), std::string::npos);
+  EXPECT_NE(zwart.scherm.laatste_melding().find("call again to go on with it"), std::string::npos);
   EXPECT_TRUE(zelfde_spel(wit.s, midden));
   EXPECT_TRUE(zelfde_spel(zwart.s, midden));
   EXPECT_EQ(wit.scherm.titel_koppeling_tekst, "");

@@ -1,5 +1,6 @@
-// The waiting side: one caller at a time, only with the right code, and
-// three wrong codes end the waiting.
+// The waiting side: several callers greeted at once, each with a short time
+// for its greeting, only the right code links, three wrong codes end the
+// waiting, and a caller with another game may take over this one.
 #include <gtest/gtest.h>
 
 #include "beller.h"
@@ -39,10 +40,10 @@ TEST(Wachten, ThreeWrongCodesEndTheWaiting) {
   EXPECT_FALSE(laat.verbind(poort));
 }
 
-TEST(Wachten, OneCallerAtATimeAndNoneOnceLinked) {
+TEST(Wachten, CallersAreGreetedTogetherAndNoneOnceLinked) {
   Computer a;
   a.t.partij.opstelling.opstelling();
-  a.k.tijden.handdruk = 500;
+  a.k.tijden.eerste_regel = 500;
   ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), "");
   const int poort = a.ka.luisterpoort();
 
@@ -52,19 +53,53 @@ TEST(Wachten, OneCallerAtATimeAndNoneOnceLinked) {
   EXPECT_TRUE(stil.dicht());
   EXPECT_EQ(a.k.fase(), Koppelfase::wachten);
 
-  Beller eerste, tweede;
+  // Two callers at once: the silent first one keeps nobody out, and the
+  // second one is told the waiting side is taken.
+  Beller eerste, tweede, derde;
   ASSERT_TRUE(eerste.verbind(poort));
-  ASSERT_TRUE(wacht([&] { return a.k.fase() == Koppelfase::handdruk; }));
   ASSERT_TRUE(tweede.verbind(poort));
-  EXPECT_EQ(tweede.regel(), "REFUSED BUSY\n");
-  EXPECT_TRUE(tweede.dicht());
-
-  eerste.stuur(hallo("123456", a.s));
-  EXPECT_EQ(eerste.regel().rfind("WELCOME BLACK", 0), 0u);
+  ASSERT_TRUE(wacht([&] { return a.k.gasten() == 2; }));
+  tweede.stuur(hallo("123456", a.s));
+  EXPECT_EQ(tweede.regel().rfind("WELCOME BLACK", 0), 0u);
   EXPECT_EQ(a.k.fase(), Koppelfase::gekoppeld);
   EXPECT_EQ(a.k.overkant(), "127.0.0.1");
-  Beller derde;
+  EXPECT_EQ(eerste.regel(), "REFUSED BUSY\n");
+  EXPECT_TRUE(eerste.dicht());
   EXPECT_FALSE(derde.verbind(poort));
+}
+
+// A stranger who knows no code and reconnects, silent, the moment he is
+// dropped, many times over, does not keep the right caller out.
+TEST(Wachten, ASilentStrangerCannotKeepTheCallerOut) {
+  Computer a, c;
+  a.t.partij.opstelling.opstelling();
+  c.t.partij.opstelling.opstelling();
+  a.k.tijden.eerste_regel = 300;
+  ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), "");
+  const quint16 poort = static_cast<quint16>(a.ka.luisterpoort());
+
+  // Six silent connections that come back as soon as they are dropped.
+  std::vector<std::unique_ptr<QTcpSocket>> vreemden;
+  int pogingen = 0;
+  const std::function<void(QTcpSocket*)> opnieuw = [&](QTcpSocket* s) {
+    QObject::connect(s, &QAbstractSocket::disconnected, s, [&, s] {
+      if (pogingen >= 200) return;
+      ++pogingen;
+      s->abort();
+      s->connectToHost(QHostAddress::LocalHost, poort);
+    });
+  };
+  for (int i = 0; i < 6; ++i) {
+    vreemden.push_back(std::make_unique<QTcpSocket>());
+    opnieuw(vreemden.back().get());
+    vreemden.back()->connectToHost(QHostAddress::LocalHost, poort);
+  }
+  wacht([&] { return pogingen >= 6; }, 3000);
+  c.ka.bellen_tcp("127.0.0.1:" + std::to_string(poort), "123456");
+  ASSERT_TRUE(wacht([&] { return c.k.fase() == Koppelfase::gekoppeld; }, 5000)) << c.scherm.laatste_melding();
+  EXPECT_EQ(a.k.fase(), Koppelfase::gekoppeld);
+  EXPECT_GE(pogingen, 6);
+  for (auto& s : vreemden) s->disconnect();
 }
 
 TEST(Wachten, TheCallerHearsWhyItWasTurnedAway) {
@@ -76,8 +111,7 @@ TEST(Wachten, TheCallerHearsWhyItWasTurnedAway) {
   };
   const Geval gevallen[] = {
       {"wrong code", "111111", false, "The other computer refused the code. No link was made."},
-      {"another game", "123456", true,
-       "The other computer has another game on its board. Start a new game on both computers, then call again."},
+      {"another game, not taken over", "123456", true, "No link was made: the game on this board stays."},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -89,7 +123,11 @@ TEST(Wachten, TheCallerHearsWhyItWasTurnedAway) {
     c.ka.bellen_tcp("localhost:" + std::to_string(a.ka.luisterpoort()), g.code);
     ASSERT_TRUE(wacht([&] { return c.k.fase() == Koppelfase::los; }));
     EXPECT_EQ(c.scherm.laatste_melding(), g.melding);
-    EXPECT_EQ(a.k.fase(), Koppelfase::wachten);
+    ASSERT_TRUE(wacht([&] { return a.k.fase() == Koppelfase::wachten; }));
+    if (g.andere_stand) {
+      EXPECT_EQ(c.scherm.vragen, std::vector<std::string>{"Take over the game from 127.0.0.1?"});
+      EXPECT_EQ(c.s.bord[54], "pionw5");
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -16,6 +17,7 @@
 #include <deque>
 #include <memory>
 
+#include "../link/beller.h"
 #include "../link/twee_computers.h"
 #include "onderdelen.h"
 #include "shell/koppel_dialoog.h"
@@ -155,19 +157,21 @@ TEST(Koppeling, TwoWindowsPlayOverTheNetworkAndKeepTheGameWhenTheLinkDrops) {
   EXPECT_EQ(zwart.vragen, QStringList{"The other computer offers to undo the last move. Do you agree?"});
   EXPECT_EQ(wit.p().spel.bord, zwart.p().spel.bord);
 
-  // Black's program goes: White keeps its game and says so in a box.
+  // Black's program goes: White keeps its game, says so in a box and
+  // waits for a call again.
   const auto bord = wit.p().spel.bord;
   zwart.w.reset();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return wit.fase() == Koppelfase::verbroken; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return wit.fase() == Koppelfase::wachten; }, 5000));
   ASSERT_EQ(wit.meldingen.size(), 1);
   EXPECT_TRUE(wit.meldingen[0].contains("was lost")) << wit.meldingen[0].toStdString();
+  EXPECT_TRUE(wit.meldingen[0].contains("waits for a call again")) << wit.meldingen[0].toStdString();
   EXPECT_EQ(wit.p().spel.bord, bord);
   EXPECT_EQ(wit.op(54), wit_pion);
   EXPECT_EQ(wit.w->windowTitle(), "Ruitbord '98 - [Untitled]");
   EXPECT_TRUE(actie(*wit.w, "open")->isEnabled());
   EXPECT_TRUE(wit.w->isVisible());
 
-  // "With one computer" forgets the link.
+  // "With one computer" ends the waiting and forgets the link.
   wit.w->kies_speelweg(Speelweg::een_computer);
   EXPECT_EQ(wit.fase(), Koppelfase::los);
   EXPECT_EQ(wit.w->speelweg(), Speelweg::een_computer);
@@ -255,6 +259,78 @@ TEST(Koppeling, TheCommandLineStartsIntoWaitingAndCalling) {
   }, 10000)) << meldingen.join('\n').toStdString();
   EXPECT_EQ(beller.hoofdvenster().partij().koppeling.eigen_kant(), Kleur::zwart);
   EXPECT_TRUE(meldingen.isEmpty());
+}
+
+// The same for the cable: ruitbord --wait-cable PORT and --call-cable PORT.
+TEST(Koppeling, TheCommandLineStartsIntoTheCable) {
+  if (!SocatPaar::er()) GTEST_SKIP() << "socat is not installed";
+  SocatPaar kabel;
+  ASSERT_TRUE(kabel.start());
+  TijdelijkeMap map1, map2;
+  Opdracht w;
+  w.soort = Opdracht::Soort::wachten_kabel;
+  w.kabel = kabel.a;
+  w.code = "2718";
+  Opdracht b = w;
+  b.soort = Opdracht::Soort::bellen_kabel;
+  b.kabel = kabel.b;
+  Opstart wachter(QString::fromStdString(map1.str()), w);
+  Opstart beller(QString::fromStdString(map2.str()), b);
+  QStringList meldingen;
+  for (Opstart* o : {&wachter, &beller})
+    o->hoofdvenster().vervang_dialogen({{}, [&](const QString& t) { meldingen << t; }, {}});
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return wachter.hoofdvenster().partij().koppeling.fase() == Koppelfase::gekoppeld &&
+           beller.hoofdvenster().partij().koppeling.fase() == Koppelfase::gekoppeld;
+  }, 15000)) << meldingen.join('\n').toStdString();
+  EXPECT_EQ(wachter.hoofdvenster().speelweg(), Speelweg::kabel);
+  EXPECT_EQ(beller.hoofdvenster().partij().koppeling.overkant(), kabel.b);
+  EXPECT_TRUE(meldingen.isEmpty());
+}
+
+// The other computer's offer in the real question box: the box waits for
+// nobody, so the line goes on while it is open; Yes answers the offer, and
+// a box whose link went is taken away.
+TEST(Koppeling, TheQuestionBoxLetsTheLineGoOn) {
+  Speler wit;
+  auto d = wit.w->dialogen();
+  d.vraag = {};
+  wit.w->vervang_dialogen(d);
+  Koppeling& k = wit.p().koppeling;
+  k.tijden.stilte = 1000;
+  ASSERT_EQ(wit.p().koppelaar.wachten_tcp(0, "123456"), "");
+  const auto vraagdoos = [&]() -> QMessageBox* {
+    for (QMessageBox* m : wit.w->findChildren<QMessageBox*>())
+      if (m->isVisible()) return m;
+    return nullptr;
+  };
+  for (const bool weg : {false, true}) {
+    SCOPED_TRACE(weg ? "the link goes" : "Yes");
+    Beller b;
+    ASSERT_TRUE(b.verbind(wit.p().koppelaar.luisterpoort()));
+    b.stuur(hallo("123456", wit.p().spel));
+    ASSERT_EQ(b.regel().rfind("WELCOME BLACK", 0), 0u);
+    b.stuur("OFFER NEW " + std::to_string(k.zetnummer()) + "\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vraagdoos() != nullptr; }, 5000));
+    EXPECT_EQ(vraagdoos()->text(), "The other computer offers a new game. Do you agree?");
+    for (int i = 0; i < 8; ++i) {
+      b.stuur("PING\n");
+      QTest::qWait(300);
+    }
+    EXPECT_EQ(k.fase(), Koppelfase::gekoppeld);
+    if (weg) {
+      b.sock.abort();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return k.fase() == Koppelfase::wachten; }, 5000));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return vraagdoos() == nullptr; }, 2000));
+    } else {
+      const int nummer = k.zetnummer();
+      vraagdoos()->button(QMessageBox::Yes)->click();
+      EXPECT_EQ(b.regel(), "ACCEPT NEW " + std::to_string(nummer) + "\n");
+      b.sock.abort();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return k.fase() == Koppelfase::wachten; }, 5000));
+    }
+  }
+  EXPECT_TRUE(wit.w->isVisible());
 }
 
 }  // namespace

@@ -39,12 +39,18 @@ std::string Recorder::bestand_opslaan() {
   ++opslaan_dialogen;
   return neem(opslaan_antwoorden);
 }
-bool Recorder::vraag(const std::string& tekst) {
+void Recorder::vraag(const std::string& tekst, std::function<void(bool)> antwoord) {
   vragen.push_back(tekst);
-  if (antwoorden.empty()) return false;
-  const bool ja = antwoorden.front();
-  antwoorden.pop_front();
-  return ja;
+  if (later_antwoorden) {
+    open_vraag = std::move(antwoord);
+    return;
+  }
+  bool ja = false;
+  if (!antwoorden.empty()) {
+    ja = antwoorden.front();
+    antwoorden.pop_front();
+  }
+  antwoord(ja);
 }
 
 std::string Recorder::bestand_openen() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,11 +41,21 @@ class Recorder : public Scherm {
   int opslaan_dialogen = 0, openen_dialogen = 0;
 
   // The link: its phases and texts, the title's part, and the questions
-  // asked with the answers to give (empty: No).
+  // asked with the answers to give (empty: No). With `later_antwoorden` a
+  // question waits in `open_vraag` until the test answers it.
   std::vector<std::pair<Koppelfase, std::string>> koppelstanden;
   std::string titel_koppeling_tekst;
   std::vector<std::string> vragen;
   std::deque<bool> antwoorden;
+  bool later_antwoorden = false;
+  std::function<void(bool)> open_vraag;
+  int ingetrokken = 0;
+  // Answers the open question.
+  void beantwoord(bool ja) {
+    auto a = std::move(open_vraag);
+    open_vraag = nullptr;
+    if (a) a(ja);
+  }
 
   std::string laatste_bericht() const { return berichten.empty() ? "" : berichten.back(); }
   std::string laatste_melding() const { return meldingen.empty() ? "" : meldingen.back(); }
@@ -52,7 +63,13 @@ class Recorder : public Scherm {
   void plaatje(int veld, Plaatje p) override;
   void bericht(const std::string& tekst) override { berichten.push_back(tekst); }
   void veldpaneel(const std::string& tekst) override { veldpaneel_tekst = tekst; }
-  void melding(const std::string& tekst) override { meldingen.push_back(tekst); }
+  void melding(const std::string& tekst) override {
+    meldingen.push_back(tekst);
+    if (bij_melding) bij_melding(tekst);
+  }
+  // Runs while a message box is shown, as the real box runs the event loop
+  // until its OK.
+  std::function<void(const std::string&)> bij_melding;
   void piep() override { ++piepjes; }
   void zetlijst_toevoegen(int lijst, const std::string& tekst) override;
   void zetlijsten_leeg() override {
@@ -78,7 +95,11 @@ class Recorder : public Scherm {
     koppelstanden.emplace_back(fase, tekst);
   }
   void titel_koppeling(const std::string& tekst) override { titel_koppeling_tekst = tekst; }
-  bool vraag(const std::string& tekst) override;
+  void vraag(const std::string& tekst, std::function<void(bool)> antwoord) override;
+  void vraag_intrekken() override {
+    ++ingetrokken;
+    open_vraag = nullptr;
+  }
 };
 
 // A fresh temporary folder, removed again by the destructor; in the system's

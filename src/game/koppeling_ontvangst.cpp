@@ -1,0 +1,295 @@
+// How a link is made: the waiting side greets its callers, several at once,
+// and the caller hears its answer. A caller whose board holds another game
+// is offered the waiting side's game.
+#include <algorithm>
+
+#include "game/koppeling.h"
+#include "game/partij.h"
+#include "game/standcode.h"
+
+namespace ruitbord {
+
+namespace {
+constexpr int kFouteCodesMax = 3;
+
+Bericht bericht_doei() {
+  Bericht b;
+  b.soort = Berichtsoort::doei;
+  return b;
+}
+
+Bericht geweigerd(Weigerreden r) {
+  Bericht b;
+  b.soort = Berichtsoort::geweigerd;
+  b.reden = r;
+  return b;
+}
+
+std::string weigertekst(Weigerreden r) {
+  switch (r) {
+    case Weigerreden::code: return "The other computer refused the code. No link was made.";
+    case Weigerreden::versie:
+      return "The other computer runs another version of the link. No link was made.";
+    case Weigerreden::bezet: return "The other computer is busy with another caller. No link was made.";
+    case Weigerreden::stand:
+      return "The other computer has another game on its board. Start a new game on both "
+             "computers, then call again.";
+  }
+  return "No link was made.";
+}
+}  // namespace
+
+// --- The waiting side's guests ----------------------------------------------
+
+Koppeling::Gast::Gast(Koppeling& koppeling, std::unique_ptr<Lijn> l, std::int64_t t)
+    : k(koppeling), lijn(std::move(l)), tot(t) {}
+
+void Koppeling::Gast::ontvangen(std::string_view bytes) {
+  if (weg) return;
+  const Scherm::ZonderWachten zonder_wachten(k.p_.scherm);
+  for (auto& g : lezer.lees(bytes)) gelezen.push_back(std::move(g));
+  ++k.in_lijn_;
+  k.gast_gelezen(*this);
+  --k.in_lijn_;
+}
+
+void Koppeling::Gast::lijn_gesloten() { lijn_fout("it closed the line"); }
+
+void Koppeling::Gast::lijn_fout(const std::string& reden) {
+  if (weg) return;
+  const Scherm::ZonderWachten zonder_wachten(k.p_.scherm);
+  ++k.in_lijn_;
+  // A cable that broke ends the waiting; a caller that went leaves room.
+  if (lijn->staand()) k.einde_zonder_koppeling("No link was made: " + reden + ".");
+  else k.gast_weg(*this, "The caller went away: " + reden + ".");
+  --k.in_lijn_;
+}
+
+void Koppeling::beller(std::unique_ptr<Lijn> lijn) {
+  if (fase_ != Koppelfase::wachten) {
+    lijn->stuur(schrijf_bericht(geweigerd(Weigerreden::bezet)));
+    lijn->sluit();
+    afval_.push_back(std::move(lijn));
+    return;
+  }
+  // Callers that do not greet cannot keep the door shut: the oldest guest
+  // makes room for the newest.
+  if (static_cast<int>(gasten_.size()) >= std::max(1, tijden.gasten)) gast_weg(*gasten_.front(), "");
+  auto g = std::make_unique<Gast>(*this, std::move(lijn), nu() + tijden.eerste_regel);
+  Gast& gast = *g;
+  gasten_.push_back(std::move(g));
+  gast.lijn->zet_ontvanger(&gast);
+}
+
+void Koppeling::wachten_op(std::unique_ptr<Lijn> lijn, const std::string& code) {
+  wachten(code, lijn->naam());
+  // A standing line waits as long as it takes.
+  auto g = std::make_unique<Gast>(*this, std::move(lijn), 0);
+  Gast& gast = *g;
+  gasten_.push_back(std::move(g));
+  gast.lijn->zet_ontvanger(&gast);
+}
+
+void Koppeling::gast_gelezen(Gast& g) {
+  if (g.weg) return;
+  // Noise or the tail of an old line on a standing line, before a caller
+  // greets, is forgotten.
+  while (!g.gelezen.empty()) {
+    const auto* b = std::get_if<Bericht>(&g.gelezen.front());
+    if (b && b->soort == Berichtsoort::hallo) break;
+    if (!g.lijn->staand()) {
+      gast_weg(g, "A caller from " + g.lijn->naam() + " did not greet; it was turned away.");
+      return;
+    }
+    g.gelezen.clear();
+    g.lezer.opnieuw();
+  }
+  groet_gasten();
+}
+
+void Koppeling::groet_gasten() {
+  if (fase_ != Koppelfase::wachten || bezig_ > 0) return;
+  // Each greeting takes a guest away, or links it and ends the waiting.
+  while (fase_ == Koppelfase::wachten) {
+    const auto it = std::find_if(gasten_.begin(), gasten_.end(), [](const auto& g) { return !g->gelezen.empty(); });
+    if (it == gasten_.end()) return;
+    Gast& g = **it;
+    const Bericht groet = std::get<Bericht>(g.gelezen.front());
+    g.gelezen.pop_front();
+    groet_gast(g, groet);
+  }
+}
+
+void Koppeling::gast_weg(Gast& g, const std::string& tekst) {
+  if (g.weg) return;
+  g.weg = true;
+  if (g.lijn->staand()) {
+    // The cable stays for the next caller.
+    g.weg = false;
+    g.gelezen.clear();
+    g.lezer.opnieuw();
+  } else {
+    g.lijn->sluit();
+    afval_.push_back(std::move(g.lijn));
+    const auto it = std::find_if(gasten_.begin(), gasten_.end(), [&g](const auto& p) { return p.get() == &g; });
+    if (it != gasten_.end()) {
+      gast_afval_.push_back(std::move(*it));
+      gasten_.erase(it);
+    }
+  }
+  if (!tekst.empty()) p_.scherm.koppelstand(fase_, tekst);
+}
+
+void Koppeling::sluit_gasten() {
+  for (auto& g : gasten_) {
+    g->weg = true;
+    g->lijn->sluit();
+    afval_.push_back(std::move(g->lijn));
+    gast_afval_.push_back(std::move(g));
+  }
+  gasten_.clear();
+}
+
+void Koppeling::groet_gast(Gast& g, const Bericht& b) {
+  const auto weiger = [&g](Weigerreden r) { g.lijn->stuur(schrijf_bericht(geweigerd(r))); };
+  if (b.naam != kProgrammaNaam || b.versie != kKoppelVersie) {
+    weiger(Weigerreden::versie);
+    gast_weg(g, "A caller with another program or version was turned away.");
+    return;
+  }
+  if (b.code != code_) {
+    weiger(Weigerreden::code);
+    if (++foute_codes_ >= kFouteCodesMax) {
+      einde_zonder_koppeling("Three callers gave a wrong code: the waiting has ended.");
+      return;
+    }
+    gast_weg(g, "A caller gave a wrong code (" + std::to_string(foute_codes_) + " of " +
+                    std::to_string(kFouteCodesMax) + ").");
+    return;
+  }
+  const bool zelfde = b.standcode == standcode(p_.spel);
+  // The caller's board holds another game: it is offered this one, whole.
+  std::optional<std::vector<Bericht>> overname;
+  if (!zelfde) {
+    overname = overname_regels(p_.spel);
+    if (!overname) {
+      weiger(Weigerreden::stand);
+      gast_weg(g, "A caller has another game on its board, and this game cannot be handed over; it was "
+                  "turned away.");
+      return;
+    }
+  }
+  neem_gast(g);
+  if (overname) {
+    std::string regels;
+    for (const Bericht& r : *overname) regels += schrijf_bericht(r);
+    lijn_->stuur(regels);
+  }
+  // A link that broke keeps its sides when it is made again.
+  const Kleur mijn = kant_.value_or(Kleur::wit);
+  Bericht w;
+  w.soort = Berichtsoort::welkom;
+  w.zijde = mijn == Kleur::wit ? Zijde::zwart : Zijde::wit;
+  w.zetnummer = zetnummer_;
+  w.standcode = standcode(p_.spel);
+  stuur(w);
+  aangenomen_hallo_ = b;
+  gekoppeld_met(mijn);
+  verwerk();
+}
+
+void Koppeling::neem_gast(Gast& g) {
+  std::deque<Koppellezer::Gelezen> rest = std::move(g.gelezen);
+  Koppellezer lezer = std::move(g.lezer);
+  g.weg = true;
+  std::unique_ptr<Lijn> lijn = std::move(g.lijn);
+  const auto it = std::find_if(gasten_.begin(), gasten_.end(), [&g](const auto& p) { return p.get() == &g; });
+  gast_afval_.push_back(std::move(*it));
+  gasten_.erase(it);
+  // The others are told that the waiting side is taken.
+  for (auto& ander : gasten_) ander->lijn->stuur(schrijf_bericht(geweigerd(Weigerreden::bezet)));
+  sluit_gasten();
+  neem_lijn(std::move(lijn));
+  lezer_ = std::move(lezer);
+  for (auto& r : rest) {
+    if (auto* m = std::get_if<Bericht>(&r)) wachtrij_.emplace_back(std::move(*m));
+    else wachtrij_.emplace_back(std::get<Leesfout>(r));
+  }
+}
+
+// --- The caller hears the answer --------------------------------------------
+
+void Koppeling::behandel_handdruk(const Binnen& b) {
+  const Bericht* m = std::get_if<Bericht>(&b);
+  if (!m) {
+    einde_zonder_koppeling("The other computer answered with " +
+                           std::string(std::holds_alternative<Leesfout>(b)
+                                           ? leesfout_tekst(std::get<Leesfout>(b))
+                                           : "a flood of lines") +
+                           ". No link was made.");
+    return;
+  }
+  switch (m->soort) {
+    case Berichtsoort::welkom: return behandel_welkom(*m);
+    case Berichtsoort::geweigerd: return einde_zonder_koppeling(weigertekst(m->reden));
+    case Berichtsoort::ping: return;
+    case Berichtsoort::veld:
+    case Berichtsoort::stand:
+      if (!overname_) overname_.emplace();
+      if (!overname_->neem(*m))
+        einde_zonder_koppeling("The other computer sent a game that does not fit together. No link was made.");
+      return;
+    default:
+      einde_zonder_koppeling("The other computer did not answer the greeting. No link was made.");
+  }
+}
+
+void Koppeling::behandel_welkom(const Bericht& b) {
+  const Kleur zijde = b.zijde == Zijde::wit ? Kleur::wit : Kleur::zwart;
+  // A caller that goes on with a game keeps the side it played.
+  if (kant_ && zijde != *kant_) {
+    stuur(bericht_doei());
+    einde_zonder_koppeling("The other computer gave this computer " + kantnaam(zijde) + ", but it played " +
+                           kantnaam(*kant_) + " in this game. No link was made.");
+    return;
+  }
+  if (b.standcode == standcode(p_.spel)) {
+    overname_.reset();
+    return gekoppeld_als_beller(b, false);
+  }
+  if (!overname_ || !overname_->compleet() || standcode(overname_->spel(p_.spel)) != b.standcode) {
+    einde_zonder_koppeling(weigertekst(Weigerreden::stand));
+    return;
+  }
+  // Nothing to lose on a board nobody has played on yet, when the other
+  // computer's game has not begun either.
+  if (onbespeeld(p_.spel) && onbespeeld(overname_->spel(p_.spel))) return gekoppeld_als_beller(b, true);
+  welkom_ = b;
+  ontvangen_op_ = verstuurd_op_ = nu();
+  const int vraag = overname_vraag_ = ++vraagnummer_;
+  p_.scherm.vraag("Take over the game from " + overkant_ + "?",
+                  [this, vraag](bool ja) { overname_beantwoord(vraag, ja); });
+}
+
+void Koppeling::overname_beantwoord(int vraag, bool ja) {
+  if (vraag != overname_vraag_ || fase_ != Koppelfase::handdruk || !welkom_) return;
+  overname_vraag_ = 0;
+  const Bericht w = *welkom_;
+  welkom_.reset();
+  if (!ja) {
+    stuur(bericht_doei());
+    einde_zonder_koppeling("No link was made: the game on this board stays.");
+    return;
+  }
+  gekoppeld_als_beller(w, true);
+  verwerk();
+}
+
+void Koppeling::gekoppeld_als_beller(const Bericht& welkom, bool overnemen) {
+  if (overnemen) zet_spel_over(p_.spel, p_.scherm, overname_->spel(p_.spel));
+  overname_.reset();
+  zetnummer_ = welkom.zetnummer;
+  gekoppeld_met(welkom.zijde == Zijde::wit ? Kleur::wit : Kleur::zwart);
+}
+
+}  // namespace ruitbord
