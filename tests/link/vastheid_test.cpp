@@ -100,13 +100,13 @@ TEST(Vastheid, TheLinkMayGoWhileABoxOfItsOwnIsOpen) {
     s.bord.zet(88, "koningz");
     s.bord.zet(45, "torenz1");
     s.beurt = "zwart";
+    // The other side goes the moment the box shows.
     m.a.scherm.bij_melding = [&](const std::string&) {
+      m.b.sock.abort();
       if (!m.a.scherm.zonder_wachten()) modaal(1500);
     };
     ASSERT_TRUE(m.koppel());
     m.b.stuur("MOVE 45 41\n");
-    ASSERT_TRUE(wacht([&] { return !m.a.scherm.meldingen.empty(); }));
-    m.b.sock.abort();
     ASSERT_TRUE(wacht([&] { return m.a.k.fase() == Koppelfase::wachten; }));
     EXPECT_EQ(m.a.scherm.meldingen.front(), "Black wons!");
     EXPECT_EQ(m.a.s.bord[41], "koningw");  // the new game

@@ -325,7 +325,9 @@ TEST(Koppeling, TheQuestionBoxLetsTheLineGoOn) {
     } else {
       const int nummer = k.zetnummer();
       vraagdoos()->button(QMessageBox::Yes)->click();
-      EXPECT_EQ(b.regel(), "ACCEPT NEW " + std::to_string(nummer) + "\n");
+      std::string regel = b.regel();
+      while (regel == "PING\n") regel = b.regel();
+      EXPECT_EQ(regel, "ACCEPT NEW " + std::to_string(nummer) + "\n");
       b.sock.abort();
       ASSERT_TRUE(QTest::qWaitFor([&] { return k.fase() == Koppelfase::wachten; }, 5000));
     }
