@@ -83,7 +83,7 @@ TEST(Wachten, ASilentStrangerCannotKeepTheCallerOut) {
   int pogingen = 0;
   const std::function<void(QTcpSocket*)> opnieuw = [&](QTcpSocket* s) {
     QObject::connect(s, &QAbstractSocket::disconnected, s, [&, s] {
-      if (pogingen >= 200) return;
+      if (pogingen >= 5000) return;
       ++pogingen;
       s->abort();
       s->connectToHost(QHostAddress::LocalHost, poort);
