@@ -6,7 +6,7 @@ hier="$PWD"
 cd "$(dirname "$0")"
 source scripts/setup.sh
 ruitbord_install_missing
-ruitbord_build build
+ruitbord_build_program build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "ruitbord: no display found (DISPLAY is not set); start it from a desktop session." >&2
   exit 1

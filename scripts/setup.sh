@@ -30,3 +30,11 @@ ruitbord_build() {
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
   cmake --build "$dir" -j"$(nproc)" || return 1
 }
+
+# The program alone, with its demo game: what run.sh needs, without the
+# tests and benchmarks.
+ruitbord_build_program() {
+  local dir="$1"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || return 1
+  cmake --build "$dir" -j"$(nproc)" --target ruitbord || return 1
+}
