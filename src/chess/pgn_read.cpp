@@ -154,7 +154,8 @@ class Reader {
     while (!token.empty() && token.front() == '.') token.remove_prefix(1);
     if (token.empty()) return;
     if (is_result(token)) return finish_game(std::string(token));
-    if (token.find_first_not_of("!?") == std::string_view::npos) return;
+    // Annotations on their own, and "e.p." after an en passant capture.
+    if (token.find_first_not_of("!?") == std::string_view::npos || token == "e.p.") return;
     const auto move = read_san(position_, token);
     if (!move) return fail("illegal or unknown move '" + std::string(token) + "'");
     game_.moves.push_back(*move);
