@@ -14,7 +14,7 @@ namespace {
 using namespace chess;
 
 // The position reads back alike from its FEN, hash and all.
-void eis_fen_terug(const Position& pos) {
+void require_fen_round_trip(const Position& pos) {
   const std::string fen = write_fen(pos);
   const FenRead weer = read_fen(fen);
   eis(weer.position.has_value(), "a position writes a FEN that reads again");
@@ -29,12 +29,12 @@ void controleer_fen(std::string_view bytes) {
   const FenRead read = read_fen(bytes);
   eis(read.position.has_value() == read.error.empty(), "a FEN gives a position or a reason, not both");
   if (!read.position) return;
-  eis_fen_terug(*read.position);
+  require_fen_round_trip(*read.position);
   for (Move m : legal_moves(*read.position)) {
     const Position after = read.position->after(m);
     eis(!after.attacked(after.king_square(~after.side_to_move()), after.side_to_move()),
         "a legal move does not leave its own king in check");
-    eis_fen_terug(after);
+    require_fen_round_trip(after);
     eis(read_san(*read.position, write_san(*read.position, m)) == m, "a move's SAN reads back to the move");
   }
 }
