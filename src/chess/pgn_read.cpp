@@ -23,7 +23,10 @@ bool is_symbol_char(char c) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  explicit Reader(std::string_view text) : text_(text) {
+    // The byte order mark that some programs put at the start of a file.
+    if (text_.starts_with("\xEF\xBB\xBF")) i_ = start_ = 3;
+  }
 
   PgnRead run() {
     while (!error_) {
@@ -69,7 +72,7 @@ class Reader {
 
  private:
   bool at_end() const { return i_ >= text_.size(); }
-  bool at_line_start() const { return i_ == 0 || text_[i_ - 1] == '\n'; }
+  bool at_line_start() const { return i_ == start_ || text_[i_ - 1] == '\n'; }
 
   void fail(std::string reason) {
     if (!error_) error_ = PgnError{int(games_.size()) + 1, line_, std::move(reason)};
@@ -191,6 +194,7 @@ class Reader {
 
   std::string_view text_;
   std::size_t i_ = 0;
+  std::size_t start_ = 0;
   int line_ = 1;
   int depth_ = 0;
   bool in_game_ = false;

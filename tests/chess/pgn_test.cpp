@@ -127,6 +127,7 @@ TEST(Pgn, PassesOverWhatIsNotTheMainLine) {
       {"1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. 0-0 Be7 6. Re1 b5 7. Bb3 d6 8. c3 O-O *",
        "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5a4 g8f6 e1g1 f8e7 f1e1 b7b5 a4b3 d7d6 c2c3 e8g8", "*"},
       {"1. e4 d5 2. e5 f5 3. exf6 e.p. *", "e2e4 d7d5 e4e5 f7f5 e5f6", "*"},
+      {"\xEF\xBB\xBF[Event \"x\"]\r\n\r\n1. e4 e5 *\r\n", "e2e4 e7e5", "*"},
   };
   for (const auto& c : kCases) {
     const PgnRead read = read_pgn(c.text);
