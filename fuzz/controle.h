@@ -42,7 +42,8 @@ void controleer_koppelregels(std::string_view bytes);
 // Standard chess, in memory. A FEN that reads writes a FEN that reads to
 // the same position with the same hash, and so does the position after
 // each of its legal moves. Every game of a PGN text replays legally, writes
-// lines of at most 80 characters, and reads back to the same game.
+// movetext in lines of at most 80 characters, and reads back to the same
+// game.
 void controleer_fen(std::string_view bytes);
 void controleer_pgn(std::string_view bytes);
 

@@ -52,10 +52,11 @@ void controleer_pgn(std::string_view bytes) {
       pos.play(m);
     }
     const std::string written = write_pgn(game);
+    // The movetext in lines of at most 80; a tag keeps its value on its line.
     std::size_t line = 0;
-    for (char c : written) {
-      line = c == '\n' ? 0 : line + 1;
-      eis(line <= 80, "a written game has lines of at most 80 characters");
+    for (std::size_t i = written.find("\n\n"); i < written.size(); ++i) {
+      line = written[i] == '\n' ? 0 : line + 1;
+      eis(line <= 80, "a written game's movetext has lines of at most 80 characters");
     }
     const PgnRead again = read_pgn(written);
     eis(!again.error && again.games.size() == 1, "a written game reads again");

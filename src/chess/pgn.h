@@ -43,8 +43,9 @@ struct PgnRead {
 PgnRead read_pgn(std::string_view text);
 
 // Writes one game in the export format: the Seven Tag Roster in order,
-// the other tags, a blank line, the movetext in SAN with move numbers in
-// lines of at most 80 characters, the result, a blank line.
+// the other tags (one a line, however long its value), a blank line, the
+// movetext in SAN with move numbers in lines of at most 80 characters, the
+// result, a blank line.
 std::string write_pgn(const PgnGame& game);
 
 }  // namespace ruitbord::chess
