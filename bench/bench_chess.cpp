@@ -78,13 +78,13 @@ void LegalDestinations(benchmark::State& state) {
 BENCHMARK(LegalDestinations);
 
 // What the game asks after each move: has it ended?
-void Ending(benchmark::State& state) {
+void EndingAfterAMove(benchmark::State& state) {
   const Position pos = *read_fen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1").position;
   std::vector<std::uint64_t> keys(100, 1);
   keys.push_back(pos.key());
   for (auto _ : state) benchmark::DoNotOptimize(ending(pos, keys));
 }
-BENCHMARK(Ending);
+BENCHMARK(EndingAfterAMove);
 
 }  // namespace
 }  // namespace ruitbord::chess
