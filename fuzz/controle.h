@@ -39,6 +39,14 @@ void controleer_demobestand_lezen(std::string_view bytes);
 // 80 bytes that reads again alike; nothing after a line too long.
 void controleer_koppelregels(std::string_view bytes);
 
+// Standard chess, in memory. A FEN that reads writes a FEN that reads to
+// the same position with the same hash, and so does the position after
+// each of its legal moves. Every game of a PGN text replays legally, writes
+// movetext in lines of at most 80 characters, and reads back to the same
+// game.
+void controleer_fen(std::string_view bytes);
+void controleer_pgn(std::string_view bytes);
+
 struct Doel {
   const char* naam;
   void (*controle)(std::string_view);
@@ -50,6 +58,8 @@ inline constexpr Doel kDoelen[] = {
     {"spelbestand_lezen", controleer_spelbestand_lezen},
     {"demobestand_lezen", controleer_demobestand_lezen},
     {"koppelregels", controleer_koppelregels},
+    {"fen", controleer_fen},
+    {"pgn", controleer_pgn},
 };
 
 // The entries of a demo in the form of the move log: two lines a move, one

@@ -17,7 +17,7 @@ ruitbord_install_missing clang libclang-rt-14-dev
 seconden="${1:-600}"
 shift || true
 doelen=("$@")
-[ ${#doelen[@]} -eq 0 ] && doelen=(spelbestand demobestand recent spelbestand_lezen demobestand_lezen koppelregels)
+[ ${#doelen[@]} -eq 0 ] && doelen=(spelbestand demobestand recent spelbestand_lezen demobestand_lezen koppelregels fen pgn)
 build="${RUITBORD_FUZZ_BUILD:-build-fuzz}"
 # The checks write game files, which are synced to disk; in memory that
 # costs nothing.

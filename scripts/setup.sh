@@ -8,6 +8,9 @@ ruitbord_packages+=(desktop-file-utils shared-mime-info libxml2-utils libglib2.0
 # A real X server with a window manager, for the screen tests; a serial
 # cable's two ends, for the link tests.
 ruitbord_packages+=(xvfb xauth openbox socat)
+# The reference engine: the chess layer's move generator is checked against
+# Stockfish's perft, and the perft benchmark measures against it.
+ruitbord_packages+=(stockfish)
 
 ruitbord_install_missing() {
   local missing=()
