@@ -10,9 +10,19 @@ namespace {
 struct Geval {
   const char* naam;
   bool zwart_aan_zet;  // White has made its first move, 52-53
-  std::string bytes;
+  std::string bytes;    // what comes; "%" stands for the digest of this board
   const char* melding;  // part of the message shown
 };
+
+std::string met_standcode(std::string bytes, const Spel& s) {
+  const auto plek = bytes.find('%');
+  if (plek == std::string::npos) return bytes;
+  Bericht c;
+  c.soort = Berichtsoort::controle;
+  c.standcode = standcode(s);
+  const std::string regel = schrijf_bericht(c);  // "CHECK 0 <digest>\n"
+  return bytes.replace(plek, 1, regel.substr(8, 16));
+}
 
 std::string herhaal(const std::string& t, int n) {
   std::string uit;
@@ -40,6 +50,7 @@ TEST(FouteRegels, EachBadLineClosesTheLinkAndLeavesTheGame) {
       {"a game to take over mid-game", true, "SQUARE NOW 11 torenw1\n", "a game to take over in the middle"},
       {"a refused click this board allows", true, "TRIED 57 56\n", "a refused move that this board allows"},
       {"another position", true, "CHECK 1 0123456789abcdef\n", "The two boards differ"},
+      {"the same position at another move number", true, "CHECK 7 %\n", "The two boards differ"},
       {"an answer to no offer", true, "ACCEPT UNDO 1\n", "an answer to no offer"},
       {"a greeting with another code", true, "HELLO Ruitbord 1 999999 0 0123456789abcdef\n",
        "a greeting in the middle of the game"},
@@ -66,7 +77,7 @@ TEST(FouteRegels, EachBadLineClosesTheLinkAndLeavesTheGame) {
     const std::string log = a.log();
     const auto meldingen = a.scherm.meldingen.size();
 
-    b.stuur(g.bytes);
+    b.stuur(met_standcode(g.bytes, a.s));
     ASSERT_TRUE(wacht([&] { return a.k.fase() == Koppelfase::verbroken; }));
     ASSERT_EQ(a.scherm.meldingen.size(), meldingen + 1);
     EXPECT_NE(a.scherm.laatste_melding().find(g.melding), std::string::npos) << a.scherm.laatste_melding();
