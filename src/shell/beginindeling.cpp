@@ -75,12 +75,25 @@ void Beginindeling::plaatsen() {
   if (!laatste_ || !gelijk(*laatste_, in)) {
     laatste_ = in;
     plaatsen_ = zijvensters_apart(in, kSmalsteZetten);
-    // The frame is wider than the window by its borders.
-    const int rand = in.zetten.width() - hoofd_.Form7->width();
-    hoofd_.Form7->zet_breedte(plaatsen_.zetten_breedte ? plaatsen_.zetten_breedte - rand : 0);
+    smaller_maken(plaatsen_);
   }
   verplaats(*hoofd_.Form6, plaatsen_.geslagen, verplaatst_[0]);
   verplaats(*hoofd_.Form7, plaatsen_.zetten, verplaatst_[1]);
+}
+
+// The frame is wider than the window by its borders.
+void Beginindeling::smaller_maken(const Zijplaatsen& p) {
+  const int rand = kader(*hoofd_.Form7).width() - hoofd_.Form7->width();
+  hoofd_.Form7->zet_breedte(p.zetten_breedte ? p.zetten_breedte - rand : 0);
+}
+
+void Beginindeling::herplaatsen(bool geslagen, bool zetten) {
+  const Zijplaatsen p = zijvensters_apart(indeling(), kSmalsteZetten);
+  if (zetten) {
+    smaller_maken(p);
+    hoofd_.Form7->move(p.zetten);
+  }
+  if (geslagen) hoofd_.Form6->move(p.geslagen);
 }
 
 void Beginindeling::verplaats(QWidget& venster, QPoint plek, int& keren) {

@@ -173,6 +173,7 @@ void MainWindow::zet_bordmaat(Bordmaat maat) {
   QSettings(QStringLiteral("ruitbord"), QStringLiteral("ruitbord")).setValue(QStringLiteral("view/boardsize"), maat.tekst());
   vinkjes_bordmaat();
   plaats_bord();
+  if (volger) volger->herplaatsen();
 }
 
 void MainWindow::vinkjes_bordmaat() {

@@ -14,6 +14,12 @@ constexpr int kSpeling = 8;
 }  // namespace
 
 Zijvolger::Zijvolger(MainWindow& hoofd) : hoofd_(hoofd) {
+  herplaatsen_.setSingleShot(true);
+  herplaatsen_.setInterval(300);
+  connect(&herplaatsen_, &QTimer::timeout, this, [this] {
+    for (int i = 0; i < 2; ++i) verwacht_[static_cast<std::size_t>(i)] = !eigen_[static_cast<std::size_t>(i)];
+    hoofd_.beginindeling->herplaatsen(!eigen_[0], !eigen_[1]);
+  });
   for (int i = 0; i < 2; ++i) plek_[static_cast<std::size_t>(i)] = zij(i).pos();
   hoofd_.installEventFilter(this);
   zij(0).installEventFilter(this);
@@ -33,8 +39,18 @@ QWidget& Zijvolger::zij(int i) const {
 // While the places at start are still being settled, they lead.
 bool Zijvolger::beginnend() const { return hoofd_.beginindeling && hoofd_.beginindeling->volgt(); }
 
+// Maximised, restored or with a larger board, the board is no longer where
+// it was beside the windows: they go beside it again, once the window
+// system has settled the main window.
+void Zijvolger::herplaatsen() {
+  if (beginnend()) return;
+  herplaatsen_.start();
+}
+
 bool Zijvolger::eventFilter(QObject* object, QEvent* event) {
+  if (object == &hoofd_ && event->type() == QEvent::WindowStateChange) herplaatsen();
   if (event->type() != QEvent::Move) return false;
+  if (object == &hoofd_ && herplaatsen_.isActive()) return false;
   if (object == &hoofd_) {
     const auto* beweging = static_cast<QMoveEvent*>(event);
     const QPoint verschil = beweging->pos() - beweging->oldPos();

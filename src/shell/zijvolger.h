@@ -4,6 +4,7 @@
 // by the same amount, unless the player has put it elsewhere.
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 #include <array>
 
 namespace ruitbord {
@@ -18,6 +19,8 @@ class Zijvolger : public QObject {
 
   // Whether the player has put the side window elsewhere (0: Form6, 1: Form7).
   bool eigen_plek(int i) const { return eigen_[static_cast<std::size_t>(i)]; }
+  // The board has moved or grown inside the main window.
+  void herplaatsen();
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
@@ -30,6 +33,7 @@ class Zijvolger : public QObject {
   std::array<QPoint, 2> plek_{};      // where each side window was put or followed to
   std::array<bool, 2> eigen_{};       // put elsewhere by the player
   std::array<bool, 2> verwacht_{};    // moved by this program; its move comes next
+  QTimer herplaatsen_;
 };
 
 }  // namespace ruitbord
