@@ -15,6 +15,11 @@ Kleur andere(Kleur k) { return k == Kleur::wit ? Kleur::zwart : Kleur::wit; }
 std::string naam_van(Kleur k) { return k == Kleur::wit ? "White" : "Black"; }
 }  // namespace
 
+Correspondentie::Correspondentie(Spel& spel, Scherm& scherm, Spelbestanden& bestanden, Mailprogramma& mail)
+    : s(spel), scherm_(scherm), bestanden_(bestanden), mail_(mail) {
+  bestanden_.voor_openen = [this](const Bord& bord) { return mag_openen(bord); };
+}
+
 bool Correspondentie::geldig_adres(const std::string& adres) {
   const auto apenstaart = adres.find('@');
   if (adres.empty() || adres.size() > 254 || adres.front() == '-') return false;
@@ -30,7 +35,7 @@ bool Correspondentie::geldig_adres(const std::string& adres) {
 std::string Correspondentie::beginnen(const std::string& bestand, const std::string& adres) {
   if (!adres.empty() && !geldig_adres(adres)) return "\"" + adres + "\" is not an e-mail address.";
   std::error_code fout;
-  const auto pad = std::filesystem::absolute(bestand, fout);
+  const auto pad = std::filesystem::absolute(met_extensie(bestand), fout);
   if (fout || bestand.empty()) return "There is no file to keep the game in.";
   if (!bestanden_.bewaren(pad.string(), true)) return kNietBewaard;
   actief_ = true;
@@ -71,8 +76,7 @@ void Correspondentie::versturen(const std::string& zet) {
   // Saved first, as Save saves; a game that cannot be saved is not sent.
   if (!bestanden_.bewaren(bestand_, false)) return;
   verzonden_ = s.bord;
-  const std::string onderwerp = "Ruitbord '98: " + naam_van(kant_) + " played " + zet;
-  const std::string reden = mail_.stuur(bestand_, onderwerp, adres_);
+  const std::string reden = mail_.stuur(bestand_, onderwerp(zet), brieftekst(zet), adres_);
   if (reden.empty()) {
     scherm_.bericht("Sent to your mail program");
     return;
@@ -81,13 +85,40 @@ void Correspondentie::versturen(const std::string& zet) {
                   "). It is saved in " + bestand_ + ": send that file to the other player yourself.");
 }
 
+std::string Correspondentie::onderwerp(const std::string& zet) const {
+  return "Ruitbord '98: " + naam_van(kant_) + " played " + zet;
+}
+
+std::string Correspondentie::brieftekst(const std::string& zet) const {
+  const std::string naam = std::filesystem::path(bestand_).filename().string();
+  return naam_van(kant_) + " played " + zet + ".\n\n"
+         "Open the attached file " + naam + " with Ruitbord: a double click on it, or File > Open in Ruitbord. "
+         "The first time, choose View > Options..., \"Multi player game\", \"Via e-mail\" to answer by e-mail. "
+         "Then make your move; Ruitbord sends it back to me.\n";
+}
+
+std::string Correspondentie::waarschuwing() const {
+  return "This game does not follow from the one you sent by one move of " + naam_van(andere(kant_)) +
+         ". It may be another game, or a file that was changed.";
+}
+
+bool Correspondentie::mag_openen(const Bord& bord) {
+  gewaarschuwd_ = false;
+  if (!actief_ || !verzonden_ || volgt_op(*verzonden_, bord, andere(kant_))) return true;
+  gewaarschuwd_ = true;
+  if (!overnemen) {
+    scherm_.melding(waarschuwing());
+    return true;
+  }
+  return overnemen(waarschuwing());
+}
+
 void Correspondentie::spel_geopend() {
   if (!actief_) return;
-  if (verzonden_ && !volgt_op(*verzonden_, s.bord, andere(kant_))) {
-    // The user decides; this game's own file keeps the game as it was sent
-    // until a move is made.
-    scherm_.melding("This game does not follow from the one you sent by one move of " +
-                    naam_van(andere(kant_)) + ". It may be another game, or a file that was changed.");
+  if (gewaarschuwd_) {
+    // The player took it anyway; this game's own file keeps the game as it
+    // was sent until a move is made.
+    gewaarschuwd_ = false;
   } else {
     // The game goes on in its own file, not in the attachment.
     bestanden_.bewaren(bestand_, true);

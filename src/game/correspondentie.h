@@ -5,7 +5,8 @@
 // play, one at each computer: while the other side is to move, clicks are
 // refused, until a game file with this computer's side to move is opened. A
 // received file that does not follow from the one sent by one move of the
-// other side opens with a warning.
+// other side is put on the board only when the player takes it anyway.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,7 @@ class Spelbestanden;
 
 class Correspondentie {
  public:
-  Correspondentie(Spel& spel, Scherm& scherm, Spelbestanden& bestanden, Mailprogramma& mail)
-      : s(spel), scherm_(scherm), bestanden_(bestanden), mail_(mail) {}
+  Correspondentie(Spel& spel, Scherm& scherm, Spelbestanden& bestanden, Mailprogramma& mail);
 
   // E-mail play begins with the game's file (saved there now, as Save As
   // saves) and the other player's address, which may be empty. This
@@ -44,9 +44,21 @@ class Correspondentie {
   // This computer's click handler placed van -> naar, or it castled.
   void zet_gedaan(int van, int naar);
   void rokade_gedaan();
+  // A game file was read: whether its board goes onto this one. One that
+  // does not follow from the file sent asks the player (`overnemen`).
+  bool mag_openen(const Bord& bord);
   // A game file was opened. One that follows is kept in this game's file
   // at once, which becomes the game's file again.
   void spel_geopend();
+
+  // The warning for a file that does not follow, as a question with the
+  // answers "take it anyway" (true) and "keep my game" (false). Without
+  // one, the warning is a message box and the file is taken.
+  std::function<bool(const std::string& tekst)> overnemen;
+
+  // The mail for a move: its subject and its text.
+  std::string onderwerp(const std::string& zet) const;
+  std::string brieftekst(const std::string& zet) const;
 
   // Whether an address may go to the mail program: one "@", no blanks and
   // nothing a program could take for an option.
@@ -54,6 +66,7 @@ class Correspondentie {
 
  private:
   void versturen(const std::string& zet);
+  std::string waarschuwing() const;
 
   Spel& s;
   Scherm& scherm_;
@@ -65,6 +78,7 @@ class Correspondentie {
   // The board the other side's next file should follow from: the one sent
   // last, or one received with the other side still to move.
   std::optional<Bord> verzonden_;
+  bool gewaarschuwd_ = false;  // the file being opened did not follow
 };
 
 }  // namespace ruitbord

@@ -13,12 +13,13 @@ namespace {
 constexpr int kWachtMs = 10000;
 }  // namespace
 
-std::string XdgEmail::stuur(const std::string& bestand, const std::string& onderwerp,
+std::string XdgEmail::stuur(const std::string& bestand, const std::string& onderwerp, const std::string& tekst,
                             const std::string& adres) {
   const QString programma = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
   if (programma.isEmpty()) return "xdg-email is not installed";
   QStringList argumenten{QStringLiteral("--attach"), QString::fromStdString(bestand),
-                         QStringLiteral("--subject"), QString::fromStdString(onderwerp)};
+                         QStringLiteral("--subject"), QString::fromStdString(onderwerp),
+                         QStringLiteral("--body"), QString::fromStdString(tekst)};
   if (!adres.empty()) argumenten << QString::fromStdString(adres);
 
   auto* proces = new QProcess;

@@ -9,18 +9,18 @@ class Mailprogramma {
  public:
   virtual ~Mailprogramma() = default;
   // Hands a new message to the mail program: the file attached, the
-  // subject, and the address when there is one. "" when the mail program
-  // took it, otherwise why not.
+  // subject, the text, and the address when there is one. "" when the mail
+  // program took it, otherwise why not.
   virtual std::string stuur(const std::string& bestand, const std::string& onderwerp,
-                            const std::string& adres) = 0;
+                            const std::string& tekst, const std::string& adres) = 0;
 };
 
 // xdg-email, the desktop's way to the user's own mail program. The file,
-// the subject and the address go to it as separate arguments; no shell
-// reads them.
+// the subject, the text and the address go to it as separate arguments; no
+// shell reads them.
 class XdgEmail : public Mailprogramma {
  public:
-  std::string stuur(const std::string& bestand, const std::string& onderwerp,
+  std::string stuur(const std::string& bestand, const std::string& onderwerp, const std::string& tekst,
                     const std::string& adres) override;
 };
 

@@ -33,6 +33,12 @@ std::optional<Spelstand> lees(const std::string& pad) {
 }
 }  // namespace
 
+std::string met_extensie(const std::string& pad) {
+  std::filesystem::path p(pad);
+  if (p.has_filename() && !p.has_extension()) p += ".rb2";
+  return p.string();
+}
+
 Spelstand stand_van(const Spel& s) {
   Spelstand stand;
   stand.beurt = s.beurt;
@@ -61,7 +67,9 @@ bool Spelbestanden::bewaren(const std::string& pad, bool gekozen) {
     scherm_.titel(titel_voor(naam_van(pad)));
     s.bestandsnaam = naam_van(pad);
     bestandsmap_ = map_van(pad);
+    spelpad_ = pad;
   }
+  bewaard_ = s.bord;
   recent_document(pad, programma());
   return true;
 }
@@ -69,7 +77,14 @@ bool Spelbestanden::bewaren(const std::string& pad, bool gekozen) {
 void Spelbestanden::saveas() {
   const std::string pad = scherm_.bestand_opslaan();
   if (pad.empty()) return;
-  bewaren(pad, true);
+  bewaren(met_extensie(pad), true);
+}
+
+bool Spelbestanden::onbewaard() const {
+  if (bewaard_ && s.bord == *bewaard_) return false;
+  for (int veld = 0; veld < kBordSlots; ++veld)
+    if (s.bord[veld] != begincode(veld)) return true;
+  return false;
 }
 
 void Spelbestanden::save() {
@@ -99,6 +114,11 @@ void Spelbestanden::openen(const std::string& pad) {
     scherm_.melding("Damaged file!");
     return;
   }
+  if (voor_openen) {
+    Bord bord;
+    for (int i = 0; i < 64; ++i) bord.zet(veld_van_regel(i), stand->velden[static_cast<unsigned>(i)]);
+    if (!voor_openen(bord)) return;
+  }
 
   opstelling_.nieuw();
   scherm_.titel(titel_voor(naam_van(pad)));
@@ -124,6 +144,8 @@ void Spelbestanden::openen(const std::string& pad) {
   for (int t = 0; t < kAantalTellers; ++t)
     zet_teller(s, scherm_, t, stand->tellers[static_cast<unsigned>(t)]);
   bestandsmap_ = map_van(pad);
+  spelpad_ = pad;
+  bewaard_ = s.bord;
   recent_document(pad, programma());
   if (wacht_) wacht_->spel_geopend();
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Save, Save As and Open of game files (83 text lines).
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "game/koppelwacht.h"
@@ -12,6 +14,10 @@ namespace ruitbord {
 
 // The part of the game that a game file records.
 Spelstand stand_van(const Spel& s);
+
+// The game file's name as Save and Save As write it: a name without an
+// extension gets ".rb2", so that the Open dialog lists it.
+std::string met_extensie(const std::string& pad);
 
 class Spelbestanden {
  public:
@@ -34,6 +40,17 @@ class Spelbestanden {
   // The folder of the game file last saved to or opened: Save writes
   // bestandsnaam in this folder.
   const std::string& bestandsmap() const { return bestandsmap_; }
+  // The full path of the game file last saved to or opened; "" when there
+  // is none.
+  const std::string& spelpad() const { return spelpad_; }
+
+  // Whether the board holds moves that no game file holds: it differs from
+  // the starting position and from the board last saved or opened.
+  bool onbewaard() const;
+
+  // Asked with the board of a file that has been read, before the game is
+  // touched: false leaves the game as it is.
+  std::function<bool(const Bord& bord)> voor_openen;
 
  private:
   std::string programma() const;
@@ -43,6 +60,8 @@ class Spelbestanden {
   Opstelling& opstelling_;
   std::string programmamap_;
   std::string bestandsmap_;
+  std::string spelpad_;
+  std::optional<Bord> bewaard_;  // the board last saved or opened
   Koppelwacht* wacht_;  // linked, Open is not available; Save saves this computer's copy
 };
 

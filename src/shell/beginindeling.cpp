@@ -9,6 +9,7 @@
 #include "shell/movelist_window.h"
 #include "shell/statusbalk.h"
 #include "shell/tegel.h"
+#include "shell/twips.h"
 
 namespace ruitbord {
 
@@ -23,6 +24,9 @@ QSize kader(const QWidget& venster) {
 }
 
 QRect op_scherm(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
+
+// The narrowest frame the move list is given on a small screen.
+constexpr int kSmalsteZetten = 150;
 
 bool gelijk(const Zijindeling& a, const Zijindeling& b) {
   return a.scherm == b.scherm && a.bord == b.bord && a.balken == b.balken && a.geslagen == b.geslagen &&
@@ -55,6 +59,8 @@ Zijindeling Beginindeling::indeling() const {
   if (!hoofd_.StatusBar1->isHidden()) in.balken.append(op_scherm(*hoofd_.StatusBar1));
   in.geslagen = kader(*hoofd_.Form6);
   in.zetten = kader(*hoofd_.Form7);
+  // At its full width, whatever it has been narrowed to.
+  in.zetten.setWidth(in.zetten.width() - hoofd_.Form7->width() + px(3435));
   in.titelhoogte = in.geslagen.height() - hoofd_.Form6->height();
   return in;
 }
@@ -68,10 +74,26 @@ void Beginindeling::plaatsen() {
   const Zijindeling in = indeling();
   if (!laatste_ || !gelijk(*laatste_, in)) {
     laatste_ = in;
-    plaatsen_ = zijvensters_plaatsen(in);
+    plaatsen_ = zijvensters_apart(in, kSmalsteZetten);
+    smaller_maken(plaatsen_);
   }
   verplaats(*hoofd_.Form6, plaatsen_.geslagen, verplaatst_[0]);
   verplaats(*hoofd_.Form7, plaatsen_.zetten, verplaatst_[1]);
+}
+
+// The frame is wider than the window by its borders.
+void Beginindeling::smaller_maken(const Zijplaatsen& p) {
+  const int rand = kader(*hoofd_.Form7).width() - hoofd_.Form7->width();
+  hoofd_.Form7->zet_breedte(p.zetten_breedte ? p.zetten_breedte - rand : 0);
+}
+
+void Beginindeling::herplaatsen(bool geslagen, bool zetten) {
+  const Zijplaatsen p = zijvensters_apart(indeling(), kSmalsteZetten);
+  if (zetten) {
+    smaller_maken(p);
+    hoofd_.Form7->move(p.zetten);
+  }
+  if (geslagen) hoofd_.Form6->move(p.geslagen);
 }
 
 void Beginindeling::verplaats(QWidget& venster, QPoint plek, int& keren) {

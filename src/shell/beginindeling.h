@@ -30,6 +30,9 @@ class Beginindeling : public QObject {
   // the same.
   void plaatsen();
   bool volgt() const { return volgt_; }
+  // Puts the windows beside the board again, as at start, once; the
+  // main window's size or its board's has changed.
+  void herplaatsen(bool geslagen, bool zetten);
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
@@ -37,6 +40,7 @@ class Beginindeling : public QObject {
  private:
   void stoppen();
   void verplaats(QWidget& venster, QPoint plek, int& keren);
+  void smaller_maken(const Zijplaatsen& p);
 
   static constexpr int kMaxVerplaatsingen = 20;
 

@@ -55,9 +55,23 @@ CapturedPiecesWindow::CapturedPiecesWindow(QWidget* parent)
     balk->setObjectName(QStringLiteral("ProgressBar1(%1)").arg(v.teller));
     balk->setRange(0, kTellerMax[static_cast<std::size_t>(v.teller)]);
     balk->setValue(0);
-    balk->setTextVisible(false);
     balk->setGeometry(px(v.x), px(v.teller_y), px(v.teller_breed), px(kTellerHoog));
+    balk->setFormat(QStringLiteral("%v"));
+    balk->setAlignment(Qt::AlignCenter);
     ProgressBar1[static_cast<std::size_t>(v.teller)] = balk;
+    // A bar as wide as the pawns' carries its number; the others have it
+    // beside them, in the room up to the next column or the window's edge.
+    const bool breed = v.teller_breed >= 1000;
+    balk->setTextVisible(breed);
+    if (breed) continue;
+    auto* getal = new QLabel(QStringLiteral("0"), this);
+    getal->setObjectName(QStringLiteral("Getal(%1)").arg(v.teller));
+    const int links = px(v.x + v.teller_breed) + 3;
+    const int tot = px(v.x == kLinks ? kRechts : 2370) - 2;
+    getal->setGeometry(links, px(v.teller_y), std::max(10, tot - links), px(kTellerHoog));
+    getal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(balk, &QProgressBar::valueChanged, getal, [getal](int n) { getal->setText(QString::number(n)); });
+    getallen[static_cast<std::size_t>(v.teller)] = getal;
   }
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -72,6 +86,13 @@ void CapturedPiecesWindow::teller(int index, int waarde) {
   if (index < 0 || index >= kAantalTellers) return;
   QProgressBar* balk = ProgressBar1[static_cast<std::size_t>(index)];
   balk->setValue(std::clamp(waarde, balk->minimum(), balk->maximum()));
+}
+
+QString CapturedPiecesWindow::teller_tekst(int index) const {
+  if (index < 0 || index >= kAantalTellers) return {};
+  const auto i = static_cast<std::size_t>(index);
+  if (getallen[i]) return getallen[i]->isVisible() || !isVisible() ? getallen[i]->text() : QString();
+  return ProgressBar1[i]->isTextVisible() ? ProgressBar1[i]->text() : QString();
 }
 
 // On loading: the screen resolution in pixels for the Options dialog. The

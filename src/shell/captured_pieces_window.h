@@ -22,10 +22,14 @@ class CapturedPiecesWindow : public Zijvenster {
   // Puts the twelve pieces (each on a white square) into their frames.
   void plaatjes_vullen();
   void teller(int index, int waarde);
+  // The number shown for counter `index`: on its bar, or beside a bar too
+  // narrow to carry it.
+  QString teller_tekst(int index) const;
 
   std::array<QProgressBar*, kAantalTellers> ProgressBar1{};
   QLabel* Label1 = nullptr;  // hidden: the screen resolution, "1024x768"
   std::array<Plaatjevak*, 12> vakken{};
+  std::array<QLabel*, kAantalTellers> getallen{};  // beside the narrow bars
 
  protected:
   // The screen resolution in pixels, for the Options dialog.

@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
+#include <cmath>
 
 #include "shell/achtergrond.h"
 #include "shell/beginindeling.h"
@@ -18,6 +20,7 @@
 #include "shell/statusbalk.h"
 #include "shell/tegel.h"
 #include "shell/twips.h"
+#include "shell/zijvolger.h"
 
 namespace ruitbord {
 
@@ -36,6 +39,9 @@ constexpr int kLettersTop = 750, kLettersLinks = 465, kLettersBreed = 9735, kLet
 constexpr int kCijfersTop = 960, kCijfersLinks = 0, kCijfersBreed = 375, kCijfersHoog = 8655;
 constexpr int kToolbarHoog = 630;
 constexpr int kBordOnder = 8400 + 1095;
+constexpr int kBordRechts = kLettersLinks + kLettersBreed;  // the letters reach furthest
+// Room kept free right of and below the board when it fits the window.
+constexpr int kMarge = 120;
 
 const char* const kBanner =
     "Welcome to Ruitbord '98: click a piece, then click where it goes. White begins.";
@@ -72,6 +78,13 @@ MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
   connect(achtergrond, &Achtergrond::vergroot, this, &MainWindow::plaats_balken);
   connect(Form7.get(), &MoveListWindow::vinkje, moveslist, &QAction::setChecked);
   connect(Form6.get(), &CapturedPiecesWindow::vinkje, hitten, &QAction::setChecked);
+  partij_.post.overnemen = [this](const std::string& tekst) {
+    return dialogen_.overnemen ? dialogen_.overnemen(QString::fromStdString(tekst))
+                               : vraag_overnemen(QString::fromStdString(tekst));
+  };
+  bordmaat_ = Bordmaat::uit_tekst(QSettings(QStringLiteral("ruitbord"), QStringLiteral("ruitbord")).value(QStringLiteral("view/boardsize")).toString());
+  vinkjes_bordmaat();
+  achtergrond->setMinimumSize(kleinste_binnenmaat());
 }
 
 MainWindow::~MainWindow() = default;
@@ -107,17 +120,66 @@ void MainWindow::maak_bord() {
 void MainWindow::plaats_bord() {
   const int dy = verschuiving_;
   const int onder_balk = statusbar_boven_ && !StatusBar1->isHidden() ? statusbalk_hoogte() : 0;
-  auto zet = [onder_balk](QWidget* w, int x, int y, int b, int h) {
-    w->setGeometry(px(x), px(y) + onder_balk, px(b), px(h));
+  schaal_ = bordmaat_.soort == Bordmaat::Soort::origineel ? 1.0 : bordmaat_.schaal(passende_schaal_nu());
+  const double k = schaal_;
+  // Larger than Original, every edge lies k times as far from the labels'
+  // top left corner, so that the squares keep their proportions.
+  const int y0 = px(kLettersTop + dy) + onder_balk;
+  auto x_van = [k](int twips) { return static_cast<int>(std::lround(px(twips) * k)); };
+  auto y_van = [k, y0, onder_balk](int twips) {
+    return y0 + static_cast<int>(std::lround((px(twips) + onder_balk - y0) * k));
+  };
+  auto zet = [&](QWidget* w, int x, int y, int b, int h) {
+    if (k == 1.0) w->setGeometry(px(x), px(y) + onder_balk, px(b), px(h));
+    else w->setGeometry(QRect(QPoint(x_van(x), y_van(y)), QPoint(x_van(x + b) - 1, y_van(y + h) - 1)));
   };
   zet(letters, kLettersLinks, kLettersTop + dy, kLettersBreed, kLettersHoog);
   zet(cijfers, kCijfersLinks, kCijfersTop + dy, kCijfersBreed, kCijfersHoog);
+  letters->zet_schaal(k);
+  cijfers->zet_schaal(k);
   for (int kol = 1; kol <= 8; ++kol) {
     for (int rij = 1; rij <= 8; ++rij) {
-      zet(tegels_[static_cast<std::size_t>(kol * 10 + rij)], links(kol), top(rij) + dy, breedte(kol), hoogte(rij));
+      Tegel* t = tegels_[static_cast<std::size_t>(kol * 10 + rij)];
+      zet(t, links(kol), top(rij) + dy, breedte(kol), hoogte(rij));
+      t->zet_schaal(k);
     }
   }
-  achtergrond->zet_spoorbegin(QPoint(px(kKolomLinks[0]), px(kBordOnder + dy + 120) + onder_balk));
+  achtergrond->zet_spoorbegin(k == 1.0 ? QPoint(px(kKolomLinks[0]), px(kBordOnder + dy + 120) + onder_balk)
+                                       : QPoint(x_van(kKolomLinks[0]), y_van(kBordOnder + dy + 120)));
+}
+
+// The room between the bars, right of and below the labels' top left
+// corner, against the board with its labels at Original size.
+double MainWindow::passende_schaal_nu() const {
+  const int dy = verschuiving_;
+  const int onder_balk = statusbar_boven_ && !StatusBar1->isHidden() ? statusbalk_hoogte() : 0;
+  const int y0 = px(kLettersTop + dy) + onder_balk;
+  int onder = achtergrond->height();
+  if (!statusbar_boven_ && !StatusBar1->isHidden()) onder -= statusbalk_hoogte();
+  if (!toolbar_boven_ && !Toolbar1->isHidden()) onder -= px(kToolbarHoog);
+  const QSize ruimte(achtergrond->width() - px(kMarge), onder - px(kMarge) - y0);
+  const QSize origineel(px(kBordRechts), px(kBordOnder + dy) + onder_balk - y0);
+  return passende_schaal(ruimte, origineel);
+}
+
+QSize MainWindow::kleinste_binnenmaat() const {
+  const int balken = px(kToolbarHoog) + statusbalk_hoogte();
+  return QSize(px(kBordRechts + kMarge), px(kBordOnder - 720 + kMarge) + balken);
+}
+
+void MainWindow::zet_bordmaat(Bordmaat maat) {
+  bordmaat_ = maat;
+  // Kept in ~/.config/ruitbord/ruitbord.conf.
+  QSettings(QStringLiteral("ruitbord"), QStringLiteral("ruitbord")).setValue(QStringLiteral("view/boardsize"), maat.tekst());
+  vinkjes_bordmaat();
+  plaats_bord();
+  if (volger) volger->herplaatsen();
+}
+
+void MainWindow::vinkjes_bordmaat() {
+  if (!origineel) return;
+  origineel->setChecked(bordmaat_.soort == Bordmaat::Soort::origineel);
+  passend->setChecked(bordmaat_.soort == Bordmaat::Soort::passend);
 }
 
 int MainWindow::statusbalk_hoogte() const { return StatusBar1->sizeHint().height(); }
@@ -165,16 +227,24 @@ void MainWindow::laden(QWidget* splash) {
   Form6->plaatjes_vullen();
   partij_.status.banner_starten(std::string(166, ' ') + kBanner);
   partij_.opstelling.opstelling();
+  // Un-maximised, the window holds the whole board at Original size,
+  // centred on the screen.
+  if (const QScreen* s = screen()) {
+    QRect normaal(QPoint(0, 0), minimumSizeHint());
+    normaal.moveCenter(s->availableGeometry().center());
+    setGeometry(normaal);
+  }
   showMaximized();
   partij_.spel.demo = 0;
   partij_.spel.beurt = "wit";
-  if (const QScreen* s = screen()) resize(s->size());
+  if (const QScreen* s = screen(); s && !isMaximized()) resize(s->size());
   // The side windows show after this window: a window manager learns whose
   // tool window a window is when it first shows it, and must know this
   // window by then to keep them above it and below its dialogs. They start
   // beside the board.
   beginindeling = std::make_unique<Beginindeling>(*this);
   beginindeling->plaatsen();
+  volger = std::make_unique<Zijvolger>(*this);
   Form6->show();
   Form7->show();
   hitten->setChecked(true);
@@ -195,11 +265,17 @@ void MainWindow::tegel_losgelaten(int veld, Qt::MouseButton knop) {
   partij_.invoer.Tegel_MouseUp(veld);
 }
 
-// Closing the window closes the help file and ends the program.
+// Closing the window closes the help file and ends the program, once the
+// player has kept or let go the game.
 void MainWindow::closeEvent(QCloseEvent* e) {
+  if (!mag_sluiten()) {
+    e->ignore();
+    return;
+  }
   help->quit();
   e->accept();
-  QCoreApplication::exit(0);
+  if (dialogen_.einde) dialogen_.einde();
+  else QCoreApplication::exit(0);
 }
 
 }  // namespace ruitbord

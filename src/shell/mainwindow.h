@@ -11,6 +11,7 @@
 
 #include "game/partij.h"
 #include "game/scherm.h"
+#include "shell/bordmaat.h"
 #include "shell/koppel_dialoog.h"
 #include "shell/opties_doel.h"
 
@@ -33,6 +34,7 @@ class MoveListWindow;
 class Randschrift;
 class StatusBalk;
 class Tegel;
+class Zijvolger;
 
 class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   Q_OBJECT
@@ -68,6 +70,11 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
     std::function<bool(const QString&)> vraag = {};
     // The other player's e-mail address; nothing for Cancel.
     std::function<std::optional<QString>()> adres = {};
+    // The question before a game would be lost: Save, Discard or Cancel
+    // (a QMessageBox::StandardButton).
+    std::function<int(const QString&)> bewaarvraag = {};
+    // A received file that does not follow: true to take it anyway.
+    std::function<bool(const QString&)> overnemen = {};
   };
   void vervang_dialogen(Dialogen dialogen) { dialogen_ = std::move(dialogen); }
   const Dialogen& dialogen() const { return dialogen_; }
@@ -103,6 +110,22 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   KoppelDialoog* koppelen(Speelweg weg);
   KoppelDialoog* koppeldialoog() const { return koppeldialoog_; }
 
+  // Whether the program may end now: moves that no game file holds are
+  // saved first when the player wants them kept ("Save the game?").
+  bool mag_sluiten();
+
+  // View > Board size, as chosen; and the scale the board has now.
+  const Bordmaat& bordmaat() const { return bordmaat_; }
+  void zet_bordmaat(Bordmaat maat);
+  double schaal() const { return schaal_; }
+  // The size the window's inside needs for the board at Original size,
+  // its labels and the bars.
+  QSize kleinste_binnenmaat() const;
+
+  // Where the file dialogs start: the folder of the game's file, else the
+  // one last used, else the documents folder, else the home folder.
+  QString startmap() const;
+
   // OptiesDoel
   bool toolbar_zichtbaar() const override;
   bool statusbar_zichtbaar() const override;
@@ -128,6 +151,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   // Parts of this window that work on its controls.
   friend class Beginindeling;
   friend class Bordtoetsen;
+  friend class Zijvolger;
 
   Dialogen dialogen_;
   Partij partij_;
@@ -157,6 +181,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QMenu* mnudemo = nullptr;
   QMenu* hulp = nullptr;
   QMenu* rechter = nullptr;
+  QMenu* bordgrootte = nullptr;
   QAction* new_ = nullptr;
   QAction* save = nullptr;
   QAction* saveas = nullptr;
@@ -179,6 +204,10 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QAction* movefr = nullptr;
   QAction* kasteel = nullptr;
   QAction* ongedaan = nullptr;
+  QAction* origineel = nullptr;
+  QAction* passend = nullptr;
+  QAction* groter = nullptr;
+  QAction* kleiner = nullptr;
 
 
   void maak_bord();
@@ -187,6 +216,10 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void maak_timers();
   void plaats_bord();
   void plaats_balken();
+  void maak_bordgrootte_menu();
+  // The scale at which the board, with its labels, fills the room left.
+  double passende_schaal_nu() const;
+  void vinkjes_bordmaat();
   int statusbalk_hoogte() const;
   QAction* menu_actie(Menu m) const;
   QString kies_bestand(bool opslaan);
@@ -196,6 +229,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   // e-mail play begins. Cancel in either dialog changes nothing.
   void per_post();
   std::optional<QString> vraag_adres();
+  bool vraag_overnemen(const QString& tekst);
 
   // Commands of the menus and the popup.
   void cmd_toolbar(bool aangevinkt);
@@ -214,6 +248,11 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   Speelweg speelweg_ = Speelweg::modem;  // the way of the last link
   QPointer<KoppelDialoog> koppeldialoog_;
   QPointer<QMessageBox> vraagdoos_;  // the other computer's offer, while open
+  Bordmaat bordmaat_;
+  double schaal_ = 1.0;
+  QString laatste_map_;  // the folder of the file last chosen in a file dialog
+  // Keeps the side windows with the main window once they have settled.
+  std::unique_ptr<Zijvolger> volger;
 };
 
 }  // namespace ruitbord

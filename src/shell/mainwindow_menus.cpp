@@ -60,6 +60,7 @@ void MainWindow::maak_menus() {
   open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
   bestand->addSeparator();
   afsluiten = actie(bestand, "afsluiten", QStringLiteral("E&xit"));
+  afsluiten->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
 
   beeld = menu(balk, "beeld", QStringLiteral("&View"));
   toolbar = actie(beeld, "toolbar", QStringLiteral("&Toolbar"));
@@ -67,10 +68,12 @@ void MainWindow::maak_menus() {
   hitten = actie(beeld, "hitten", QStringLiteral("&Hitten pieces"));
   moveslist = actie(beeld, "moveslist", QStringLiteral("&Moves list"));
   for (QAction* a : {toolbar, statusb, hitten, moveslist}) eigen_vinkje(a, true);
+  maak_bordgrootte_menu();
   beeld->addSeparator();
   options = actie(beeld, "options", QStringLiteral("&Options..."));
   roc = actie(beeld, "roc", QStringLiteral("&Castle"));
   undo = actie(beeld, "undo", QStringLiteral("&Undo"));
+  undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
 
   spel = menu(balk, "spel", QStringLiteral("&Game"));
   mnudemo = spel->addMenu(QStringLiteral("&Demo"));
@@ -84,6 +87,7 @@ void MainWindow::maak_menus() {
 
   hulp = menu(balk, "hulp", QStringLiteral("&Help"));
   index = actie(hulp, "index", QStringLiteral("&Contents"));
+  index->setShortcut(QKeySequence(Qt::Key_F1));
   search = actie(hulp, "search", QStringLiteral("Search on help for..."));
   hulp->addSeparator();
   info = actie(hulp, "info", QStringLiteral("&Info"));
@@ -102,6 +106,7 @@ void MainWindow::maak_menus() {
   connect(saveas, &QAction::triggered, this, [&p] { p.bestanden.saveas(); });
   connect(open, &QAction::triggered, this, [&p] { p.bestanden.open(); });
   connect(afsluiten, &QAction::triggered, this, [this] {
+    if (!mag_sluiten()) return;
     if (dialogen_.einde) dialogen_.einde();
     else QCoreApplication::exit(0);
   });
@@ -132,6 +137,30 @@ void MainWindow::maak_menus() {
   connect(kasteel, &QAction::triggered, this, [&p] { p.rokade.kasteel(); });
   connect(ongedaan, &QAction::triggered, this, [&p] { p.ongedaan.ongedaan(); });
 
+}
+
+// View > Board size: Original, Fit to window, and a step larger or smaller.
+void MainWindow::maak_bordgrootte_menu() {
+  bordgrootte = beeld->addMenu(QStringLiteral("&Board size"));
+  bordgrootte->setObjectName(QStringLiteral("bordgrootte"));
+  origineel = actie(bordgrootte, "origineel", QStringLiteral("&Original"));
+  origineel->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
+  passend = actie(bordgrootte, "passend", QStringLiteral("&Fit to window"));
+  eigen_vinkje(origineel, true);
+  eigen_vinkje(passend, false);
+  bordgrootte->addSeparator();
+  groter = actie(bordgrootte, "groter", QStringLiteral("&Larger"));
+  groter->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+  kleiner = actie(bordgrootte, "kleiner", QStringLiteral("&Smaller"));
+  kleiner->setShortcut(QKeySequence(QStringLiteral("Ctrl+-")));
+  connect(origineel, &QAction::triggered, this, [this] { zet_bordmaat({}); });
+  connect(passend, &QAction::triggered, this, [this] { zet_bordmaat({Bordmaat::Soort::passend, 1.0}); });
+  connect(groter, &QAction::triggered, this, [this] {
+    zet_bordmaat(bordmaat_.groter(passende_schaal_nu()));
+  });
+  connect(kleiner, &QAction::triggered, this, [this] {
+    zet_bordmaat(bordmaat_.kleiner(passende_schaal_nu()));
+  });
 }
 
 void MainWindow::maak_toolbar() {

@@ -1,6 +1,9 @@
 // The main window's side of e-mail play: the file and the address it
 // begins with.
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "shell/mainwindow.h"
 
@@ -18,8 +21,25 @@ std::optional<QString> MainWindow::vraag_adres() {
   return dialoog.textValue().trimmed();
 }
 
+// The warning box for a received file that does not follow: the player
+// takes it anyway or keeps the game as it is.
+bool MainWindow::vraag_overnemen(const QString& tekst) {
+  QMessageBox doos(QMessageBox::Warning, QStringLiteral("Ruitbord '98"), tekst, QMessageBox::NoButton, this);
+  doos.setObjectName(QStringLiteral("overnemen"));
+  QPushButton* nemen = doos.addButton(QStringLiteral("Take it anyway"), QMessageBox::AcceptRole);
+  QPushButton* houden = doos.addButton(QStringLiteral("Keep my game"), QMessageBox::RejectRole);
+  doos.setDefaultButton(houden);
+  doos.setEscapeButton(houden);
+  doos.exec();
+  return doos.clickedButton() == nemen;
+}
+
 void MainWindow::per_post() {
-  const QString bestand = kies_bestand(true);
+  // The game goes on in its own file, the one saved to or opened (such as
+  // the attachment just received); only without one that may be written is
+  // a file asked for.
+  QString bestand = QString::fromStdString(partij_.bestanden.spelpad());
+  if (bestand.isEmpty() || !QFileInfo(bestand).isWritable()) bestand = kies_bestand(true);
   if (bestand.isEmpty()) return;
   std::string adres;
   for (;;) {

@@ -1,6 +1,5 @@
 // What the game does to the screen, and what the Options dialog changes.
 #include <QApplication>
-#include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
 #include <QToolBar>
@@ -101,20 +100,6 @@ std::optional<int> MainWindow::demosnelheid() {
   }
   setEnabled(true);
   return keuze;
-}
-
-QString MainWindow::kies_bestand(bool opslaan) {
-  if (dialogen_.bestandskeuze) return dialogen_.bestandskeuze(opslaan);
-  QFileDialog dialoog(this, opslaan ? QStringLiteral("Save game") : QStringLiteral("Open Chessgame"),
-                      QCoreApplication::applicationDirPath());
-  dialoog.setNameFilters({QStringLiteral("Chessgames(*.rb2) (*.rb2)"), QStringLiteral("All files(*.*) (*)")});
-  dialoog.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  // A typed name is returned as typed, existing or not; the game reports
-  // a file it cannot read.
-  dialoog.setFileMode(QFileDialog::AnyFile);
-  dialoog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (dialoog.exec() != QDialog::Accepted) return {};
-  return dialoog.selectedFiles().value(0);
 }
 
 std::string MainWindow::bestand_opslaan() { return kies_bestand(true).toStdString(); }

@@ -17,17 +17,18 @@ QListWidget* maak_lijst(QWidget* ouder, const char* naam, int x, int y) {
   return lijst;
 }
 
-void maak_kop(QWidget* ouder, const QString& tekst, int x) {
+QLabel* maak_kop(QWidget* ouder, const QString& tekst, int x) {
   auto* kop = new QLabel(tekst, ouder);
   kop->setGeometry(px(x), px(30), px(1425), px(240));
+  return kop;
 }
 }  // namespace
 
 MoveListWindow::MoveListWindow(QWidget* parent)
     : Zijvenster(QStringLiteral("Form7"), QStringLiteral("Move list"), QSize(px(3435), px(2775)),
                  parent) {
-  maak_kop(this, QStringLiteral("White"), 195);
-  maak_kop(this, QStringLiteral("Black:"), 1905);
+  kop1_ = maak_kop(this, QStringLiteral("White"), 195);
+  kop2_ = maak_kop(this, QStringLiteral("Black:"), 1905);
   List1 = maak_lijst(this, "List1", 195, 270);
   List2 = maak_lijst(this, "List2", 1905, 285);
 }
@@ -37,6 +38,22 @@ void MoveListWindow::toevoegen(int lijst, const QString& tekst) {
   if (!doel) return;
   doel->addItem(tekst);
   doel->scrollToBottom();
+}
+
+void MoveListWindow::zet_breedte(int breedte) {
+  const int vol = px(3435);
+  if (breedte <= 0 || breedte >= vol) breedte = vol;
+  if (breedte == width()) return;
+  setFixedWidth(breedte);
+  // The margins stay; the lists share what is left.
+  const int links = px(195), tussen = px(1905) - px(195) - px(1425), rechts = vol - px(1905) - px(1425);
+  const int lijst = (breedte - links - tussen - rechts) / 2;
+  const int x2 = breedte == vol ? px(1905) : links + lijst + tussen;
+  const int b = breedte == vol ? px(1425) : lijst;
+  List1->setGeometry(links, List1->y(), b, List1->height());
+  List2->setGeometry(x2, List2->y(), b, List2->height());
+  kop1_->setGeometry(links, kop1_->y(), b, kop1_->height());
+  kop2_->setGeometry(x2, kop2_->y(), b, kop2_->height());
 }
 
 void MoveListWindow::leegmaken() {

@@ -4,6 +4,7 @@
 // hidden instead of closed.
 #include "shell/zijvenster.h"
 
+class QLabel;
 class QListWidget;
 
 namespace ruitbord {
@@ -16,9 +17,16 @@ class MoveListWindow : public Zijvenster {
   // lijst 1 is List1, 2 is List2; the list scrolls to the new entry.
   void toevoegen(int lijst, const QString& tekst);
   void leegmaken();
+  // On a screen too narrow for it beside the captured pieces window: the
+  // window and its two lists narrower; the full width again for 0.
+  void zet_breedte(int breedte);
 
   QListWidget* List1 = nullptr;
   QListWidget* List2 = nullptr;
+
+ private:
+  QLabel* kop1_ = nullptr;
+  QLabel* kop2_ = nullptr;
 };
 
 }  // namespace ruitbord

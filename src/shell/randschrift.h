@@ -16,6 +16,8 @@ class Randschrift : public QWidget {
 
   // The bold face the texts are drawn in, sized to the label.
   QFont lettertype() const;
+  // The board's scale: the positions lie this many times as far apart.
+  void zet_schaal(double schaal);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -24,6 +26,7 @@ class Randschrift : public QWidget {
   QStringList teksten_;
   std::vector<int> midden_;
   bool liggend_;
+  double schaal_ = 1.0;
 };
 
 }  // namespace ruitbord

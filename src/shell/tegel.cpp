@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "shell/plaatjes.h"
 
@@ -67,6 +68,12 @@ void Tegel::zet_gekozen(bool gekozen) {
   update();
 }
 
+void Tegel::zet_schaal(double schaal) {
+  if (schaal_ == schaal) return;
+  schaal_ = schaal;
+  update();
+}
+
 void Tegel::zet_focusrand(bool aan) {
   if (focusrand_ == aan) return;
   focusrand_ = aan;
@@ -79,8 +86,9 @@ void Tegel::paintEvent(QPaintEvent* e) {
   if (!gekozen_ && !focus) return;
   QPainter painter(this);
   QRect r = rect();
-  if (gekozen_) r = rand(painter, rand(painter, r, kKeuzeBand, kKeuzeKleur), kLijn, kKeuzeLijn);
-  if (focus) rand(painter, rand(painter, r, kFocusBand, kFocusKleur), kLijn, kFocusLijn);
+  auto maal = [this](int breedte) { return static_cast<int>(std::lround(breedte * schaal_)); };
+  if (gekozen_) r = rand(painter, rand(painter, r, maal(kKeuzeBand), kKeuzeKleur), maal(kLijn), kKeuzeLijn);
+  if (focus) rand(painter, rand(painter, r, maal(kFocusBand), kFocusKleur), maal(kLijn), kFocusLijn);
 }
 
 void Tegel::mouseMoveEvent(QMouseEvent*) { emit bewogen(index_); }

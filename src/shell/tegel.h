@@ -38,6 +38,8 @@ class Tegel : public Plaatjevak {
   bool gekozen() const { return gekozen_; }
   void zet_focusrand(bool aan);
   bool focusrand() const { return focusrand_; }
+  // The board's scale: the outlines widen with it.
+  void zet_schaal(double schaal);
 
  signals:
   void bewogen(int index);
@@ -70,6 +72,7 @@ class Tegel : public Plaatjevak {
   int index_;
   bool gekozen_ = false;
   bool focusrand_ = false;
+  double schaal_ = 1.0;
 };
 
 }  // namespace ruitbord

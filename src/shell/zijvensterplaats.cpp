@@ -81,4 +81,24 @@ Zijplaatsen zijvensters_plaatsen(const Zijindeling& in) {
   return beste;
 }
 
+Zijplaatsen zijvensters_apart(const Zijindeling& in, int smalste) {
+  auto goed = [&in](const Zijindeling& i, const Zijplaatsen& p) {
+    const QRect a(p.geslagen, i.geslagen), b(p.zetten, i.zetten);
+    const Kosten k = kosten(i, a, b);
+    return std::get<0>(k) == 0 && std::get<1>(k) == 0 && std::get<2>(k) == 0 && std::get<4>(k) == 0;
+  };
+  const Zijplaatsen eerst = zijvensters_plaatsen(in);
+  if (goed(in, eerst)) return eerst;
+  Zijindeling smal = in;
+  for (int b = in.zetten.width() - 2; b >= smalste; b -= 2) {
+    smal.zetten.setWidth(b);
+    Zijplaatsen p = zijvensters_plaatsen(smal);
+    if (goed(smal, p)) {
+      p.zetten_breedte = b;
+      return p;
+    }
+  }
+  return eerst;
+}
+
 }  // namespace ruitbord

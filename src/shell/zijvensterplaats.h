@@ -12,6 +12,7 @@ namespace ruitbord {
 struct Zijplaatsen {
   QPoint geslagen;  // top-left of the captured pieces window's frame (Form6)
   QPoint zetten;    // top-left of the move list's frame (Form7)
+  int zetten_breedte = 0;  // the move list's frame narrowed to this; 0: as it is
 };
 
 struct Zijindeling {
@@ -33,5 +34,11 @@ struct Zijindeling {
 // and as level with its top as can be. On a screen too small for all of
 // this the squares stay clear first.
 Zijplaatsen zijvensters_plaatsen(const Zijindeling& indeling);
+
+// The same, but where the two would lie over each other or over the board,
+// the move list is narrowed, down to `smalste` (frame width), until both
+// fit beside the board apart; its lists scroll, where the pictures and
+// counters of the captured pieces window have no room to give.
+Zijplaatsen zijvensters_apart(const Zijindeling& indeling, int smalste);
 
 }  // namespace ruitbord

@@ -326,3 +326,68 @@ TEST_F(Bestanden, SavedAndOpenedFilesGoIntoTheRecentList) {
 
 }  // namespace
 }  // namespace ruitbord::test
+
+namespace ruitbord::test {
+namespace {
+
+// A name typed without an extension is saved with ".rb2", so that the Open
+// dialog, which lists "*.rb2", shows it; any extension given stays.
+TEST_F(Bestanden, SaveAndSaveAsAddTheExtensionToANameWithoutOne) {
+  struct Geval {
+    const char* getypt;
+    const char* bestand;  // the file written, and the title's name
+    bool via_save;
+  };
+  for (const Geval& g : {Geval{"g1", "g1.rb2", false}, Geval{"g2", "g2.rb2", true},
+                         Geval{"g3.rb2", "g3.rb2", false}, Geval{"g4.txt", "g4.txt", false},
+                         Geval{"a.b/g5", "g5.rb2", false}}) {
+    SCOPED_TRACE(g.getypt);
+    t.partij.opstelling.new_();
+    fs::create_directories(t.map.pad() / "a.b");
+    const std::string getypt = pad(g.getypt);
+    const std::string bestand = (fs::path(getypt).parent_path() / g.bestand).string();
+    scherm.opslaan_antwoorden.push_back(getypt);
+    if (g.via_save) b.save();
+    else b.saveas();
+    ASSERT_TRUE(lees_spelbestand(lees(bestand)));
+    EXPECT_EQ(lees_spelbestand(lees(bestand))->velden[4 * 8 + 1], "pionw5");  // E2: the start
+    EXPECT_FALSE(fs::exists(getypt) && getypt != bestand);
+    EXPECT_EQ(scherm.titel_tekst, "Ruitbord '98 - [" + std::string(g.bestand) + "]");
+    EXPECT_EQ(b.spelpad(), bestand);
+    // Save writes the same file again.
+    t.zet(52, 54);
+    b.save();
+    EXPECT_EQ(lees_spelbestand(lees(bestand))->velden[4 * 8 + 3], "pionw5");
+  }
+  EXPECT_EQ(met_extensie("/a/b"), "/a/b.rb2");
+  EXPECT_EQ(met_extensie("/a/b.pgn"), "/a/b.pgn");
+}
+
+// What closing the window would lose: moves that no game file holds.
+TEST_F(Bestanden, UnsavedMovesAreThoseNoFileHolds) {
+  t.partij.opstelling.new_();
+  EXPECT_FALSE(b.onbewaard());  // the starting position loses nothing
+  t.klik(52);
+  EXPECT_FALSE(b.onbewaard());  // a chosen piece is no move
+  t.klik(54);
+  EXPECT_TRUE(b.onbewaard());
+  saveas(pad("partij.rb2"));
+  EXPECT_FALSE(b.onbewaard());
+  t.zet(57, 55);
+  EXPECT_TRUE(b.onbewaard());
+  t.partij.ongedaan.undo();  // back to the board that was saved
+  EXPECT_FALSE(b.onbewaard());
+  t.zet(57, 55);
+  b.save();
+  EXPECT_FALSE(b.onbewaard());
+  t.partij.opstelling.new_();
+  EXPECT_FALSE(b.onbewaard());
+  t.zet(52, 54);
+  EXPECT_TRUE(b.onbewaard());
+  open(pad("partij.rb2"));
+  EXPECT_FALSE(b.onbewaard());
+  EXPECT_EQ(b.spelpad(), pad("partij.rb2"));
+}
+
+}  // namespace
+}  // namespace ruitbord::test

@@ -130,6 +130,82 @@ TEST_F(Post, AFileThatDoesNotFollowFromTheOneSentOpensWithAWarning) {
   EXPECT_EQ(op(wit.bestand(), 47), "pionz4");
 }
 
+// The mail tells the other player what was played and what to do with
+// the attachment.
+TEST_F(Post, TheMailNamesTheMoveAndSaysToOpenTheAttachmentWithRuitbord) {
+  ASSERT_EQ(wit.post.beginnen(wit.bestand(), "zwart@example.org"), "");
+  wit.t.zet(52, 54);
+  ASSERT_EQ(postkamer.berichten(), 1);
+  const std::string tekst = postkamer.tekst(0);
+  EXPECT_EQ(tekst.rfind("White played E2,E4.\n\n", 0), 0u) << tekst;
+  for (const char* deel : {"Open the attached file partij.rb2 with Ruitbord", "File > Open", "\"Via e-mail\""})
+    EXPECT_NE(tekst.find(deel), std::string::npos) << deel << " in " << tekst;
+
+  zwart.open(postkamer.bijlage(0));
+  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), "");
+  zwart.t.zet(57, 55);
+  ASSERT_EQ(postkamer.berichten(), 2);
+  EXPECT_EQ(postkamer.tekst(1).rfind("Black played E7,E5.\n\n", 0), 0u) << postkamer.tekst(1);
+}
+
+// With a way to ask, a file that does not follow stays off the board until
+// the player takes it anyway.
+TEST_F(Post, AFileThatDoesNotFollowGoesOnTheBoardOnlyWhenThePlayerTakesIt) {
+  ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), "");
+  wit.t.zet(52, 54);
+  zwart.open(postkamer.bijlage(0));
+  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), "");
+  zwart.t.zet(57, 55);
+  zwart.post.stoppen();
+  zwart.s().beurt = "zwart";
+  zwart.t.zet(47, 45);  // a second Black move in the same file
+  zwart.t.partij.bestanden.bewaren(zwart.bestand(), false);
+
+  struct Geval {
+    bool nemen;
+    const char* op45;       // what square 45 shows afterwards
+    const char* beurt;
+  };
+  for (const Geval& g : {Geval{false, "", "zwart"}, Geval{true, "pionz4", "wit"}}) {
+    SCOPED_TRACE(g.nemen ? "taken" : "kept");
+    std::vector<std::string> vragen;
+    wit.post.overnemen = [&](const std::string& tekst) {
+      vragen.push_back(tekst);
+      // Asked before anything of the file reaches the board.
+      EXPECT_EQ(wit.s().bord[45], "");
+      EXPECT_EQ(wit.s().bord[55], "");
+      return g.nemen;
+    };
+    const std::string titel = wit.scherm().titel_tekst;
+    wit.open(zwart.bestand());
+    ASSERT_EQ(vragen.size(), 1u);
+    EXPECT_EQ(vragen[0],
+              "This game does not follow from the one you sent by one move of Black. "
+              "It may be another game, or a file that was changed.");
+    EXPECT_TRUE(wit.scherm().meldingen.empty());
+    EXPECT_EQ(wit.s().bord[45], g.op45);
+    EXPECT_EQ(wit.s().beurt, g.beurt);
+    if (!g.nemen) {
+      EXPECT_EQ(wit.scherm().titel_tekst, titel);
+      EXPECT_EQ(wit.s().bord[54], "pionw5");
+      wit.t.zet(42, 44);  // still Black's turn: refused
+      EXPECT_EQ(wit.s().bord[42], "pionw4");
+    }
+    // White's own file still holds the game as it was sent.
+    EXPECT_EQ(op(wit.bestand(), 47), "pionz4");
+  }
+  // A file that follows is taken without a question.
+  std::vector<std::string> vragen;
+  wit.post.overnemen = [&](const std::string& tekst) {
+    vragen.push_back(tekst);
+    return false;
+  };
+  EXPECT_EQ(postkamer.berichten(), 2);
+  wit.open(postkamer.bijlage(1));
+  EXPECT_TRUE(vragen.empty());
+  EXPECT_EQ(wit.s().bord[55], "pionz5");
+}
+
 TEST_F(Post, WithoutAWorkingMailProgramTheFileIsKeptAndItsPathShown) {
   ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), "");
   postkamer.mislukt(3);

@@ -247,7 +247,8 @@ void Aap::voer_uit(QAction* a, const std::function<void()>& doe) {
   gekozen.clear();
   const int meldingen_voor = meldingen;
   doe();
-  if (!gekozen.empty()) doel = gekozen;
+  // Saving through the dialog adds ".rb2" to a name without an extension.
+  if (!gekozen.empty()) doel = opslaan ? met_extensie(gekozen) : gekozen;
   if (opslaan && !doel.empty() && meldingen == meldingen_voor) bewaard[doel] = stand;
 
   // A sound file that was opened gives back the game as it was saved.

@@ -107,3 +107,29 @@ TEST_F(PerPost, OptionsBeginsItAMoveIsMailedAndWithOneComputerEndsIt) {
 
 }  // namespace
 }  // namespace ruitbord::test
+
+namespace ruitbord::test {
+namespace {
+
+// A receiver who has opened the game file is not asked for one again: the
+// game goes on in that file.
+TEST_F(PerPost, AReceiverWithAGameFileOpenIsNotAskedForOne) {
+  TestPartij wit;
+  wit.partij.opstelling.new_();
+  wit.zet(52, 54);
+  const std::string ontvangen = (map.pad() / "ontvangen.rb2").string();
+  ASSERT_TRUE(wit.partij.bestanden.bewaren(ontvangen, false));
+  w->partij().bestanden.openen(ontvangen);
+  adressen = {QString("")};
+  opties("een_computer", "via_email");
+  EXPECT_EQ(adresvragen, 1);
+  ASSERT_TRUE(w->partij().post.actief());
+  EXPECT_EQ(w->partij().post.bestand(), ontvangen);
+  klik(57);
+  klik(55);
+  ASSERT_EQ(postkamer.berichten(), 1);
+  EXPECT_EQ(postkamer.argumenten(0)[1], ontvangen);
+}
+
+}  // namespace
+}  // namespace ruitbord::test

@@ -3,10 +3,13 @@
 // own size.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include "shell/beginindeling.h"
 #include "shell/captured_pieces_window.h"
 #include "shell/movelist_window.h"
 #include "shell/statusbalk.h"
+#include "shell/twips.h"
 #include "shell/zijvensterplaats.h"
 #include "venster.h"
 
@@ -97,12 +100,57 @@ TEST(Beginindeling, TheWindowsFollowTheBoardUntilTheFirstClick) {
   EXPECT_FALSE(dekt_een_veld(v, Form6(w)));
   EXPECT_FALSE(dekt_een_veld(v, Form7(w)));
 
+  // Once settled, they move with the main window by the same amount...
   v.klik(52);
-  const QPoint zes = Form6(w).pos(), zeven = Form7(w).pos();
+  const QPoint zes = Form6(w).pos(), zeven = Form7(w).pos(), hoofd = w.pos();
   w.move(0, 0);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Form6(w).pos(), zes);
-  EXPECT_EQ(Form7(w).pos(), zeven);
+  const QPoint verschil = w.pos() - hoofd;
+  ASSERT_GT(verschil.manhattanLength(), 100);
+  // (to the pixel or two the window system may add)
+  EXPECT_LE((Form6(w).pos() - (zes + verschil)).manhattanLength(), 4);
+  EXPECT_LE((Form7(w).pos() - (zeven + verschil)).manhattanLength(), 4);
+  EXPECT_FALSE(dekt_een_veld(v, Form6(w)));
+  EXPECT_FALSE(dekt_een_veld(v, Form7(w)));
+  // ...unless the player has put one elsewhere.
+  Form6(w).move(Form6(w).pos() + QPoint(0, 30));
+  QCoreApplication::processEvents();
+  const QPoint elders = Form6(w).pos(), zeven_nu = Form7(w).pos(), hoofd_nu = w.pos();
+  w.move(40, 20);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Form6(w).pos(), elders);
+  EXPECT_LE((Form7(w).pos() - (zeven_nu + w.pos() - hoofd_nu)).manhattanLength(), 4);
+}
+
+// On a screen too small for both beside the board, the move list is
+// narrowed so that the two lie apart, clear of every square and bar.
+TEST(Beginplaats, OnASmallScreenTheWindowsLieApart) {
+  Venster v;
+  const Zijindeling in = op_scherm_van(v, {1024, 768});
+  const Zijplaatsen p = zijvensters_apart(in, 150);
+  ASSERT_GT(p.zetten_breedte, 0);
+  EXPECT_LT(p.zetten_breedte, in.zetten.width());
+  EXPECT_GE(p.zetten_breedte, 150);
+  const QRect geslagen(p.geslagen, in.geslagen), zetten(p.zetten, QSize(p.zetten_breedte, in.zetten.height()));
+  EXPECT_FALSE(geslagen.intersects(zetten));
+  for (const QRect& r : {geslagen, zetten}) {
+    EXPECT_FALSE(r.intersects(in.bord));
+    EXPECT_TRUE(in.scherm.contains(r));
+    for (const QRect& balk : in.balken) EXPECT_FALSE(r.intersects(balk));
+  }
+  // Where there is room, nothing is narrowed.
+  EXPECT_EQ(zijvensters_apart(op_scherm_van(v, {1600, 1200}), 150).zetten_breedte, 0);
+
+  // The move list's lists share the narrower width, both in sight.
+  MoveListWindow& zetten_venster = Form7(*v.w);
+  zetten_venster.zet_breedte(p.zetten_breedte - 2);
+  EXPECT_EQ(zetten_venster.width(), p.zetten_breedte - 2);
+  EXPECT_LE(zetten_venster.List2->geometry().right(), zetten_venster.width() - 1);
+  EXPECT_GT(zetten_venster.List2->x(), zetten_venster.List1->geometry().right());
+  EXPECT_EQ(zetten_venster.List1->width(), zetten_venster.List2->width());
+  zetten_venster.zet_breedte(0);
+  EXPECT_EQ(zetten_venster.width(), px(3435));
+  EXPECT_EQ(zetten_venster.List2->geometry(), QRect(px(1905), px(285), px(1425), px(2400)));
 }
 
 }  // namespace

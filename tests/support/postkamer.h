@@ -12,8 +12,8 @@
 namespace ruitbord::test {
 
 // xdg-email as the tests see it: a script first on PATH. Each message it is
-// given leaves its arguments (one a line) and a copy of the attached file in
-// the post folder. A file "uitslag" there holds the exit status to give.
+// given leaves its arguments (one a line) but the text, the text apart and a
+// copy of the attached file in the post folder. A file "uitslag" there holds the exit status to give.
 class Postkamer {
  public:
   Postkamer() : oud_pad_(std::getenv("PATH") ? std::getenv("PATH") : "") {
@@ -23,9 +23,13 @@ class Postkamer {
     std::ofstream(script) << "#!/bin/sh\n"
                              "post='" << post().string() << "'\n"
                              "n=$(ls \"$post\" | grep -c '\\.args$')\n"
-                             "printf '%s\\n' \"$@\" > \"$post/$n.args\"\n"
+                             ": > \"$post/$n.args\"\n"
                              "while [ $# -gt 0 ]; do\n"
-                             "  [ \"$1\" = --attach ] && cp \"$2\" \"$post/$n.rb2\"\n"
+                             "  case \"$1\" in\n"
+                             "    --body) printf '%s' \"$2\" > \"$post/$n.body\"; shift 2; continue ;;\n"
+                             "    --attach) cp \"$2\" \"$post/$n.rb2\" ;;\n"
+                             "  esac\n"
+                             "  printf '%s\\n' \"$1\" >> \"$post/$n.args\"\n"
                              "  shift\n"
                              "done\n"
                              "[ -f \"$post/uitslag\" ] && exit \"$(cat \"$post/uitslag\")\"\n"
@@ -44,6 +48,8 @@ class Postkamer {
     return regels;
   }
   std::filesystem::path bijlage(int n) const { return post() / (std::to_string(n) + ".rb2"); }
+  // The text of message n (--body), or "" when it had none.
+  std::string tekst(int n) const { return lees(post() / (std::to_string(n) + ".body")); }
   int berichten() const {
     int n = 0;
     while (std::filesystem::exists(post() / (std::to_string(n) + ".args"))) ++n;

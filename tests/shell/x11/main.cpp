@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
+  // The settings the program keeps (the board size) go to a folder of
+  // the run's own, never to the user's.
+  QTemporaryDir instellingen;
+  setenv("XDG_CONFIG_HOME", instellingen.path().toLocal8Bit().constData(), 1);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,71 @@
+// The main window's side of game files: the file dialogs, where they start,
+// and the question before a game that no file holds would be lost.
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "shell/mainwindow.h"
+
+namespace ruitbord {
+
+bool MainWindow::mag_sluiten() {
+  if (!partij_.bestanden.onbewaard()) return true;
+  QString tekst = QStringLiteral("Save the game?");
+  if (partij_.koppeling.gekoppeld()) tekst += QStringLiteral("\nClosing ends the link with the other computer.");
+  int keuze = QMessageBox::Cancel;
+  if (dialogen_.bewaarvraag) {
+    keuze = dialogen_.bewaarvraag(tekst);
+  } else {
+    QMessageBox doos(QMessageBox::Question, QStringLiteral("Ruitbord '98"), tekst,
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    doos.setObjectName(QStringLiteral("bewaarvraag"));
+    doos.setDefaultButton(QMessageBox::Save);
+    doos.setEscapeButton(QMessageBox::Cancel);
+    keuze = doos.exec();
+  }
+  if (keuze == QMessageBox::Discard) return true;
+  if (keuze != QMessageBox::Save) return false;
+  // A Save dialog that is cancelled, or a file that cannot be written,
+  // keeps the program running.
+  partij_.bestanden.save();
+  return !partij_.bestanden.onbewaard();
+}
+
+QString MainWindow::startmap() const {
+  const QString spelmap = QString::fromStdString(partij_.bestanden.bestandsmap());
+  for (const QString& map : {spelmap, laatste_map_,
+                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+    if (!map.isEmpty() && QFileInfo(map).isDir()) return QFileInfo(map).absoluteFilePath();
+  }
+  return QDir::homePath();
+}
+
+QString MainWindow::kies_bestand(bool opslaan) {
+  QString gekozen;
+  if (dialogen_.bestandskeuze) {
+    gekozen = dialogen_.bestandskeuze(opslaan);
+  } else {
+    QFileDialog dialoog(this, opslaan ? QStringLiteral("Save game") : QStringLiteral("Open Chessgame"), startmap());
+    dialoog.setNameFilters({QStringLiteral("Chessgames (*.rb2)"), QStringLiteral("All files (*)")});
+    dialoog.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (opslaan) dialoog.setDefaultSuffix(QStringLiteral("rb2"));
+    // A typed name is returned as typed, existing or not; the game reports
+    // a file it cannot read.
+    dialoog.setFileMode(QFileDialog::AnyFile);
+    dialoog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The type list shows the descriptions alone, as the program words them.
+    if (auto* soorten = dialoog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        soorten && soorten->count() == 2) {
+      soorten->setItemText(0, QStringLiteral("Chessgames(*.rb2) "));
+      soorten->setItemText(1, QStringLiteral("All files(*.*) "));
+    }
+    if (dialoog.exec() == QDialog::Accepted) gekozen = dialoog.selectedFiles().value(0);
+  }
+  if (!gekozen.isEmpty()) laatste_map_ = QFileInfo(gekozen).absolutePath();
+  return gekozen;
+}
+
+}  // namespace ruitbord

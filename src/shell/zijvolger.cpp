@@ -1,0 +1,81 @@
+#include "shell/zijvolger.h"
+
+#include <QMoveEvent>
+
+#include "shell/beginindeling.h"
+#include "shell/captured_pieces_window.h"
+#include "shell/mainwindow.h"
+#include "shell/movelist_window.h"
+
+namespace ruitbord {
+
+namespace {
+constexpr int kSpeling = 8;
+}  // namespace
+
+Zijvolger::Zijvolger(MainWindow& hoofd) : hoofd_(hoofd) {
+  herplaatsen_.setSingleShot(true);
+  herplaatsen_.setInterval(300);
+  connect(&herplaatsen_, &QTimer::timeout, this, [this] {
+    for (int i = 0; i < 2; ++i) verwacht_[static_cast<std::size_t>(i)] = !eigen_[static_cast<std::size_t>(i)];
+    hoofd_.beginindeling->herplaatsen(!eigen_[0], !eigen_[1]);
+  });
+  for (int i = 0; i < 2; ++i) plek_[static_cast<std::size_t>(i)] = zij(i).pos();
+  hoofd_.installEventFilter(this);
+  zij(0).installEventFilter(this);
+  zij(1).installEventFilter(this);
+}
+
+Zijvolger::~Zijvolger() {
+  hoofd_.removeEventFilter(this);
+  zij(0).removeEventFilter(this);
+  zij(1).removeEventFilter(this);
+}
+
+QWidget& Zijvolger::zij(int i) const {
+  return i == 0 ? static_cast<QWidget&>(*hoofd_.Form6) : static_cast<QWidget&>(*hoofd_.Form7);
+}
+
+// While the places at start are still being settled, they lead.
+bool Zijvolger::beginnend() const { return hoofd_.beginindeling && hoofd_.beginindeling->volgt(); }
+
+// Maximised, restored or with a larger board, the board is no longer where
+// it was beside the windows: they go beside it again, once the window
+// system has settled the main window.
+void Zijvolger::herplaatsen() {
+  if (beginnend()) return;
+  herplaatsen_.start();
+}
+
+bool Zijvolger::eventFilter(QObject* object, QEvent* event) {
+  if (object == &hoofd_ && event->type() == QEvent::WindowStateChange) herplaatsen();
+  if (event->type() != QEvent::Move) return false;
+  if (object == &hoofd_ && herplaatsen_.isActive()) return false;
+  if (object == &hoofd_) {
+    const auto* beweging = static_cast<QMoveEvent*>(event);
+    const QPoint verschil = beweging->pos() - beweging->oldPos();
+    if (beginnend() || verschil.isNull()) return false;
+    for (int i = 0; i < 2; ++i) {
+      const auto j = static_cast<std::size_t>(i);
+      if (eigen_[j]) continue;
+      plek_[j] = zij(i).pos() + verschil;
+      verwacht_[j] = true;
+      zij(i).move(plek_[j]);
+    }
+    return false;
+  }
+  for (int i = 0; i < 2; ++i) {
+    const auto j = static_cast<std::size_t>(i);
+    if (object != &zij(i)) continue;
+    // The window system may put a window a few pixels off the place asked
+    // for; a place further from the one this program gave it is the
+    // player's.
+    const bool eigen = (zij(i).pos() - plek_[j]).manhattanLength() > kSpeling;
+    if (!beginnend() && !verwacht_[j] && eigen) eigen_[j] = true;
+    if (beginnend() || verwacht_[j]) plek_[j] = zij(i).pos();
+    verwacht_[j] = false;
+  }
+  return false;
+}
+
+}  // namespace ruitbord

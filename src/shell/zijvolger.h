@@ -1,0 +1,39 @@
+#pragma once
+// Keeps the side windows with the main window once their places at start
+// have settled: when the main window moves, each side window moves with it
+// by the same amount, unless the player has put it elsewhere.
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
+#include <array>
+
+namespace ruitbord {
+
+class MainWindow;
+
+class Zijvolger : public QObject {
+  Q_OBJECT
+ public:
+  explicit Zijvolger(MainWindow& hoofd);
+  ~Zijvolger() override;
+
+  // Whether the player has put the side window elsewhere (0: Form6, 1: Form7).
+  bool eigen_plek(int i) const { return eigen_[static_cast<std::size_t>(i)]; }
+  // The board has moved or grown inside the main window.
+  void herplaatsen();
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  QWidget& zij(int i) const;
+  bool beginnend() const;
+
+  MainWindow& hoofd_;
+  std::array<QPoint, 2> plek_{};      // where each side window was put or followed to
+  std::array<bool, 2> eigen_{};       // put elsewhere by the player
+  std::array<bool, 2> verwacht_{};    // moved by this program; its move comes next
+  QTimer herplaatsen_;
+};
+
+}  // namespace ruitbord
