@@ -116,13 +116,14 @@ UciEvent read_bestmove(std::string_view line, const Words& w) {
 bool info_keyword(std::string_view s) {
   static constexpr std::string_view kWords[] = {
       "depth",  "seldepth", "time",     "nodes", "pv",      "multipv",        "score",   "currmove",
-      "currmovenumber", "hashfull", "nps", "tbhits", "sbhits", "cpuload", "string", "refutation", "currline", "wdl"};
+      "currmovenumber", "hashfull", "nps", "tbhits", "sbhits", "cpuload", "string", "refutation", "currline", "wdl", "lowerbound", "upperbound"};
   return std::find(std::begin(kWords), std::end(kWords), s) != std::end(kWords);
 }
 
 UciEvent read_info(std::string_view line, const Words& w) {
   const auto bad = [&](std::string reason) { return Malformed{std::string(line), std::move(reason)}; };
   Info info;
+  Score::Bound bound = Score::exact;
   std::size_t i = 1;
   // The number after word i, within [lo, hi].
   const auto number = [&](std::int64_t lo, std::int64_t hi) -> std::optional<std::int64_t> {
@@ -159,9 +160,13 @@ UciEvent read_info(std::string_view line, const Words& w) {
       const auto v = number(-limit, limit);
       if (!v) return bad("score out of range");
       s.value = int(*v);
-      if (i + 1 < w.size() && (w[i + 1] == "lowerbound" || w[i + 1] == "upperbound"))
-        s.bound = w[++i] == "lowerbound" ? Score::lower : Score::upper;
       info.score = s;
+      ++i;
+      continue;
+    }
+    if (key == "lowerbound" || key == "upperbound") {
+      // Stockfish writes the bound after the wdl that follows the score.
+      bound = key == "lowerbound" ? Score::lower : Score::upper;
       ++i;
       continue;
     }
@@ -211,6 +216,7 @@ UciEvent read_info(std::string_view line, const Words& w) {
     else if (key == "tbhits") info.tbhits = *v;
     ++i;
   }
+  if (info.score) info.score->bound = bound;
   return info;
 }
 
