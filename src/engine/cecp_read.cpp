@@ -123,6 +123,7 @@ CecpEvent read_result(std::string_view line, const Words& w) {
 // "Illegal move: e2e5", "Illegal move (reason): e2e5", "Illegal move:e2e5".
 CecpEvent read_illegal(std::string_view line, std::string_view after) {
   IllegalMove m;
+  while (!after.empty() && after.front() == ' ') after.remove_prefix(1);
   if (!after.empty() && after.front() == '(') {
     const std::size_t close = after.find(')');
     if (close == std::string_view::npos) return bad(line, "an illegal move's reason without its closing parenthesis");
