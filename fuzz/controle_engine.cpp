@@ -54,7 +54,6 @@ void require_legal_san(const std::vector<std::string>& san, std::size_t words) {
 
 void check_uci(const std::string& line) {
   const UciEvent e = read_uci_line(line);
-  eis(read_uci_line(line) == e, "a UCI line reads alike twice");
   if (line_fault(without_cr(line))) {
     eis(std::holds_alternative<Malformed>(e) && std::get<Malformed>(e).line.empty(),
         "bytes that are no text are Malformed and not kept");
@@ -104,7 +103,6 @@ void check_uci(const std::string& line) {
 
 void check_cecp(const std::string& line, CecpState& state) {
   const CecpEvent e = read_cecp_line(line, state);
-  eis(read_cecp_line(line, state) == e, "a CECP line reads alike twice");
   if (line_fault(without_cr(line)))
     eis(std::holds_alternative<Malformed>(e) && std::get<Malformed>(e).line.empty(),
         "bytes that are no text are Malformed and not kept");

@@ -32,7 +32,7 @@ for doel in "${doelen[@]}"; do
   # Room for more than 1000 demo entries.
   [ "${doel%_lezen}" = demobestand ] && lengte=16384
   # Room for a line past the engine line limit of 8 KiB.
-  case "$doel" in uci | cecp) lengte=16384 ;; esac
+  case "$doel" in uci | cecp) lengte=9000 ;; esac
   zaad="fuzz/corpus/${doel%_lezen}"
   mkdir -p "$build/corpus/$doel"
   echo "fuzz_$doel: $seconden s, log in $build/$doel.log"

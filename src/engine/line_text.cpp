@@ -33,8 +33,16 @@ std::optional<std::string> line_fault(std::string_view line) {
   if (line.size() > kMaxLineLength) return "a line longer than " + std::to_string(kMaxLineLength) + " bytes";
   for (std::size_t i = 0; i < line.size();) {
     const unsigned char c = static_cast<unsigned char>(line[i]);
-    if ((c < 0x20 && c != '\t') || c == 0x7f) return "a control character in the line";
-    const std::size_t n = utf8_length(line.substr(i));
+    if (c >= 0x20 && c < 0x7f) {
+      ++i;
+      continue;
+    }
+    if (c < 0x80) {
+      if (c != '\t') return "a control character in the line";
+      ++i;
+      continue;
+    }
+    const std::size_t n = utf8_length(line.substr(i, 4));
     if (n == 0) return "bytes that are not UTF-8";
     i += n;
   }
