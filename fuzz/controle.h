@@ -47,6 +47,14 @@ void controleer_koppelregels(std::string_view bytes);
 void controleer_fen(std::string_view bytes);
 void controleer_pgn(std::string_view bytes);
 
+// An engine's output, as bytes cut into lines: the same lines whole and in
+// pieces, none longer than the limit. Every UCI line reads to an event that
+// keeps its bounds (numbers, long algebraic moves, clean text) and whose PV
+// turns into SAN that plays legally; so every CECP line, read with the
+// features the lines before it declared.
+void controleer_uci(std::string_view bytes);
+void controleer_cecp(std::string_view bytes);
+
 struct Doel {
   const char* naam;
   void (*controle)(std::string_view);
@@ -60,6 +68,8 @@ inline constexpr Doel kDoelen[] = {
     {"koppelregels", controleer_koppelregels},
     {"fen", controleer_fen},
     {"pgn", controleer_pgn},
+    {"uci", controleer_uci},
+    {"cecp", controleer_cecp},
 };
 
 // The entries of a demo in the form of the move log: two lines a move, one

@@ -17,7 +17,7 @@ ruitbord_install_missing clang libclang-rt-14-dev
 seconden="${1:-600}"
 shift || true
 doelen=("$@")
-[ ${#doelen[@]} -eq 0 ] && doelen=(spelbestand demobestand recent spelbestand_lezen demobestand_lezen koppelregels fen pgn)
+[ ${#doelen[@]} -eq 0 ] && doelen=(spelbestand demobestand recent spelbestand_lezen demobestand_lezen koppelregels fen pgn uci cecp)
 build="${RUITBORD_FUZZ_BUILD:-build-fuzz}"
 # The checks write game files, which are synced to disk; in memory that
 # costs nothing.
@@ -31,6 +31,8 @@ for doel in "${doelen[@]}"; do
   lengte=4096
   # Room for more than 1000 demo entries.
   [ "${doel%_lezen}" = demobestand ] && lengte=16384
+  # Room for a line past the engine line limit of 8 KiB.
+  case "$doel" in uci | cecp) lengte=9000 ;; esac
   zaad="fuzz/corpus/${doel%_lezen}"
   mkdir -p "$build/corpus/$doel"
   echo "fuzz_$doel: $seconden s, log in $build/$doel.log"

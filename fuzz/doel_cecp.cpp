@@ -1,0 +1,10 @@
+// libFuzzer entry of the cecp check.
+#include <cstddef>
+#include <cstdint>
+
+#include "controle.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  ruitbord::fuzz::controleer_cecp({reinterpret_cast<const char*>(data), size});
+  return 0;
+}
