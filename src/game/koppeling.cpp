@@ -156,11 +156,11 @@ void Koppeling::einde_zonder_koppeling(const std::string& melding) {
   p_.scherm.melding(melding);
 }
 
-void Koppeling::verbreek(const std::string& melding) {
+void Koppeling::verbreek(const std::string& melding, Koppelfase na) {
   sluit_lijn();
   aanbod_.reset();
   p_.scherm.titel_koppeling("");
-  zet_fase(Koppelfase::verbroken, melding);
+  zet_fase(na, melding);
   p_.scherm.melding(melding);
 }
 
@@ -172,16 +172,12 @@ void Koppeling::verloren(const std::string& reden) {
   }
   // The waiting side waits again, on the same port with the same code, for
   // the same caller or a new one.
-  const std::string melding = "The link with " + overkant_ + " was lost: " + reden +
-                              ". The game stays on the board. This computer waits for a call again on " +
-                              waar_ + " with the code " + code_ + ".";
-  sluit_lijn();
-  aanbod_.reset();
-  p_.scherm.titel_koppeling("");
   foute_codes_ = 0;
   aangenomen_hallo_.reset();
-  zet_fase(Koppelfase::wachten, melding);
-  p_.scherm.melding(melding);
+  verbreek("The link with " + overkant_ + " was lost: " + reden +
+               ". The game stays on the board. This computer waits for a call again on " + waar_ +
+               " with the code " + code_ + ".",
+           Koppelfase::wachten);
 }
 
 void Koppeling::fout_van_overkant(const std::string& wat) {

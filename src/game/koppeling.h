@@ -156,7 +156,6 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   void verwerk();
   void behandel(const Binnen& b);
   void behandel_handdruk(const Binnen& b);
-  void behandel_hallo(const Bericht& b);
   void behandel_welkom(const Bericht& b);
   void behandel_gekoppeld(const Bericht& b);
   void zet_van_overkant(const Bericht& b);
@@ -179,8 +178,9 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   // Bad input from the other side: the link closes with `wat` named, the
   // game as it was.
   void fout_van_overkant(const std::string& wat);
-  // The link is gone; the game stays. `melding` is told once.
-  void verbreek(const std::string& melding);
+  // The link is gone; the game stays. `melding` is told once. The waiting
+  // side may go on waiting (`na`).
+  void verbreek(const std::string& melding, Koppelfase na = Koppelfase::verbroken);
   // The line of the link broke, or went silent: the waiting side waits
   // again on its own, the caller may call again.
   void verloren(const std::string& reden);
