@@ -91,10 +91,10 @@ void BM_RandomGames(benchmark::State& state, bool met_log) {
         const std::string beurt = p.spel.beurt;
         const int meldingen = scherm.meldingen;
         const auto begin = std::chrono::steady_clock::now();
-        p.invoer.Tegel_MouseMove(zet->van);
-        p.invoer.Tegel_MouseUp(zet->van);
-        p.invoer.Tegel_MouseMove(zet->naar);
-        p.invoer.Tegel_MouseUp(zet->naar);
+        p.invoer.wijs_aan(zet->van);
+        p.invoer.klik(zet->van);
+        p.invoer.wijs_aan(zet->naar);
+        p.invoer.klik(zet->naar);
         tijd += std::chrono::steady_clock::now() - begin;
         ++zetten;
         if (scherm.meldingen > meldingen) {  // the winner's box: a king was taken

@@ -25,15 +25,15 @@ void Demo::starten() {
   scherm_.menu_aan(Menu::starten, false);
   scherm_.menu_aan(Menu::mnustop, true);
   if (snelheid) {
-    timer1_interval_ = *snelheid;
-    timer1_aan_ = true;
-    scherm_.timer1(true, *snelheid);
+    demotimer_interval_ = *snelheid;
+    demotimer_aan_ = true;
+    scherm_.demotimer(true, *snelheid);
   }
 }
 
-void Demo::mnustop() {
-  timer1_aan_ = false;
-  scherm_.timer1(false, timer1_interval_);
+void Demo::stoppen() {
+  demotimer_aan_ = false;
+  scherm_.demotimer(false, demotimer_interval_);
   scherm_.menu_aan(Menu::mnustop, false);
   scherm_.menu_aan(Menu::starten, true);
   s.demo = 0;
@@ -51,25 +51,25 @@ bool Demo::laden() {
   return true;
 }
 
-void Demo::Timer1_Timer() {
+void Demo::speel_volgende_zet() {
   // A tick that comes while the previous one still shows a message box
   // ("White wons!") waits for the next.
   if (bezig_) return;
   bezig_ = true;
-  speel_zet();
+  speel_zet_uit_bestand();
   bezig_ = false;
 }
 
-void Demo::speel_zet() {
+void Demo::speel_zet_uit_bestand() {
   if (s.demo == 0 && !laden()) {
     // Playback goes back to idle first, so no further tick comes while the
     // message is shown.
-    mnustop();
+    stoppen();
     scherm_.melding("Can't find demofile Demo.dat.");
     return;
   }
   if (s.demo >= kDemoPlaatsen) {
-    mnustop();
+    stoppen();
     return;
   }
   ++s.demo;
@@ -82,7 +82,7 @@ void Demo::speel_zet() {
   if (s.van == kRokadeTeken) {
     // The castle of the side to move; a castle passes the turn itself.
     const std::string voor = s.beurt;
-    rok_.roc();
+    rok_.rokeer();
     if (s.beurt != voor) return;
   } else if (plaatsen_.plaatsstuk() == Zetuitslag::partij_uit) {
     s.fout = 0;

@@ -9,7 +9,7 @@
 
 namespace ruitbord {
 
-void Invoer::Tegel_MouseMove(int index) {
+void Invoer::wijs_aan(int index) {
   s.naar = index;
   status_.status();
 }
@@ -26,7 +26,7 @@ Zetuitslag Invoer::zet_van_overkant(int van, int naar) {
   return bestemming();
 }
 
-void Invoer::Tegel_MouseUp(int index) {
+void Invoer::klik(int index) {
   if (demo_.speelt()) return;
   // Linked or by e-mail, the board takes only this computer's side, on its
   // turn.

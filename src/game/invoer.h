@@ -20,12 +20,13 @@ class Invoer {
       : s(spel), scherm_(scherm), plaatsen_(plaatsen), status_(status), niveaus_(niveaus),
         log_(logboek), demo_(demo), wacht_(wacht) {}
 
-  // A button release over square index (the square that got the press).
+  // A click on square index: a button release over (the square that got the press).
   // For the right button the window shows the popup menu rechter first and
   // calls this when the popup has closed.
-  void Tegel_MouseUp(int index);
-  // The pointer moved over square index.
-  void Tegel_MouseMove(int index);
+  // The first click chooses a piece, the second its destination.
+  void klik(int index);
+  // The pointer moved over square index: the square panel names it.
+  void wijs_aan(int index);
 
   // The other computer's move van -> naar, played as this computer's click
   // handler plays a destination click: snapshot, rule, plaatsstuk, log,

@@ -193,7 +193,7 @@ void Koppeling::gekoppeld_met(Kleur kant) {
   venster_ = ontvangen_op_;
   regels_in_venster_ = 0;
   Spel& s = p_.spel;
-  if (p_.demo.speelt()) p_.demo.mnustop();
+  if (p_.demo.speelt()) p_.demo.stoppen();
   if (s.spelers != 2) {
     // Two people play, one at each computer.
     s.spelers = 2;
@@ -502,7 +502,7 @@ void Koppeling::antwoord_van_overkant(const Bericht& b) {
 
 void Koppeling::voer_uit(Voorstel v) {
   if (v == Voorstel::nieuw) p_.opstelling.nieuw();
-  else p_.ongedaan.terugnemen();
+  else p_.ongedaan.zet_vorig_bord_terug();
   ++zetnummer_;
 }
 

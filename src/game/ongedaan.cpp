@@ -6,15 +6,15 @@ namespace ruitbord {
 
 // Back to the position before the latest destination click. The snapshot
 // stays, so undo may be chosen again and shows the same position.
-void Ongedaan::undo() {
+void Ongedaan::maak_ongedaan() {
   if (gekoppeld(wacht_)) {
     wacht_->aanbieden(Voorstel::ongedaan);
     return;
   }
-  terugnemen();
+  zet_vorig_bord_terug();
 }
 
-void Ongedaan::terugnemen() {
+void Ongedaan::zet_vorig_bord_terug() {
   s.beurt = s.beurt == "wit" ? "zwart" : "wit";
 
   for (int veld = 11; veld <= 88; ++veld)
@@ -31,7 +31,5 @@ void Ongedaan::terugnemen() {
   if (const auto teller = ongedaan_teller(s.geslagen)) teller_af(s, scherm_, *teller);
   s.geslagen.clear();
 }
-
-void Ongedaan::ongedaan() { undo(); }
 
 }  // namespace ruitbord

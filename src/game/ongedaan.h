@@ -10,12 +10,12 @@ class Ongedaan {
  public:
   Ongedaan(Spel& spel, Scherm& scherm, Koppelwacht* wacht = nullptr)
       : s(spel), scherm_(scherm), wacht_(wacht) {}
-  // View "&Undo" and the toolbar's "Undo". Linked, an offer to the other
-  // computer; the undo itself follows when it accepts.
-  void undo();
-  void ongedaan();  // popup "&Undo"
+  // The Undo command of the View menu, the popup and the toolbar. Linked,
+  // an offer to the other computer; the undo itself follows when it
+  // accepts.
+  void maak_ongedaan();
   // The undo itself: the snapshot back on the board.
-  void terugnemen();
+  void zet_vorig_bord_terug();
 
  private:
   Spel& s;

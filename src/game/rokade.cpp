@@ -17,11 +17,7 @@ struct Rokade::Kant {
 const Rokade::Kant Rokade::kZwart{"zwart", 1, 2, {Soort::koning, Kleur::zwart}, "wit", 48};
 const Rokade::Kant Rokade::kWit{"wit", 2, 1, {Soort::koning, Kleur::wit}, "zwart", 41};
 
-void Rokade::roc() { commando(true); }
-void Rokade::kasteel() { roc(); }
-void Rokade::toolbar_castle() { commando(false); }
-
-void Rokade::commando(bool met_lijst) {
+void Rokade::rokeer(Zetlijst zetlijst) {
   if (niet_aan_zet(wacht_, scherm_)) return;
   const Koppelwacht::Bezig bezig(wacht_);
   // Black is asked first; a command castles at most one side.
@@ -33,14 +29,14 @@ void Rokade::commando(bool met_lijst) {
     const bool koning = !gekoppeld(wacht_) || bevat_stuk(s.bord[k->thuis], k->koning);
     if (koning && mag(*k, k->thuis)) {
       rokeer(*k, k->thuis);
-      if (met_lijst) in_lijst(*k);
+      if (zetlijst == Zetlijst::bijwerken) in_lijst(*k);
       gedaan_melden(k->thuis, false);
     }
     return;
   }
 }
 
-void Rokade::Tegel_DblClick(int index) {
+void Rokade::rokeer_met_koning(int index) {
   if (niet_aan_zet(wacht_, scherm_)) return;
   const Koppelwacht::Bezig bezig(wacht_);
   for (const Kant* k : {&kZwart, &kWit}) {

@@ -13,10 +13,15 @@ class Rokade {
   Rokade(Spel& spel, Scherm& scherm, Logboek& logboek, Koppelwacht* wacht = nullptr)
       : s(spel), scherm_(scherm), log_(logboek), wacht_(wacht) {}
 
-  void roc();             // View menu "&Castle"
-  void kasteel();         // popup "&Castle move"
-  void toolbar_castle();  // toolbar "Castle": roc without the move-list entry
-  void Tegel_DblClick(int index);
+  // Whether a castle made by a command gets its entry in the move list.
+  enum class Zetlijst { bijwerken, overslaan };
+  // The Castle command: the side to move castles with its king's home
+  // square. The View menu's "&Castle" and the popup's "&Castle move" write
+  // the move-list entry, the toolbar's "Castle" does not.
+  void rokeer(Zetlijst zetlijst = Zetlijst::bijwerken);
+  // A double click on a square: castles when it holds the king of the side
+  // to move.
+  void rokeer_met_koning(int index);
 
   // The other computer's castle with the king on K, for the side to move:
   // made as the double-click makes it, list entry and castle marker in the
@@ -27,7 +32,6 @@ class Rokade {
   struct Kant;  // one side as castling sees it
   static const Kant kZwart, kWit;
 
-  void commando(bool met_lijst);
   // The side may castle with its king on K: flag still 0, all four squares
   // on the board, K-10 and K-20 empty.
   bool mag(const Kant& k, int K) const;

@@ -10,18 +10,18 @@ void Statusregel::status() {
 
 void Statusregel::banner_starten(std::string tekst) {
   banner_ = std::move(tekst);
-  timer2_aan_ = true;
-  scherm_.timer2(true);
+  bannertimer_aan_ = true;
+  scherm_.bannertimer(true);
 }
 
-void Statusregel::Timer2_Timer() {
+void Statusregel::banner_schuiven() {
   if (!banner_.empty()) {
     banner_.erase(0, 1);
     scherm_.bericht(banner_);
   } else {
     // One tick after the text has run out the timer stops itself.
-    timer2_aan_ = false;
-    scherm_.timer2(false);
+    bannertimer_aan_ = false;
+    scherm_.bannertimer(false);
   }
 }
 

@@ -95,9 +95,9 @@ void MainWindow::maak_bord() {
       const int veld = kol * 10 + rij;
       auto* t = new Tegel(veld, achtergrond);
       tegels_[static_cast<std::size_t>(veld)] = t;
-      connect(t, &Tegel::bewogen, this, [this](int i) { partij_.invoer.Tegel_MouseMove(i); });
+      connect(t, &Tegel::bewogen, this, [this](int i) { partij_.invoer.wijs_aan(i); });
       connect(t, &Tegel::losgelaten, this, &MainWindow::tegel_losgelaten);
-      connect(t, &Tegel::dubbelklik, this, [this](int i) { partij_.rokade.Tegel_DblClick(i); });
+      connect(t, &Tegel::dubbelklik, this, [this](int i) { partij_.rokade.rokeer_met_koning(i); });
     }
   }
   QStringList abc, cijfers_tekst;
@@ -212,18 +212,18 @@ void MainWindow::plaats_balken() {
 void MainWindow::maak_timers() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  connect(Timer1, &QTimer::timeout, this, [this] { partij_.demo.Timer1_Timer(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { partij_.demo.speel_volgende_zet(); });
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(10);
-  connect(Timer2, &QTimer::timeout, this, [this] { partij_.status.Timer2_Timer(); });
+  connect(Timer2, &QTimer::timeout, this, [this] { partij_.status.banner_schuiven(); });
 }
 
 void MainWindow::laden(QWidget* splash) {
   if (splash) splash->close();
   menu_aan(Menu::mnustop, false);
   menu_aan(Menu::starten, true);
-  timer1(false, Timer1->interval());
+  demotimer(false, Timer1->interval());
   Form6->plaatjes_vullen();
   partij_.status.banner_starten(std::string(166, ' ') + kBanner);
   partij_.opstelling.opstelling();
@@ -262,7 +262,7 @@ QString MainWindow::veldtekst() const { return StatusBar1->veld_tekst(); }
 // A right click shows the popup first and then counts as a board click.
 void MainWindow::tegel_losgelaten(int veld, Qt::MouseButton knop) {
   if (knop == Qt::RightButton) rechter->exec(QCursor::pos());
-  partij_.invoer.Tegel_MouseUp(veld);
+  partij_.invoer.klik(veld);
 }
 
 // Closing the window closes the help file and ends the program, once the

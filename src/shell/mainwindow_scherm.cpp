@@ -78,13 +78,13 @@ void MainWindow::menu_vinkje(Menu m, bool aan) {
 }
 
 // An interval of 0 leaves the timer off.
-void MainWindow::timer1(bool aan, int interval_ms) {
+void MainWindow::demotimer(bool aan, int interval_ms) {
   Timer1->setInterval(std::max(0, interval_ms));
   if (aan && interval_ms > 0) Timer1->start();
   else Timer1->stop();
 }
 
-void MainWindow::timer2(bool aan) {
+void MainWindow::bannertimer(bool aan) {
   if (aan) Timer2->start();
   else Timer2->stop();
 }

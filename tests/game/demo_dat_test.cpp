@@ -25,7 +25,7 @@ TEST(DemoDat, EveryMoveIsAcceptedAndTheLastTakesAKing) {
     const std::string stuk = t.s.bord[van];
     const std::string geslagen = t.s.bord[naar];
     EXPECT_TRUE(bevat(stuk, t.s.beurt == "wit" ? "w" : "z")) << stuk;
-    t.partij.demo.Timer1_Timer();
+    t.partij.demo.speel_volgende_zet();
     if (n + 1 == zetten->size()) {
       EXPECT_TRUE(bevat(geslagen, "koningz") || bevat(geslagen, "koningw") ) << geslagen;
       EXPECT_FALSE(bevat(geslagen, "koningin"));

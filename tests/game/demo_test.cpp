@@ -43,12 +43,12 @@ struct Demoweergave : ::testing::Test {
     d.starten();
   }
   void tik(int keer = 1) {
-    for (int i = 0; i < keer; ++i) d.Timer1_Timer();
+    for (int i = 0; i < keer; ++i) d.speel_volgende_zet();
   }
   // Timer1, Start, Stop and demo as the state table has them.
   void stand(bool timer, bool starten, bool stop, int demo) {
     EXPECT_EQ(t.partij.demo.speelt(), timer);
-    EXPECT_EQ(scherm.timer1_aan, timer);
+    EXPECT_EQ(scherm.demotimer_aan, timer);
     EXPECT_EQ(scherm.menu_aan_staat[Menu::starten], starten);
     EXPECT_EQ(scherm.menu_aan_staat[Menu::mnustop], stop);
     EXPECT_EQ(t.s.demo, demo);
@@ -67,9 +67,9 @@ TEST_F(Demoweergave, StateTable) {
       {"Start, OK at 50: playing", [&] { start(50); }, true, false, true, 0},
       {"a tick plays entry 1", [&] { tik(); }, true, false, true, 1},
       {"a click on the board does nothing", [&] { t.zet(47, 45); }, true, false, true, 1},
-      {"Stop: idle", [&] { d.mnustop(); }, false, true, false, 0},
+      {"Stop: idle", [&] { d.stoppen(); }, false, true, false, 0},
       {"Start, Cancel: waiting", [&] { start(std::nullopt); }, false, false, true, 0},
-      {"Stop: idle again", [&] { d.mnustop(); }, false, true, false, 0},
+      {"Stop: idle again", [&] { d.stoppen(); }, false, true, false, 0},
       {"Start, OK at 20", [&] { start(20); }, true, false, true, 0},
       {"two ticks", [&] { tik(2); }, true, false, true, 2},
       {"Start while playing, Cancel: the timer goes on", [&] { start(std::nullopt); }, true, false,
@@ -80,7 +80,7 @@ TEST_F(Demoweergave, StateTable) {
     s.actie();
     stand(s.timer, s.starten, s.stop, s.demo);
   }
-  EXPECT_EQ(scherm.timer1_interval, 20);
+  EXPECT_EQ(scherm.demotimer_interval, 20);
   EXPECT_EQ(t.s.bord, beginstand());
 }
 
@@ -106,7 +106,7 @@ TEST_F(Demoweergave, StopThenStartReadsTheFileAgain) {
   demobestand(regels({52, 54}));
   start();
   tik();
-  d.mnustop();
+  d.stoppen();
   demobestand(regels({42, 44}));
   start();
   tik();
@@ -125,11 +125,11 @@ TEST_F(Demoweergave, RefusedEntriesDoNotStopLaterMoves) {
     schrijf(p.map.pad() / "Demo.dat", zet + regels({47, 45, 52, 54}));
     p.scherm.snelheden.push_back(50);
     p.partij.demo.starten();
-    p.partij.demo.Timer1_Timer();
+    p.partij.demo.speel_volgende_zet();
     EXPECT_EQ(p.s.bord, beginstand());
     EXPECT_EQ(p.s.beurt, "zwart");
-    p.partij.demo.Timer1_Timer();
-    p.partij.demo.Timer1_Timer();
+    p.partij.demo.speel_volgende_zet();
+    p.partij.demo.speel_volgende_zet();
     EXPECT_EQ(p.s.bord[45], "pionz4");
     EXPECT_EQ(p.s.bord[54], "pionw5");
     EXPECT_EQ(p.s.beurt, "zwart");
@@ -178,10 +178,10 @@ TEST_F(Demoweergave, BadDemoFileStopsPlayback) {
     if (inhoud) schrijf(p.map.pad() / "Demo.dat", *inhoud);
     p.scherm.snelheden.push_back(50);
     p.partij.demo.starten();
-    p.partij.demo.Timer1_Timer();
+    p.partij.demo.speel_volgende_zet();
     EXPECT_EQ(p.scherm.meldingen, std::vector<std::string>{"Can't find demofile Demo.dat."});
     EXPECT_FALSE(p.partij.demo.speelt());
-    EXPECT_FALSE(p.scherm.timer1_aan);
+    EXPECT_FALSE(p.scherm.demotimer_aan);
     EXPECT_TRUE(p.scherm.menu_aan_staat[Menu::starten]);
     EXPECT_FALSE(p.scherm.menu_aan_staat[Menu::mnustop]);
     EXPECT_EQ(p.s.demo, 0);
@@ -224,8 +224,8 @@ TEST(DemoMelding, TickDuringAMessageBoxWaits) {
   schrijf(map.pad() / "Demo.dat", regels({42, 44, 37, 35, 51, 15, 17, 16, 15, 48, 52, 54}));
   scherm.snelheden.push_back(50);
   partij.demo.starten();
-  scherm.bij_melding = [&] { partij.demo.Timer1_Timer(); };
-  for (int i = 0; i < 5; ++i) partij.demo.Timer1_Timer();
+  scherm.bij_melding = [&] { partij.demo.speel_volgende_zet(); };
+  for (int i = 0; i < 5; ++i) partij.demo.speel_volgende_zet();
   EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"White wons!"});
   EXPECT_EQ(partij.spel.demo, 5);
   EXPECT_EQ(partij.spel.bord, beginstand());
@@ -250,11 +250,11 @@ TEST(DemoDialoog, TickUnderTheDialogThatStopsPlayback) {
     partij.opstelling.opstelling();
     scherm.snelheden = {50, antwoord};
     partij.demo.starten();
-    scherm.bij_dialoog = [&] { partij.demo.Timer1_Timer(); };
+    scherm.bij_dialoog = [&] { partij.demo.speel_volgende_zet(); };
     partij.demo.starten();
     EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"Can't find demofile Demo.dat."});
     EXPECT_EQ(partij.demo.speelt(), antwoord.has_value());
-    EXPECT_EQ(scherm.timer1_aan, antwoord.has_value());
+    EXPECT_EQ(scherm.demotimer_aan, antwoord.has_value());
     EXPECT_FALSE(scherm.menu_aan_staat[Menu::starten]);
     EXPECT_TRUE(scherm.menu_aan_staat[Menu::mnustop]);
     EXPECT_EQ(partij.spel.demo, 0);

@@ -94,7 +94,7 @@ TEST(Logboek, UnwritableLogAtACastleIsReportedAtOnce) {
   t.partij.opstelling.opstelling();
   t.s.bord.zet(21, "");
   t.s.bord.zet(31, "");
-  t.partij.rokade.Tegel_DblClick(41);
+  t.partij.rokade.rokeer_met_koning(41);
   ASSERT_EQ(t.s.bord[21], "koningw");
   ASSERT_EQ(t.scherm.berichten.size(), 2u);
   EXPECT_EQ(t.scherm.berichten[0], "You maked a Castle move");

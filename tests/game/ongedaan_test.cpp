@@ -35,7 +35,7 @@ TEST(Ongedaan, TakesBackTheLastMoveAsOftenAsAsked) {
   t.zet(52, 54);
   const auto berichten = t.scherm.berichten;
 
-  t.partij.ongedaan.undo();
+  t.partij.ongedaan.maak_ongedaan();
   EXPECT_TRUE(t.s.bord == beginstand());
   EXPECT_EQ(t.scherm.plaatjes[52], Plaatje::pionwz);
   EXPECT_EQ(t.scherm.plaatjes[54], Plaatje::leegz);
@@ -51,7 +51,7 @@ TEST(Ongedaan, TakesBackTheLastMoveAsOftenAsAsked) {
   EXPECT_EQ(t.s.naar, 54);
 
   // The snapshot is not used up: the popup entry shows the same position.
-  t.partij.ongedaan.ongedaan();
+  t.partij.ongedaan.maak_ongedaan();
   EXPECT_TRUE(t.s.bord == beginstand());
   verwacht_plaatjes(t);
   EXPECT_EQ(t.s.beurt, "zwart");
@@ -62,7 +62,7 @@ TEST(Ongedaan, BeforeAnyDestinationClickEmptiesTheBoard) {
   test::TestPartij t;
   t.partij.opstelling.opstelling();
   t.klik(52);  // a chosen piece stays chosen
-  t.partij.ongedaan.undo();
+  t.partij.ongedaan.maak_ongedaan();
   for (int i = 0; i <= 88; ++i) EXPECT_EQ(t.s.bord[i], "") << i;
   verwacht_plaatjes(t);
   EXPECT_EQ(t.scherm.plaatjes[18], Plaatje::leegz);
@@ -84,7 +84,7 @@ TEST(Ongedaan, AfterARefusedClickOnlyTheTurnAndTheCounterChange) {
   t.zet(57, 54);  // refused
   const Bord voor = t.s.bord;
 
-  t.partij.ongedaan.undo();
+  t.partij.ongedaan.maak_ongedaan();
   EXPECT_TRUE(t.s.bord == voor);
   EXPECT_EQ(t.s.beurt, "wit");
   EXPECT_EQ(t.s.tellers[1], 0);
@@ -101,7 +101,7 @@ TEST(Ongedaan, CapturedQueenComesBackAndItsCounterGoesDownOnce) {
   t.zet(11, 15);
   ASSERT_EQ(t.s.tellers[8], 1);
 
-  t.partij.ongedaan.undo();
+  t.partij.ongedaan.maak_ongedaan();
   EXPECT_EQ(t.s.bord[15], "koninginz");
   EXPECT_EQ(t.s.bord[11], "torenw1");
   EXPECT_EQ(t.scherm.plaatjes[15], Plaatje::koninginzw);
@@ -111,7 +111,7 @@ TEST(Ongedaan, CapturedQueenComesBackAndItsCounterGoesDownOnce) {
   EXPECT_EQ(t.s.geslagen, "");
 
   t.teller(8, 1);  // a second undo lowers nothing
-  t.partij.ongedaan.undo();
+  t.partij.ongedaan.maak_ongedaan();
   EXPECT_EQ(t.s.tellers[8], 1);
 }
 
@@ -129,7 +129,7 @@ TEST(Ongedaan, AfterAGameEndingCapture) {
   t.zet(44, 48);
   ASSERT_EQ(t.scherm.meldingen, Teksten{"White wons!"});
 
-  t.partij.ongedaan.undo();
+  t.partij.ongedaan.maak_ongedaan();
   EXPECT_TRUE(t.s.bord == voor);
   verwacht_plaatjes(t);
   EXPECT_EQ(t.s.beurt, "zwart");
@@ -142,7 +142,7 @@ TEST(Ongedaan, SinglePlayerUndoesTheReplyWithTheMove) {
   t.partij.opstelling.opstelling();
   t.s.spelers = 1;
   t.zet(52, 54);
-  t.partij.ongedaan.undo();
+  t.partij.ongedaan.maak_ongedaan();
   EXPECT_TRUE(t.s.bord == beginstand());
   EXPECT_EQ(t.s.beurt, "zwart");
 }
@@ -166,7 +166,7 @@ TEST(Ongedaan, LastCaptureLowersItsOwnCounter) {
     test::TestPartij t;
     for (int n = 0; n < kAantalTellers; ++n) t.teller(n, g.begin);
     t.s.geslagen = g.geslagen;
-    t.partij.ongedaan.undo();
+    t.partij.ongedaan.maak_ongedaan();
     for (int n = 0; n < kAantalTellers; ++n) {
       const int verwacht = n == g.teller ? std::max(g.begin - 1, 0) : g.begin;
       EXPECT_EQ(t.s.tellers[static_cast<unsigned>(n)], verwacht) << n;

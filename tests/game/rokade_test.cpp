@@ -34,10 +34,10 @@ struct NieuwePartij : test::TestPartij {
   // Runs a castle path; the double-click goes to square dubbel.
   void doe(Pad p, int dubbel) {
     switch (p) {
-      case Pad::roc: partij.rokade.roc(); break;
-      case Pad::kasteel: partij.rokade.kasteel(); break;
-      case Pad::toolbar: partij.rokade.toolbar_castle(); break;
-      case Pad::dubbelklik: partij.rokade.Tegel_DblClick(dubbel); break;
+      case Pad::roc: partij.rokade.rokeer(); break;
+      case Pad::kasteel: partij.rokade.rokeer(); break;
+      case Pad::toolbar: partij.rokade.rokeer(Rokade::Zetlijst::overslaan); break;
+      case Pad::dubbelklik: partij.rokade.rokeer_met_koning(dubbel); break;
     }
   }
   std::string logboek() const { return test::lees(map.pad() / "recent.dat"); }
@@ -192,13 +192,13 @@ TEST(Rokade, OneSidePerCommandAndOneCastlePerSide) {
   Spel& s = p.s;
   p.vrij({21, 31, 28, 38});
   s.beurt = "zwart";
-  p.partij.rokade.toolbar_castle();
+  p.partij.rokade.rokeer(Rokade::Zetlijst::overslaan);
   EXPECT_EQ(s.bord[28], "koningz");
   EXPECT_EQ(s.bord[41], "koningw");  // White is not castled by the same command
   EXPECT_EQ(s.beurt, "wit");
   EXPECT_TRUE(p.scherm.lijst2.empty());
 
-  p.partij.rokade.roc();
+  p.partij.rokade.rokeer();
   EXPECT_EQ(s.bord[21], "koningw");
   EXPECT_EQ(s.beurt, "zwart");
 
@@ -240,7 +240,7 @@ TEST(Rokade, MovesFromTheCastlingSquaresCostTheRight) {
     p.zet(g.van, g.naar);
     p.s.beurt = "wit";
     p.vrij({21, 31});
-    p.partij.rokade.roc();
+    p.partij.rokade.rokeer();
     EXPECT_EQ(p.s.bord[21] == "koningw", g.rokeert);
   }
 }
@@ -277,7 +277,7 @@ TEST(Rokade, PicturesFollowTheCodesMoved) {
   {
     NieuwePartij p;
     p.vrij({21, 31, 11});
-    p.partij.rokade.roc();
+    p.partij.rokade.rokeer();
     EXPECT_EQ(p.s.bord[21], "koningw");
     EXPECT_EQ(p.s.bord[31], "");
     EXPECT_EQ(p.scherm.plaatjes[21], Plaatje::koningwz);

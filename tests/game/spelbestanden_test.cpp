@@ -375,7 +375,7 @@ TEST_F(Bestanden, UnsavedMovesAreThoseNoFileHolds) {
   EXPECT_FALSE(b.onbewaard());
   t.zet(57, 55);
   EXPECT_TRUE(b.onbewaard());
-  t.partij.ongedaan.undo();  // back to the board that was saved
+  t.partij.ongedaan.maak_ongedaan();  // back to the board that was saved
   EXPECT_FALSE(b.onbewaard());
   t.zet(57, 55);
   b.save();

@@ -89,7 +89,7 @@ TEST_F(Post, AGameOfAFewMovesBetweenTwoHomeFolders) {
     std::swap(aan_zet, ander);
   }
   wit.open(postkamer.bijlage(postkamer.berichten() - 1));
-  wit.t.partij.rokade.Tegel_DblClick(41);
+  wit.t.partij.rokade.rokeer_met_koning(41);
   ASSERT_EQ(postkamer.berichten(), 9);
   EXPECT_EQ(postkamer.argumenten(8)[3], "Ruitbord '98: White played Castle");
   EXPECT_EQ(op(postkamer.bijlage(8), 21), "koningw");
@@ -235,7 +235,7 @@ TEST_F(Post, AnUndoGivesTheTurnBackAndTheComputerNeverPlaysASide) {
   EXPECT_EQ(wit.s().spelers, 2);
 
   wit.t.zet(52, 54);
-  wit.t.partij.ongedaan.undo();
+  wit.t.partij.ongedaan.maak_ongedaan();
   wit.t.zet(52, 53);
   EXPECT_EQ(wit.s().bord[53], "pionw5");
   ASSERT_EQ(postkamer.berichten(), 2);

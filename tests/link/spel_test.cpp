@@ -112,7 +112,7 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   ASSERT_TRUE(zet(zwart, wit, 85, 84));
 
   // White castles by double-clicking its king.
-  wit.t.partij.rokade.Tegel_DblClick(41);
+  wit.t.partij.rokade.rokeer_met_koning(41);
   ASSERT_TRUE(wacht([&] { return zwart.s.bord[21] == "koningw"; }));
   EXPECT_EQ(zwart.s.bord[31], "torenw1");
   EXPECT_EQ(zwart.scherm.lijst1.back(), "Castle");
@@ -124,7 +124,7 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   // Black offers to undo White's move, and White agrees: both go back to
   // the same snapshot.
   wit.scherm.antwoorden.push_back(true);
-  zwart.t.partij.ongedaan.undo();
+  zwart.t.partij.ongedaan.maak_ongedaan();
   ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_bericht() == "The other computer agreed"; }));
   EXPECT_EQ(wit.scherm.vragen.back(), "The other computer offers to undo the last move. Do you agree?");
   EXPECT_EQ(wit.s.bord[33], "paardw1");
@@ -134,7 +134,7 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   // White offers to undo, and Black declines: nothing changes.
   zwart.scherm.antwoorden.push_back(false);
   const Spel voor = wit.s;
-  wit.t.partij.ongedaan.undo();
+  wit.t.partij.ongedaan.maak_ongedaan();
   wit.t.klik(33);
   EXPECT_EQ(wit.scherm.laatste_bericht(), "Waiting for the other computer's answer");
   ASSERT_TRUE(wacht([&] { return wit.scherm.laatste_bericht() == "The other computer declined"; }));
@@ -241,10 +241,10 @@ TEST(Koppeling, EveryCastleActionCrossesTheLink) {
     std::function<void(Partij&)> doe;
   };
   const Actie acties[] = {
-      {"View > Castle", [](Partij& p) { p.rokade.roc(); }},
-      {"popup Castle move", [](Partij& p) { p.rokade.kasteel(); }},
-      {"toolbar Castle", [](Partij& p) { p.rokade.toolbar_castle(); }},
-      {"double-click", [](Partij& p) { p.rokade.Tegel_DblClick(41); }},
+      {"View > Castle", [](Partij& p) { p.rokade.rokeer(); }},
+      {"popup Castle move", [](Partij& p) { p.rokade.rokeer(); }},
+      {"toolbar Castle", [](Partij& p) { p.rokade.rokeer(Rokade::Zetlijst::overslaan); }},
+      {"double-click", [](Partij& p) { p.rokade.rokeer_met_koning(41); }},
   };
   for (const auto& a : acties) {
     SCOPED_TRACE(a.naam);
@@ -259,7 +259,7 @@ TEST(Koppeling, EveryCastleActionCrossesTheLink) {
     ASSERT_TRUE(wacht([&] { return zwart.k.fase() == Koppelfase::gekoppeld; }));
 
     // Not on the other side's turn.
-    zwart.t.partij.rokade.roc();
+    zwart.t.partij.rokade.rokeer();
     EXPECT_EQ(zwart.s.bord[21], "");
 
     a.doe(wit.t.partij);

@@ -124,7 +124,7 @@ TEST(Vastheid, AnAcceptThatCrossedAMoveChangesNothing) {
   m.a.t.zet(52, 53);
   spiegel.zet(52, 53);
   ASSERT_EQ(m.tot("CHECK"), met_controle("", 1, spiegel.s));
-  m.a.t.partij.ongedaan.undo();
+  m.a.t.partij.ongedaan.maak_ongedaan();
   EXPECT_EQ(m.tot("OFFER"), "OFFER UNDO 1\n");
   spiegel.zet(57, 56);
   m.b.stuur(met_controle("MOVE 57 56\n", 2, spiegel.s));

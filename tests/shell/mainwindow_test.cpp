@@ -156,12 +156,12 @@ TEST(Hoofdvenster, TraceLinesAndTimersFollowTheGame) {
   v.w->spoor("12");
   v.w->spoor("34");
   EXPECT_EQ(achtergrond(*v.w).sporen(), (QStringList{"12", "34"}));
-  v.w->timer1(true, 50);
+  v.w->demotimer(true, 50);
   EXPECT_TRUE(Timer1(*v.w).isActive());
   EXPECT_EQ(Timer1(*v.w).interval(), 50);
-  v.w->timer1(false, 50);
+  v.w->demotimer(false, 50);
   EXPECT_FALSE(Timer1(*v.w).isActive());
-  v.w->timer2(true);
+  v.w->bannertimer(true);
   EXPECT_TRUE(Timer2(*v.w).isActive());
   EXPECT_EQ(Timer2(*v.w).interval(), 10);
 }

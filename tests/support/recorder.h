@@ -29,9 +29,9 @@ class Recorder : public Scherm {
   std::vector<std::string> sporen;
   std::string titel_tekst = "Ruitbord '98 - [Untitled]";
   std::map<Menu, bool> menu_aan_staat, menu_vinkje_staat;
-  bool timer1_aan = false;
-  int timer1_interval = 0;
-  bool timer2_aan = true;
+  bool demotimer_aan = false;
+  int demotimer_interval = 0;
+  bool bannertimer_aan = true;
   int naar_voren = 0;
 
   // Answers for the dialogs, taken from the front; empty queues answer
@@ -83,11 +83,11 @@ class Recorder : public Scherm {
   void titel(const std::string& tekst) override { titel_tekst = tekst; }
   void menu_aan(Menu m, bool aan) override { menu_aan_staat[m] = aan; }
   void menu_vinkje(Menu m, bool aan) override { menu_vinkje_staat[m] = aan; }
-  void timer1(bool aan, int interval_ms) override {
-    timer1_aan = aan;
-    timer1_interval = interval_ms;
+  void demotimer(bool aan, int interval_ms) override {
+    demotimer_aan = aan;
+    demotimer_interval = interval_ms;
   }
-  void timer2(bool aan) override { timer2_aan = aan; }
+  void bannertimer(bool aan) override { bannertimer_aan = aan; }
   std::optional<int> demosnelheid() override;
   std::string bestand_opslaan() override;
   std::string bestand_openen() override;
@@ -142,8 +142,8 @@ struct TestPartij {
   // Two left clicks, as the mouse makes them: the square panel follows the
   // pointer before each release.
   void klik(int veld) {
-    partij.invoer.Tegel_MouseMove(veld);
-    partij.invoer.Tegel_MouseUp(veld);
+    partij.invoer.wijs_aan(veld);
+    partij.invoer.klik(veld);
   }
   void zet(int van, int naar) {
     klik(van);
