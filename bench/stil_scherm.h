@@ -11,7 +11,7 @@ inline Bord beginstelling() {
   StilScherm scherm;
   Partij p(scherm, "");
   p.opstelling.opstelling();
-  return p.spel.bord;
+  return p.spel.bord();
 }
 
 }  // namespace ruitbord

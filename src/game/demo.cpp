@@ -36,7 +36,7 @@ void Demo::stoppen() {
   scherm_.demotimer(false, demotimer_interval_);
   scherm_.menu_aan(Menu::mnustop, false);
   scherm_.menu_aan(Menu::starten, true);
-  s.demo = 0;
+  s.demo_klaar();
 }
 
 bool Demo::laden() {
@@ -61,35 +61,33 @@ void Demo::speel_volgende_zet() {
 }
 
 void Demo::speel_zet_uit_bestand() {
-  if (s.demo == 0 && !laden()) {
+  if (s.demo() == 0 && !laden()) {
     // Playback goes back to idle first, so no further tick comes while the
     // message is shown.
     stoppen();
     scherm_.melding("Can't find demofile Demo.dat.");
     return;
   }
-  if (s.demo >= kDemoPlaatsen) {
+  if (s.demo() >= kDemoPlaatsen) {
     stoppen();
     return;
   }
-  ++s.demo;
-  const auto d = static_cast<unsigned>(s.demo);
-  s.van = demo_van_[d];
-  s.naar = demo_naar_[d];
+  const auto d = static_cast<unsigned>(s.volgende_demozet());
+  s.neem_zet(demo_van_[d], demo_naar_[d]);
   // Every recorded move is judged on its own: a refused one before it does
   // not count against it.
-  s.fout = 0;
-  if (s.van == kRokadeTeken) {
+  s.wis_fout();
+  if (s.van() == kRokadeTeken) {
     // The castle of the side to move; a castle passes the turn itself.
-    const std::string voor = s.beurt;
+    const Beurt voor = s.beurt();
     rok_.rokeer();
-    if (s.beurt != voor) return;
+    if (s.beurt() != voor) return;
   } else if (plaatsen_.plaatsstuk() == Zetuitslag::partij_uit) {
-    s.fout = 0;
+    s.wis_fout();
     return;  // the new game keeps White to move
   }
-  s.fout = 0;
-  s.beurt = s.beurt == "wit" ? "zwart" : "wit";
+  s.wis_fout();
+  s.wissel_beurt();
 }
 
 }  // namespace ruitbord

@@ -10,7 +10,7 @@
 namespace ruitbord {
 
 void Invoer::wijs_aan(int index) {
-  s.naar = index;
+  s.wijs(index);
   status_.status();
 }
 
@@ -21,8 +21,7 @@ void Invoer::meld_logboek() {
 }
 
 Zetuitslag Invoer::zet_van_overkant(int van, int naar) {
-  s.van = van;
-  s.naar = naar;
+  s.neem_zet(van, naar);
   return bestemming();
 }
 
@@ -32,29 +31,28 @@ void Invoer::klik(int index) {
   // turn.
   if (niet_aan_zet(wacht_, scherm_)) return;
   const Koppelwacht::Bezig bezig(wacht_);
-  s.naar = index;
+  s.wijs(index);
 
-  if (s.klik == 0) {
+  if (s.klik() == 0) {
     scherm_.movefr_opschrift("Move to");
-    const std::string& code = s.bord[s.naar];
+    const std::string& code = s.bord()[s.naar()];
     if (code.empty()) return;
-    if (s.beurt == "zwart" && is_wit(code)) {
+    if (s.beurt() == Kleur::zwart && is_wit(code)) {
       scherm_.bericht("Black!");
       return;
     }
-    if (s.beurt == "wit" && is_zwart(code)) {
+    if (s.beurt() == Kleur::wit && is_zwart(code)) {
       scherm_.bericht("White!");
       return;
     }
-    s.van = s.naar;
-    s.klik = 1;
+    s.kies_van();
     scherm_.bericht("From " + status_.veldtekst() + " to?");
     return;
   }
 
-  if (s.klik == 1) {
+  if (s.klik() == 1) {
     scherm_.movefr_opschrift("Move from");
-    const int van = s.van, naar = s.naar;
+    const int van = s.van(), naar = s.naar();
     const Zetuitslag uitslag = bestemming();
     if (wacht_) {
       if (uitslag == Zetuitslag::geweigerd) wacht_->zet_geweigerd(van, naar);
@@ -67,35 +65,35 @@ void Invoer::klik(int index) {
 }
 
 Zetuitslag Invoer::bestemming() {
-  for (int i = 1; i <= 88; ++i) s.vorig_bord.zet(i, s.bord[i]);
-  if (const auto regel = klikregel(s.bord[s.van])) regelroutine(s, *regel);
+  s.bewaar_vorig_bord();
+  if (const auto regel = klikregel(s.bord()[s.van()])) regelroutine(s, *regel);
   Zetuitslag uitslag = Zetuitslag::geweigerd;
-  if (s.fout != 1) uitslag = plaatsen_.plaatsstuk();
-  if (s.fout == 1) {
+  if (s.fout() != 1) uitslag = plaatsen_.plaatsstuk();
+  if (s.fout() == 1) {
     scherm_.bericht("Can't move chess-man to destination");
-    s.klik = 0;
-    s.fout = 0;
+    s.klik_klaar();
+    s.wis_fout();
     return Zetuitslag::geweigerd;
   }
-  log_.zet_toevoegen(s.van, s.naar);
-  s.klik = 0;
+  log_.zet_toevoegen(s.van(), s.naar());
+  s.klik_klaar();
   if (uitslag == Zetuitslag::partij_uit) {
     // The king was taken and a new game stands on the board: no turn
     // hand-over, no reply.
     meld_logboek();
     return uitslag;
   }
-  if (s.beurt == "zwart") {
-    s.beurt = "wit";
+  if (s.beurt() == Kleur::zwart) {
+    s.geef_beurt(Kleur::wit);
     scherm_.bericht("White");
-  } else if (s.beurt == "wit") {
-    s.beurt = "zwart";
+  } else if (s.beurt() == Kleur::wit) {
+    s.geef_beurt(Kleur::zwart);
     scherm_.bericht("Black");
-    if (s.spelers == 1) {
+    if (s.spelers() == 1) {
       scherm_.piep();
       niveaus_.opponent();
-      s.klik = 0;
-      s.beurt = "wit";
+      s.klik_klaar();
+      s.geef_beurt(Kleur::wit);
     }
   }
   meld_logboek();

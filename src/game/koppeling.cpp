@@ -46,7 +46,7 @@ std::int64_t Koppeling::nu() const {
 
 std::string Koppeling::kantnaam(Kleur k) const { return k == Kleur::wit ? "White" : "Black"; }
 
-bool Koppeling::aan_zet(Kleur k) const { return p_.spel.beurt == (k == Kleur::wit ? "wit" : "zwart"); }
+bool Koppeling::aan_zet(Kleur k) const { return p_.spel.beurt() == k; }
 
 void Koppeling::zet_fase(Koppelfase f, const std::string& tekst) {
   fase_ = f;
@@ -194,9 +194,9 @@ void Koppeling::gekoppeld_met(Kleur kant) {
   regels_in_venster_ = 0;
   Spel& s = p_.spel;
   if (p_.demo.speelt()) p_.demo.stoppen();
-  if (s.spelers != 2) {
+  if (s.spelers() != 2) {
     // Two people play, one at each computer.
-    s.spelers = 2;
+    s.zet_spelers(2);
     p_.scherm.menu_vinkje(Menu::multi, true);
     p_.scherm.menu_vinkje(Menu::een, false);
   }
@@ -418,7 +418,7 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
     return;
   }
   // As its first click found it: a piece of the side to move.
-  const std::string& code = p_.spel.bord[b.van];
+  const std::string& code = p_.spel.bord()[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant("a move of a piece that is not its own");
   if (proefzet(p_.spel, b.van, b.naar).uitslag == Zetuitslag::geweigerd)
     return fout_van_overkant("a move the rules refuse");
@@ -431,19 +431,21 @@ void Koppeling::poging_van_overkant(const Bericht& b) {
   const Kleur hij = andere(*kant_);
   if (!aan_zet(hij)) return fout_van_overkant("a move out of turn");
   if (open_aanbod_) return fout_van_overkant("a move while its offer was open");
-  const std::string& code = p_.spel.bord[b.van];
+  const std::string& code = p_.spel.bord()[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant("a move of a piece that is not its own");
   const Proefzet proef = proefzet(p_.spel, b.van, b.naar);
   if (proef.uitslag != Zetuitslag::geweigerd) return fout_van_overkant("a refused move that this board allows");
   // The refused click took its snapshot, and may have cost a castling
   // right or counted a piece; the board itself did not change.
   Spel& s = p_.spel;
-  s.vorig_bord = proef.na.vorig_bord;
-  s.rokade = proef.na.rokade;
-  s.geslagen = proef.na.geslagen;
+  Positie st = s.positie();
+  st.vorig_bord = proef.na.vorig_bord();
+  st.rokade = proef.na.rokade();
+  st.geslagen = proef.na.geslagen();
+  s.neem_positie(std::move(st));
   for (int t = 0; t < kAantalTellers; ++t) {
     const auto i = static_cast<unsigned>(t);
-    if (proef.na.tellers[i] != s.tellers[i]) zet_teller(s, p_.scherm, t, proef.na.tellers[i]);
+    if (proef.na.tellers()[i] != s.tellers()[i]) zet_teller(s, p_.scherm, t, proef.na.tellers()[i]);
   }
   controle_verwacht_ = true;
 }

@@ -18,7 +18,7 @@ enum class Niveau { Easy, Medium, Hard };
 class Niveaus : private Zethand {
  public:
   Niveaus(Spel& spel, Scherm& scherm, Plaatsen& plaatsen)
-      : s(spel), scherm_(scherm), plaatsen_(plaatsen), tegenstander_(spel.bord, *this) {}
+      : s(spel), scherm_(scherm), plaatsen_(plaatsen), tegenstander_(spel.bord(), *this) {}
 
   // Black's move at the chosen level. On return fout is 0.
   void opponent();

@@ -15,21 +15,18 @@ void Ongedaan::maak_ongedaan() {
 }
 
 void Ongedaan::zet_vorig_bord_terug() {
-  s.beurt = s.beurt == "wit" ? "zwart" : "wit";
+  s.wissel_beurt();
 
   for (int veld = 11; veld <= 88; ++veld)
     if (is_veld(veld)) scherm_.plaatje(veld, leeg_plaatje(veld));
-  for (int i = 1; i <= 88; ++i) s.bord.zet(i, "");
-
-  for (int i = 1; i <= 88; ++i) {
-    s.bord.zet(i, s.vorig_bord[i]);
-    if (const auto p = plaatje_voor(s.bord[i], i)) scherm_.plaatje(i, *p);
-  }
+  s.vorig_bord_terug();
+  for (int i = 1; i <= 88; ++i)
+    if (const auto p = plaatje_voor(s.bord()[i], i)) scherm_.plaatje(i, *p);
 
   // Only the first undo after a capture lowers a counter; a counter that a
   // New game or a game file already set to 0 stays at 0.
-  if (const auto teller = ongedaan_teller(s.geslagen)) teller_af(s, scherm_, *teller);
-  s.geslagen.clear();
+  if (const auto teller = ongedaan_teller(s.geslagen())) teller_af(s, scherm_, *teller);
+  s.vergeet_slag();
 }
 
 }  // namespace ruitbord

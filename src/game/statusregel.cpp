@@ -3,8 +3,8 @@
 namespace ruitbord {
 
 void Statusregel::status() {
-  if (!is_veld(s.naar)) return;
-  veldtekst_ = veldnaam(s.naar);
+  if (!is_veld(s.naar())) return;
+  veldtekst_ = veldnaam(s.naar());
   scherm_.veldpaneel(veldtekst_);
 }
 

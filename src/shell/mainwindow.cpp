@@ -235,8 +235,6 @@ void MainWindow::laden(QWidget* splash) {
     setGeometry(normaal);
   }
   showMaximized();
-  partij_.spel.demo = 0;
-  partij_.spel.beurt = "wit";
   if (const QScreen* s = screen(); s && !isMaximized()) resize(s->size());
   // The side windows show after this window: a window manager learns whose
   // tool window a window is when it first shows it, and must know this

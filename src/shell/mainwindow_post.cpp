@@ -54,7 +54,7 @@ void MainWindow::per_post() {
     if (reden != Correspondentie::kNietBewaard) melding(reden);
     return;
   }
-  const std::string kant = partij_.spel.beurt == "zwart" ? "Black" : "White";
+  const std::string kant = partij_.spel.beurt() == Kleur::zwart ? "Black" : "White";
   titel_koppeling(adres.empty() ? " - by e-mail" : " - by e-mail with " + adres);
   bericht("You play " + kant + " by e-mail: make your move");
 }

@@ -29,7 +29,7 @@ std::string herhaal(const std::string& tekst, int keer) {
 Bord beginstand() {
   TestPartij n;
   n.partij.opstelling.new_();
-  return n.s.bord;
+  return n.s.bord();
 }
 
 struct Demoweergave : ::testing::Test {
@@ -51,7 +51,7 @@ struct Demoweergave : ::testing::Test {
     EXPECT_EQ(scherm.demotimer_aan, timer);
     EXPECT_EQ(scherm.menu_aan_staat[Menu::starten], starten);
     EXPECT_EQ(scherm.menu_aan_staat[Menu::mnustop], stop);
-    EXPECT_EQ(t.s.demo, demo);
+    EXPECT_EQ(t.s.demo(), demo);
   }
 };
 
@@ -81,7 +81,7 @@ TEST_F(Demoweergave, StateTable) {
     stand(s.timer, s.starten, s.stop, s.demo);
   }
   EXPECT_EQ(scherm.demotimer_interval, 20);
-  EXPECT_EQ(t.s.bord, beginstand());
+  EXPECT_EQ(t.s.bord(), beginstand());
 }
 
 TEST_F(Demoweergave, FirstTickLoadsTheFileAndPlaysTheFirstMove) {
@@ -91,12 +91,12 @@ TEST_F(Demoweergave, FirstTickLoadsTheFileAndPlaysTheFirstMove) {
   tik();
   EXPECT_EQ(t.partij.demo.demo_van(1), 52);
   EXPECT_EQ(t.partij.demo.demo_naar(2), 45);
-  EXPECT_EQ(t.s.bord[54], "pionw5");
-  EXPECT_TRUE(t.s.bord.leeg(52));
-  EXPECT_EQ(t.s.beurt, "zwart");
+  EXPECT_EQ(t.s.bord()[54], "pionw5");
+  EXPECT_TRUE(t.s.bord().leeg(52));
+  EXPECT_EQ(t.s.beurt().tekst(), "zwart");
   tik();
-  EXPECT_EQ(t.s.bord[45], "pionz4");
-  EXPECT_EQ(t.s.beurt, "wit");
+  EXPECT_EQ(t.s.bord()[45], "pionz4");
+  EXPECT_EQ(t.s.beurt().tekst(), "wit");
   EXPECT_EQ(scherm.lijst1, std::vector<std::string>{"E2,E4"});
   EXPECT_EQ(scherm.lijst2, std::vector<std::string>{"D7,D5"});
   EXPECT_FALSE(std::filesystem::exists(t.map.pad() / "recent.dat"));  // not logged
@@ -110,8 +110,8 @@ TEST_F(Demoweergave, StopThenStartReadsTheFileAgain) {
   demobestand(regels({42, 44}));
   start();
   tik();
-  EXPECT_EQ(t.s.bord[44], "pionw4");
-  EXPECT_EQ(t.s.bord[52], "pionw5");
+  EXPECT_EQ(t.s.bord()[44], "pionw4");
+  EXPECT_EQ(t.s.bord()[52], "pionw5");
   EXPECT_EQ(scherm.lijst1, std::vector<std::string>{"D2,D4"});
 }
 
@@ -126,14 +126,14 @@ TEST_F(Demoweergave, RefusedEntriesDoNotStopLaterMoves) {
     p.scherm.snelheden.push_back(50);
     p.partij.demo.starten();
     p.partij.demo.speel_volgende_zet();
-    EXPECT_EQ(p.s.bord, beginstand());
-    EXPECT_EQ(p.s.beurt, "zwart");
+    EXPECT_EQ(p.s.bord(), beginstand());
+    EXPECT_EQ(p.s.beurt().tekst(), "zwart");
     p.partij.demo.speel_volgende_zet();
     p.partij.demo.speel_volgende_zet();
-    EXPECT_EQ(p.s.bord[45], "pionz4");
-    EXPECT_EQ(p.s.bord[54], "pionw5");
-    EXPECT_EQ(p.s.beurt, "zwart");
-    EXPECT_EQ(p.s.fout, 0);
+    EXPECT_EQ(p.s.bord()[45], "pionz4");
+    EXPECT_EQ(p.s.bord()[54], "pionw5");
+    EXPECT_EQ(p.s.beurt().tekst(), "zwart");
+    EXPECT_EQ(p.s.fout(), 0);
   }
 }
 
@@ -142,15 +142,15 @@ TEST_F(Demoweergave, CastleMarkerCastlesTheSideToMove) {
   start();
   tik(6);
   tik();
-  EXPECT_EQ(t.s.bord[21], "koningw");
-  EXPECT_EQ(t.s.bord[31], "torenw1");
-  EXPECT_TRUE(t.s.bord.leeg(41) && t.s.bord.leeg(11));
-  EXPECT_EQ(t.s.rokade[2], 1);
-  EXPECT_EQ(t.s.beurt, "zwart");
+  EXPECT_EQ(t.s.bord()[21], "koningw");
+  EXPECT_EQ(t.s.bord()[31], "torenw1");
+  EXPECT_TRUE(t.s.bord().leeg(41) && t.s.bord().leeg(11));
+  EXPECT_EQ(t.s.rokade()[2], 1);
+  EXPECT_EQ(t.s.beurt().tekst(), "zwart");
   EXPECT_EQ(scherm.lijst1.back(), "Castle");
   tik();
-  EXPECT_EQ(t.s.bord[13], "pionz1");
-  EXPECT_EQ(t.s.beurt, "wit");
+  EXPECT_EQ(t.s.bord()[13], "pionz1");
+  EXPECT_EQ(t.s.beurt().tekst(), "wit");
   EXPECT_FALSE(std::filesystem::exists(t.map.pad() / "recent.dat"));
 }
 
@@ -158,10 +158,10 @@ TEST_F(Demoweergave, CastleMarkerThatCannotCastleIsRefusedLikeAMove) {
   demobestand(regels({100, 47, 45}));
   start();
   tik();
-  EXPECT_EQ(t.s.bord, beginstand());
-  EXPECT_EQ(t.s.beurt, "zwart");
+  EXPECT_EQ(t.s.bord(), beginstand());
+  EXPECT_EQ(t.s.beurt().tekst(), "zwart");
   tik();
-  EXPECT_EQ(t.s.bord[45], "pionz4");
+  EXPECT_EQ(t.s.bord()[45], "pionz4");
 }
 
 TEST_F(Demoweergave, BadDemoFileStopsPlayback) {
@@ -184,8 +184,8 @@ TEST_F(Demoweergave, BadDemoFileStopsPlayback) {
     EXPECT_FALSE(p.scherm.demotimer_aan);
     EXPECT_TRUE(p.scherm.menu_aan_staat[Menu::starten]);
     EXPECT_FALSE(p.scherm.menu_aan_staat[Menu::mnustop]);
-    EXPECT_EQ(p.s.demo, 0);
-    EXPECT_EQ(p.s.bord, beginstand());
+    EXPECT_EQ(p.s.demo(), 0);
+    EXPECT_EQ(p.s.bord(), beginstand());
   }
 }
 
@@ -204,8 +204,8 @@ TEST_F(Demoweergave, KingCaptureKeepsWhiteToMove) {
   start();
   tik(5);
   EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"White wons!"});
-  EXPECT_EQ(t.s.beurt, "wit");
-  EXPECT_EQ(t.s.bord, beginstand());
+  EXPECT_EQ(t.s.beurt().tekst(), "wit");
+  EXPECT_EQ(t.s.bord(), beginstand());
 }
 
 // The windows keep the timer running while a message box is open; a tick
@@ -227,8 +227,8 @@ TEST(DemoMelding, TickDuringAMessageBoxWaits) {
   scherm.bij_melding = [&] { partij.demo.speel_volgende_zet(); };
   for (int i = 0; i < 5; ++i) partij.demo.speel_volgende_zet();
   EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"White wons!"});
-  EXPECT_EQ(partij.spel.demo, 5);
-  EXPECT_EQ(partij.spel.bord, beginstand());
+  EXPECT_EQ(partij.spel.demo(), 5);
+  EXPECT_EQ(partij.spel.bord(), beginstand());
 }
 
 // Start while playback runs: the timer keeps ticking under the Demospeed
@@ -257,7 +257,7 @@ TEST(DemoDialoog, TickUnderTheDialogThatStopsPlayback) {
     EXPECT_EQ(scherm.demotimer_aan, antwoord.has_value());
     EXPECT_FALSE(scherm.menu_aan_staat[Menu::starten]);
     EXPECT_TRUE(scherm.menu_aan_staat[Menu::mnustop]);
-    EXPECT_EQ(partij.spel.demo, 0);
+    EXPECT_EQ(partij.spel.demo(), 0);
   }
 }
 

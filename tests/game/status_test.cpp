@@ -15,10 +15,10 @@ TEST(Status, SquarePanelNamesTheSquareUnderThePointer) {
   EXPECT_EQ(t.scherm.veldpaneel_tekst, "A1");
   invoer.wijs_aan(88);  // bottom right
   EXPECT_EQ(t.scherm.veldpaneel_tekst, "H8");
-  EXPECT_EQ(t.s.naar, 88);
+  EXPECT_EQ(t.s.naar(), 88);
   invoer.wijs_aan(19);  // no square: the panel keeps its text
   EXPECT_EQ(t.scherm.veldpaneel_tekst, "H8");
-  EXPECT_EQ(t.s.naar, 19);
+  EXPECT_EQ(t.s.naar(), 19);
 }
 
 // n characters take n ticks to run out and one more to stop the timer.

@@ -126,7 +126,7 @@ TEST(Wachten, TheCallerHearsWhyItWasTurnedAway) {
     ASSERT_TRUE(wacht([&] { return a.k.fase() == Koppelfase::wachten; }));
     if (g.andere_stand) {
       EXPECT_EQ(c.scherm.vragen, std::vector<std::string>{"Take over the game from 127.0.0.1?"});
-      EXPECT_EQ(c.s.bord[54], "pionw5");
+      EXPECT_EQ(c.s.bord()[54], "pionw5");
     }
   }
 }

@@ -138,7 +138,16 @@ struct TestPartij {
   void teller(int index, int waarde) { zet_teller(s, scherm, index, waarde); }
 
   // Empties the board (every slot ""), leaving the rest of the state alone.
-  void leeg_bord() { s.bord.wis(); }
+  void leeg_bord() { s.leeg_bord(); }
+  // The click state as only a game file sets it otherwise: klik, van and
+  // naar, whatever their values.
+  void klikstand(Getal klik, Getal van, Getal naar = Getal{}) {
+    Spelstand stand = stand_van(s);
+    stand.klik = klik;
+    stand.van = van;
+    if (naar.gezet()) stand.naar = naar;
+    s.neem_bestand(stand);
+  }
   // Two left clicks, as the mouse makes them: the square panel follows the
   // pointer before each release.
   void klik(int veld) {
