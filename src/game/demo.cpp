@@ -1,6 +1,7 @@
 #include "game/demo.h"
 
 #include "game/rokade.h"
+#include "game/spelregels.h"
 #include "records/bestand.h"
 
 namespace ruitbord {
@@ -82,7 +83,7 @@ void Demo::speel_zet_uit_bestand() {
     const Beurt voor = s.beurt();
     rok_.rokeer();
     if (s.beurt() != voor) return;
-  } else if (plaatsen_.plaatsstuk() == Zetuitslag::partij_uit) {
+  } else if (regels_.plaats() == Zetuitslag::partij_uit) {
     s.wis_fout();
     return;  // the new game keeps White to move
   }

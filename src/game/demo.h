@@ -6,7 +6,6 @@
 
 #include "game/koppelwacht.h"
 #include "game/opstelling.h"
-#include "game/plaatsen.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 #include "records/demo_bestand.h"
@@ -14,12 +13,13 @@
 namespace ruitbord {
 
 class Rokade;
+class Spelregels;
 
 class Demo {
  public:
-  Demo(Spel& spel, Scherm& scherm, Opstelling& opstelling, Plaatsen& plaatsen, Rokade& rokade,
+  Demo(Spel& spel, Scherm& scherm, Opstelling& opstelling, Spelregels& regels, Rokade& rokade,
        std::string programmamap, Koppelwacht* wacht = nullptr)
-      : s(spel), scherm_(scherm), opstelling_(opstelling), plaatsen_(plaatsen), rok_(rokade),
+      : s(spel), scherm_(scherm), opstelling_(opstelling), regels_(regels), rok_(rokade),
         pad_(std::move(programmamap) + "/Demo.dat"), wacht_(wacht) {}
 
   void starten();  // Game > Demo > Start, toolbar "Demo"
@@ -42,7 +42,7 @@ class Demo {
   Spel& s;
   Scherm& scherm_;
   Opstelling& opstelling_;
-  Plaatsen& plaatsen_;
+  Spelregels& regels_;
   Rokade& rok_;
   std::string pad_;
   Koppelwacht* wacht_;  // linked, there is no demo

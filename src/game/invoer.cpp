@@ -1,9 +1,7 @@
 #include "game/invoer.h"
 
 #include "game/demo.h"
-#include "game/niveaus.h"
-#include "game/plaatsen.h"
-#include "game/regelroutine.h"
+#include "game/spelregels.h"
 #include "game/statusregel.h"
 #include "records/logboek.h"
 
@@ -35,15 +33,14 @@ void Invoer::klik(int index) {
 
   if (s.klik() == 0) {
     scherm_.movefr_opschrift("Move to");
-    const std::string& code = s.bord()[s.naar()];
-    if (code.empty()) return;
-    if (s.beurt() == Kleur::zwart && is_wit(code)) {
-      scherm_.bericht("Black!");
-      return;
-    }
-    if (s.beurt() == Kleur::wit && is_zwart(code)) {
-      scherm_.bericht("White!");
-      return;
+    switch (regels_.kies(s.naar())) {
+      case Spelregels::Keuze::geen_stuk:
+        return;
+      case Spelregels::Keuze::niet_aan_zet:
+        scherm_.bericht(s.beurt() == Kleur::zwart ? "Black!" : "White!");
+        return;
+      case Spelregels::Keuze::te_kiezen:
+        break;
     }
     s.kies_van();
     scherm_.bericht("From " + status_.veldtekst() + " to?");
@@ -66,9 +63,8 @@ void Invoer::klik(int index) {
 
 Zetuitslag Invoer::bestemming() {
   s.bewaar_vorig_bord();
-  if (const auto regel = klikregel(s.bord()[s.van()])) regelroutine(s, *regel);
   Zetuitslag uitslag = Zetuitslag::geweigerd;
-  if (s.fout() != 1) uitslag = plaatsen_.plaatsstuk();
+  if (regels_.toegestaan()) uitslag = regels_.plaats();
   if (s.fout() == 1) {
     scherm_.bericht("Can't move chess-man to destination");
     s.klik_klaar();
@@ -91,7 +87,7 @@ Zetuitslag Invoer::bestemming() {
     scherm_.bericht("Black");
     if (s.spelers() == 1) {
       scherm_.piep();
-      niveaus_.opponent();
+      regels_.antwoord();
       s.klik_klaar();
       s.geef_beurt(Kleur::wit);
     }

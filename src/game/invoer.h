@@ -8,17 +8,16 @@
 namespace ruitbord {
 
 class Demo;
-class Niveaus;
 class Logboek;
-class Plaatsen;
+class Spelregels;
 class Statusregel;
 
 class Invoer {
  public:
-  Invoer(Spel& spel, Scherm& scherm, Plaatsen& plaatsen, Statusregel& status, Niveaus& niveaus,
-         Logboek& logboek, const Demo& demo, Koppelwacht* wacht = nullptr)
-      : s(spel), scherm_(scherm), plaatsen_(plaatsen), status_(status), niveaus_(niveaus),
-        log_(logboek), demo_(demo), wacht_(wacht) {}
+  Invoer(Spel& spel, Scherm& scherm, Spelregels& regels, Statusregel& status, Logboek& logboek,
+         const Demo& demo, Koppelwacht* wacht = nullptr)
+      : s(spel), scherm_(scherm), regels_(regels), status_(status), log_(logboek), demo_(demo),
+        wacht_(wacht) {}
 
   // A click on square index: a button release over (the square that got the press).
   // For the right button the window shows the popup menu rechter first and
@@ -29,7 +28,7 @@ class Invoer {
   void wijs_aan(int index);
 
   // The other computer's move van -> naar, played as this computer's click
-  // handler plays a destination click: snapshot, rule, plaatsstuk, log,
+  // handler plays a destination click: snapshot, check, placing, log,
   // turn. The link has checked it first.
   Zetuitslag zet_van_overkant(int van, int naar);
 
@@ -40,9 +39,8 @@ class Invoer {
 
   Spel& s;
   Scherm& scherm_;
-  Plaatsen& plaatsen_;
+  Spelregels& regels_;  // the rules of the game, its opponent's reply among them
   Statusregel& status_;
-  Niveaus& niveaus_;  // the opponent at the chosen level
   Logboek& log_;
   const Demo& demo_;  // its timer stops the board
   Koppelwacht* wacht_;  // the link to another computer

@@ -420,7 +420,7 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
   // As its first click found it: a piece of the side to move.
   const std::string& code = p_.spel.bord()[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant("a move of a piece that is not its own");
-  if (proefzet(p_.spel, b.van, b.naar).uitslag == Zetuitslag::geweigerd)
+  if (p_.regels.proefzet(b.van, b.naar).uitslag == Zetuitslag::geweigerd)
     return fout_van_overkant("a move the rules refuse");
   p_.invoer.zet_van_overkant(b.van, b.naar);
   ++zetnummer_;
@@ -433,7 +433,7 @@ void Koppeling::poging_van_overkant(const Bericht& b) {
   if (open_aanbod_) return fout_van_overkant("a move while its offer was open");
   const std::string& code = p_.spel.bord()[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant("a move of a piece that is not its own");
-  const Proefzet proef = proefzet(p_.spel, b.van, b.naar);
+  const Proefzet proef = p_.regels.proefzet(b.van, b.naar);
   if (proef.uitslag != Zetuitslag::geweigerd) return fout_van_overkant("a refused move that this board allows");
   // The refused click took its snapshot, and may have cost a castling
   // right or counted a piece; the board itself did not change.

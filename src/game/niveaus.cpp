@@ -1,5 +1,7 @@
 #include "game/niveaus.h"
 
+#include "game/spelregels.h"
+
 namespace ruitbord {
 
 void Niveaus::opponent() {
@@ -21,7 +23,7 @@ void Niveaus::opponent() {
 Zetuitslag Niveaus::speel(int van, int naar) {
   s.neem_zet(van, naar);
   s.wis_fout();
-  return plaatsen_.plaatsstuk();
+  return regels_.plaats();
 }
 
 }  // namespace ruitbord

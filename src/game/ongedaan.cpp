@@ -1,11 +1,9 @@
 #include "game/ongedaan.h"
 
-#include "game/tellers.h"
+#include "game/spelregels.h"
 
 namespace ruitbord {
 
-// Back to the position before the latest destination click. The snapshot
-// stays, so undo may be chosen again and shows the same position.
 void Ongedaan::maak_ongedaan() {
   if (gekoppeld(wacht_)) {
     wacht_->aanbieden(Voorstel::ongedaan);
@@ -14,19 +12,15 @@ void Ongedaan::maak_ongedaan() {
   zet_vorig_bord_terug();
 }
 
+// Back to the position before the latest destination click. The snapshot
+// stays, so undo may be chosen again and shows the same position.
 void Ongedaan::zet_vorig_bord_terug() {
-  s.wissel_beurt();
-
+  const auto teller = regels_.terugnemen();
   for (int veld = 11; veld <= 88; ++veld)
     if (is_veld(veld)) scherm_.plaatje(veld, leeg_plaatje(veld));
-  s.vorig_bord_terug();
   for (int i = 1; i <= 88; ++i)
     if (const auto p = plaatje_voor(s.bord()[i], i)) scherm_.plaatje(i, *p);
-
-  // Only the first undo after a capture lowers a counter; a counter that a
-  // New game or a game file already set to 0 stays at 0.
-  if (const auto teller = ongedaan_teller(s.geslagen())) teller_af(s, scherm_, *teller);
-  s.vergeet_slag();
+  if (teller) scherm_.teller(*teller, s.tellers()[static_cast<unsigned>(*teller)]);
 }
 
 }  // namespace ruitbord

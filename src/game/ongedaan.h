@@ -1,15 +1,18 @@
 #pragma once
-// Single-level undo from the snapshot vorig_bord.
+// Undo: the rules of the game take back the last move (Ruitbord's: a
+// single level, from the snapshot vorig_bord).
 #include "game/koppelwacht.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
 namespace ruitbord {
 
+class Spelregels;
+
 class Ongedaan {
  public:
-  Ongedaan(Spel& spel, Scherm& scherm, Koppelwacht* wacht = nullptr)
-      : s(spel), scherm_(scherm), wacht_(wacht) {}
+  Ongedaan(Spel& spel, Scherm& scherm, Spelregels& regels, Koppelwacht* wacht = nullptr)
+      : s(spel), scherm_(scherm), regels_(regels), wacht_(wacht) {}
   // The Undo command of the View menu, the popup and the toolbar. Linked,
   // an offer to the other computer; the undo itself follows when it
   // accepts.
@@ -20,6 +23,7 @@ class Ongedaan {
  private:
   Spel& s;
   Scherm& scherm_;
+  Spelregels& regels_;
   Koppelwacht* wacht_;  // the link to another computer
 };
 

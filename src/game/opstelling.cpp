@@ -1,6 +1,6 @@
 #include "game/opstelling.h"
 
-#include "game/tellers.h"
+#include "game/spelregels.h"
 
 namespace ruitbord {
 
@@ -22,16 +22,14 @@ void Opstelling::nieuw() {
 
 void Opstelling::opstelling() {
   scherm_.zetlijsten_leeg();
-  s.geef_beurt(Kleur::wit);
-  for (int k = 1; k <= 8; ++k)
-    for (int r : {1, 2, 7, 8}) s.zet_veld(k * 10 + r, begincode(k * 10 + r));
-  for (int t = 0; t < kAantalTellers; ++t) zet_teller(s, scherm_, t, 0);
-  for (int k = 1; k <= 8; ++k)
-    for (int r : {1, 2, 7, 8}) {
-      const int veld = k * 10 + r;
-      scherm_.plaatje(veld, *plaatje_voor(s.bord()[veld], veld));
-    }
-  s.rokade_terug();
+  regels_.beginstand(s);
+  for (int t = 0; t < kAantalTellers; ++t) scherm_.teller(t, s.tellers()[static_cast<unsigned>(t)]);
+  // The squares the starting position fills; the others keep what they
+  // show.
+  Spel begin;
+  regels_.beginstand(begin);
+  for (int veld = 11; veld <= 88; ++veld)
+    if (!begin.bord().leeg(veld)) scherm_.plaatje(veld, *plaatje_voor(s.bord()[veld], veld));
 }
 
 }  // namespace ruitbord

@@ -15,6 +15,7 @@
 #include "game/poortinstellingen.h"
 #include "game/plaatsen.h"
 #include "game/rokade.h"
+#include "game/ruitbordregels.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 #include "game/speelwijze.h"
@@ -29,24 +30,27 @@ struct Partij {
   // programmamap: the folder of the program, its move log and its demo file.
   Partij(Scherm& scherm, const std::string& programmamap)
       : scherm(scherm), logboek(programmamap),
-        bestanden(spel, scherm, opstelling, programmamap, &wijze),
-        demo(spel, scherm, opstelling, plaatsen, rokade, programmamap, &wijze) {}
+        bestanden(spel, scherm, opstelling, regels, programmamap, &wijze),
+        demo(spel, scherm, opstelling, regels, rokade, programmamap, &wijze) {}
   Partij(const Partij&) = delete;
   Partij& operator=(const Partij&) = delete;
 
   Scherm& scherm;
   Spel spel;
   Logboek logboek;
-  Opstelling opstelling{spel, scherm, &wijze};
+  // The rules of the game being played, which the commands ask; Ruitbord's
+  // place with Plaatsen and reply with Niveaus.
+  Opstelling opstelling{spel, scherm, regels, &wijze};
   Plaatsen plaatsen{spel, scherm, opstelling};
+  Niveaus niveaus{spel, scherm, regels};
+  RuitbordRegels regels{spel, plaatsen, niveaus};
   Statusregel status{spel, scherm};
-  Niveaus niveaus{spel, scherm, plaatsen};
   Spelmodus spelmodus{spel, scherm, &wijze};
-  Rokade rokade{spel, scherm, logboek, &wijze};
-  Ongedaan ongedaan{spel, scherm, &wijze};
+  Rokade rokade{spel, scherm, regels, logboek, &wijze};
+  Ongedaan ongedaan{spel, scherm, regels, &wijze};
   Spelbestanden bestanden;
   Demo demo;
-  Invoer invoer{spel, scherm, plaatsen, status, niveaus, logboek, demo, &wijze};
+  Invoer invoer{spel, scherm, regels, status, logboek, demo, &wijze};
   // The link to another computer, and its transports; e-mail play; and how
   // this computer plays, which the parts above ask. They take its address
   // before it is made; none uses it until the game runs.

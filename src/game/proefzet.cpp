@@ -8,11 +8,11 @@
 namespace ruitbord {
 
 
-Proefzet proefzet(const Spel& s, int van, int naar) {
+Proefzet proefzet(const Spelregels& regels, const Spel& s, int van, int naar) {
   Proefzet p{Zetuitslag::geweigerd, s};
   Spel& k = p.na;
   StilScherm niets;
-  Opstelling opstelling(k, niets);
+  Opstelling opstelling(k, niets, regels);
   Plaatsen plaatsen(k, niets, opstelling);
   k.neem_zet(van, naar);
   k.wis_fout();

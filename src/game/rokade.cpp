@@ -1,64 +1,48 @@
 #include "game/rokade.h"
 
-#include <string>
-
+#include "game/spelregels.h"
 #include "records/logboek.h"
 
 namespace ruitbord {
 
-struct Rokade::Kant {
-  Kleur kleur;  // beurt while this side is to move
-  int lijst;    // its move list: 1 = List1, 2 = List2
-  Stuk koning;  // its king
-  int thuis;    // K for the menu, popup and toolbar
-};
-const Rokade::Kant Rokade::kZwart{Kleur::zwart, 2, {Soort::koning, Kleur::zwart}, 48};
-const Rokade::Kant Rokade::kWit{Kleur::wit, 1, {Soort::koning, Kleur::wit}, 41};
-
 void Rokade::rokeer(Zetlijst zetlijst) {
   if (niet_aan_zet(wacht_, scherm_)) return;
   const Koppelwacht::Bezig bezig(wacht_);
-  // Black is asked first; a command castles at most one side.
-  for (const Kant* k : {&kZwart, &kWit}) {
-    if (s.beurt() != k->kleur) continue;
-    s.wijs(k->thuis);
-    // Linked, the other computer takes a castle only with the side's king
-    // on K, so this one makes no other.
-    const bool koning = !gekoppeld(wacht_) || bevat_stuk(s.bord()[k->thuis], k->koning);
-    if (koning && mag(*k, k->thuis)) {
-      rokeer(*k, k->thuis);
-      if (zetlijst == Zetlijst::bijwerken) in_lijst(*k);
-      gedaan_melden(k->thuis, false);
-    }
-    return;
+  // A command castles the side to move, and none when no side is.
+  const auto k = s.beurt().kleur();
+  if (!k) return;
+  const int K = regels_.rokadeveld(*k);
+  s.wijs(K);
+  // Linked, the other computer takes a castle only with the side's king on
+  // K, so this one makes no other.
+  const bool koning = !gekoppeld(wacht_) || regels_.is_koning(*k, K);
+  if (koning && regels_.mag_rokeren(*k, K)) {
+    rokeer(*k, K);
+    if (zetlijst == Zetlijst::bijwerken) in_lijst(*k);
+    gedaan_melden(K, false);
   }
 }
 
 void Rokade::rokeer_met_koning(int index) {
   if (niet_aan_zet(wacht_, scherm_)) return;
   const Koppelwacht::Bezig bezig(wacht_);
-  for (const Kant* k : {&kZwart, &kWit}) {
-    if (bevat_stuk(s.bord()[index], k->koning) && s.beurt() == k->kleur && mag(*k, index)) {
-      rokeer(*k, index);
-      log_rokade();
-      in_lijst(*k);
-      gedaan_melden(index, true);
-      return;
-    }
+  const auto k = s.beurt().kleur();
+  if (k && regels_.is_koning(*k, index) && regels_.mag_rokeren(*k, index)) {
+    rokeer(*k, index);
+    log_rokade();
+    in_lijst(*k);
+    gedaan_melden(index, true);
   }
 }
 
 bool Rokade::rokade_van_overkant(int K) {
-  for (const Kant* k : {&kZwart, &kWit}) {
-    if (s.beurt() != k->kleur) continue;
-    // As the double-click: the side's own king stands on K.
-    if (!bevat_stuk(s.bord()[K], k->koning) || !mag(*k, K)) return false;
-    rokeer(*k, K);
-    log_rokade();
-    in_lijst(*k);
-    return true;
-  }
-  return false;
+  const auto k = s.beurt().kleur();
+  // As the double-click: the side's own king stands on K.
+  if (!k || !regels_.is_koning(*k, K) || !regels_.mag_rokeren(*k, K)) return false;
+  rokeer(*k, K);
+  log_rokade();
+  in_lijst(*k);
+  return true;
 }
 
 void Rokade::log_rokade() {
@@ -73,35 +57,15 @@ void Rokade::gedaan_melden(int K, bool gelogd) {
   wacht_->rokade_gedaan(K);
 }
 
-bool Rokade::mag(const Kant& k, int K) const {
-  // A king on column A, B or C (possible after opening a game file) would
-  // send the pieces off the board.
-  const bool op_bord = is_veld(K) && is_veld(K - 10) && is_veld(K - 20) && is_veld(K - 30);
-  return s.rokade_vrij(k.kleur) && op_bord && s.bord().leeg(K - 10) && s.bord().leeg(K - 20);
-}
-
-void Rokade::rokeer(const Kant& k, int K) {
-  const std::string koning = s.bord()[K];
-  const std::string toren = s.bord()[K - 30];
-  s.zet_veld(K - 20, koning);
-  s.zet_veld(K - 10, toren);
-  s.zet_veld(K, "");
-  s.zet_veld(K - 30, "");
-  s.geef_beurt(andere_kant(k.kleur));
+void Rokade::rokeer(Kleur k, int K) {
+  const Spelregels::Rokadevelden velden = regels_.rokeer(k, K);
   scherm_.bericht("You maked a Castle move");
-  scherm_.plaatje(K - 10, beeld(K - 10));
-  scherm_.plaatje(K - 20, beeld(K - 20));
-  s.rokade_kwijt(k.kleur);
-  scherm_.plaatje(K, leeg_plaatje(K));
-  scherm_.plaatje(K - 30, leeg_plaatje(K - 30));
+  // The pieces that moved, or the empty square when nothing stands there.
+  for (int veld : velden)
+    scherm_.plaatje(veld, plaatje_voor(s.bord()[veld], veld).value_or(leeg_plaatje(veld)));
   s.klik_klaar();
 }
 
-void Rokade::in_lijst(const Kant& k) { scherm_.zetlijst_toevoegen(k.lijst, "Castle"); }
-
-Plaatje Rokade::beeld(int veld) const {
-  // The pieces that moved, or the empty square when nothing stood there.
-  return plaatje_voor(s.bord()[veld], veld).value_or(leeg_plaatje(veld));
-}
+void Rokade::in_lijst(Kleur k) { scherm_.zetlijst_toevoegen(k == Kleur::wit ? 1 : 2, "Castle"); }
 
 }  // namespace ruitbord

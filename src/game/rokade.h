@@ -1,5 +1,6 @@
 #pragma once
-// Castling towards column A: king from K to K-20, rook from K-30 to K-10.
+// The Castle commands: the side to move castles, as the rules of the game
+// move the pieces; the move list, the log and the link hear of it.
 #include "game/koppelwacht.h"
 #include "game/scherm.h"
 #include "game/spel.h"
@@ -7,11 +8,12 @@
 namespace ruitbord {
 
 class Logboek;
+class Spelregels;
 
 class Rokade {
  public:
-  Rokade(Spel& spel, Scherm& scherm, Logboek& logboek, Koppelwacht* wacht = nullptr)
-      : s(spel), scherm_(scherm), log_(logboek), wacht_(wacht) {}
+  Rokade(Spel& spel, Scherm& scherm, Spelregels& regels, Logboek& logboek, Koppelwacht* wacht = nullptr)
+      : s(spel), scherm_(scherm), regels_(regels), log_(logboek), wacht_(wacht) {}
 
   // Whether a castle made by a command gets its entry in the move list.
   enum class Zetlijst { bijwerken, overslaan };
@@ -29,24 +31,17 @@ class Rokade {
   bool rokade_van_overkant(int K);
 
  private:
-  struct Kant;  // one side as castling sees it
-  static const Kant kZwart, kWit;
-
-  // The side may castle with its king on K: flag still 0, all four squares
-  // on the board, K-10 and K-20 empty.
-  bool mag(const Kant& k, int K) const;
-  // The castle itself, steps 1 to 7.
-  void rokeer(const Kant& k, int K);
-  void in_lijst(const Kant& k);
+  // The castle of side k with its king on K, on the board and the screen.
+  void rokeer(Kleur k, int K);
+  void in_lijst(Kleur k);
   // Linked, every castle goes into the log, so that the log replays the
   // whole game, and to the other computer.
   void gedaan_melden(int K, bool gelogd);
   void log_rokade();
-  // What a square shows for the code it holds now.
-  Plaatje beeld(int veld) const;
 
   Spel& s;
   Scherm& scherm_;
+  Spelregels& regels_;
   Logboek& log_;
   Koppelwacht* wacht_;  // the link to another computer
 };

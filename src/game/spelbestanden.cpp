@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/spelregels.h"
 #include "records/bestand.h"
 #include "records/recent.h"
 
@@ -81,9 +82,7 @@ void Spelbestanden::saveas() {
 
 bool Spelbestanden::onbewaard() const {
   if (bewaard_ && s.bord() == *bewaard_) return false;
-  for (int veld = 0; veld < kBordSlots; ++veld)
-    if (s.bord()[veld] != begincode(veld)) return true;
-  return false;
+  return !regels_.is_beginbord(s.bord());
 }
 
 void Spelbestanden::save() {
