@@ -30,7 +30,7 @@ std::optional<std::vector<Bericht>> overname_regels(const Spel& s) {
   if (!s.geslagen().empty() && !overdraagbare_code(s.geslagen())) return std::nullopt;
   Bericht st;
   st.soort = Berichtsoort::stand;
-  st.zijde = *kant == Kleur::wit ? Zijde::wit : Zijde::zwart;
+  st.zijde = *kant;
   for (unsigned i = 0; i < 2; ++i) {
     st.rokade[i] = s.rokade()[i + 1];
     if (st.rokade[i] != 0 && st.rokade[i] != 1) return std::nullopt;
@@ -55,7 +55,7 @@ bool Overname::neem(const Bericht& b) {
     return true;
   }
   if (b.soort != Berichtsoort::stand) return false;
-  st_.beurt = b.zijde == Zijde::wit ? Kleur::wit : Kleur::zwart;
+  st_.beurt = b.zijde;
   st_.rokade[1] = b.rokade[0];
   st_.rokade[2] = b.rokade[1];
   st_.geslagen = b.stukcode;

@@ -157,7 +157,7 @@ TEST(Vastheid, AResumedCallerKeepsItsSide) {
       l->readLine();
       Bericht welkom;
       welkom.soort = Berichtsoort::welkom;
-      welkom.zijde = antwoorden.front() == "WHITE" ? Zijde::wit : Zijde::zwart;
+      welkom.zijde = antwoorden.front() == "WHITE" ? Kleur::wit : Kleur::zwart;
       welkom.standcode = standcode(c.s);
       const std::string w = schrijf_bericht(welkom);
       antwoorden.erase(antwoorden.begin());
