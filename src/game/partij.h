@@ -38,19 +38,19 @@ struct Partij {
   Scherm& scherm;
   Spel spel;
   Logboek logboek;
-  // The rules of the game being played, which the commands ask; Ruitbord's
-  // place with Plaatsen and reply with Niveaus.
   Opstelling opstelling{spel, scherm, regels, &wijze};
   Plaatsen plaatsen{spel, scherm, opstelling};
-  Niveaus niveaus{spel, scherm, regels};
-  RuitbordRegels regels{spel, plaatsen, niveaus};
   Statusregel status{spel, scherm};
+  Niveaus niveaus{spel, scherm, regels};
   Spelmodus spelmodus{spel, scherm, &wijze};
   Rokade rokade{spel, scherm, regels, logboek, &wijze};
   Ongedaan ongedaan{spel, scherm, regels, &wijze};
   Spelbestanden bestanden;
   Demo demo;
   Invoer invoer{spel, scherm, regels, status, logboek, demo, &wijze};
+  // The rules of the game being played, which the commands above ask;
+  // Ruitbord's place with Plaatsen and reply with Niveaus.
+  RuitbordRegels regels{spel, plaatsen, niveaus};
   // The link to another computer, and its transports; e-mail play; and how
   // this computer plays, which the parts above ask. They take its address
   // before it is made; none uses it until the game runs.

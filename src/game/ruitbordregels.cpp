@@ -34,6 +34,10 @@ bool RuitbordRegels::toegestaan() {
   return s.fout() != 1;
 }
 
+Zetuitslag RuitbordRegels::plaats() { return plaatsen_.plaatsstuk(); }
+
+void RuitbordRegels::antwoord() { niveaus_.opponent(); }
+
 Proefzet RuitbordRegels::proefzet(int van, int naar) const { return ruitbord::proefzet(*this, s, van, naar); }
 
 bool RuitbordRegels::is_koning(Kleur k, int veld) const {

@@ -19,9 +19,9 @@ class RuitbordRegels : public Spelregels {
 
   Keuze kies(int veld) const override;
   bool toegestaan() override;
-  Zetuitslag plaats() override { return plaatsen_.plaatsstuk(); }
+  Zetuitslag plaats() override;
   Proefzet proefzet(int van, int naar) const override;
-  void antwoord() override { niveaus_.opponent(); }
+  void antwoord() override;
 
   // The king castles from K to K-20, the A rook from K-30 to K-10.
   int rokadeveld(Kleur k) const override { return k == Kleur::wit ? 41 : 48; }
