@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/scherm.h"
+#include "game/tekst.h"
 #include "records/koppelregels.h"
 
 namespace ruitbord {
@@ -16,9 +17,9 @@ class Koppelwacht {
 
   // A link is being made or is up: the board belongs to both computers.
   virtual bool gekoppeld() const = 0;
-  // Why this computer may not move now ("White plays at the other
-  // computer"); nothing when it may.
-  virtual std::optional<std::string> niet_aan_zet() const = 0;
+  // Why this computer may not move now (speelt_daar: the other side plays
+  // at the other computer); nothing when it may.
+  virtual std::optional<Tekst> niet_aan_zet() const = 0;
 
   // A command of this computer is running: lines of the other computer wait
   // until it is done. Use Bezig.
@@ -36,11 +37,6 @@ class Koppelwacht {
   virtual void spel_geopend() {}
   // The game is played by e-mail: two people, one at each computer.
   virtual bool per_post() const { return false; }
-
-  // The message for a command that is not available while linked.
-  static constexpr const char* kNietGekoppeld = "Not available while linked";
-  // The message for a single-player game asked for in e-mail play.
-  static constexpr const char* kNietPerPost = "Not available in e-mail play";
 
   // Holds the other computer's lines while a command of this one runs.
   class Bezig {

@@ -13,7 +13,7 @@ class Speelwijze : public Koppelwacht {
   Speelwijze(Koppeling& koppeling, Correspondentie& post) : koppeling_(koppeling), post_(post) {}
 
   bool gekoppeld() const override { return koppeling_.gekoppeld(); }
-  std::optional<std::string> niet_aan_zet() const override {
+  std::optional<Tekst> niet_aan_zet() const override {
     if (auto reden = koppeling_.niet_aan_zet()) return reden;
     return post_.niet_aan_zet();
   }

@@ -16,6 +16,7 @@
 #include "game/poortinstellingen.h"
 #include "records/koppelregels.h"
 #include "shell/centreren.h"
+#include "shell/teksten.h"
 
 namespace ruitbord {
 
@@ -177,7 +178,7 @@ void KoppelDialoog::zet_bezig(bool bezig) {
   belcode_->setReadOnly(bezig);
 }
 
-void KoppelDialoog::melden(const std::string& tekst) { stand_->setText(q(tekst)); }
+void KoppelDialoog::melden(const QString& tekst) { stand_->setText(tekst); }
 
 void KoppelDialoog::wachten(std::optional<int> poort, const std::optional<std::string>& code) {
   wachten_->setChecked(true);
@@ -196,7 +197,8 @@ void KoppelDialoog::bellen(const std::string& adres, const std::string& code) {
 void KoppelDialoog::start() {
   if (bezig_) return;
   const bool netwerk = weg_ == Speelweg::modem;
-  std::string fout;
+  std::optional<Tekst> fout;
+  QString eigen_fout;  // what this dialog finds wrong with its fields
   zet_bezig(true);
   if (wachten_->isChecked()) {
     const std::string code = code_->text().toStdString();
@@ -205,10 +207,10 @@ void KoppelDialoog::start() {
     const std::string code = belcode_->text().toStdString();
     const std::string adres = adres_ ? adres_->text().trimmed().toStdString() : std::string();
     if (netwerk && !lees_adres(adres)) {
-      fout = adres.empty() ? "Give the host name or address of the other computer."
-                           : "\"" + adres + "\" is no host name or address.";
+      if (adres.empty()) eigen_fout = tr("Give the host name or address of the other computer.");
+      else fout = Tekst{.soort = Tekstsoort::geen_host, .naam = adres};
     } else if (!geldige_code(code)) {
-      fout = "Give the game code the other computer shows: 4 to 12 digits.";
+      eigen_fout = tr("Give the game code the other computer shows: 4 to 12 digits.");
     } else if (netwerk) {
       koppelaar_.bellen_tcp(adres, code);
     } else {
@@ -217,14 +219,15 @@ void KoppelDialoog::start() {
   }
   // What the link said meanwhile has set the dialog; a refusal before the
   // link began leaves the choices open.
-  if (!fout.empty()) {
+  if (fout) eigen_fout = Teksten::van(*fout);
+  if (!eigen_fout.isEmpty()) {
     zet_bezig(false);
-    melden(fout);
+    melden(eigen_fout);
   }
 }
 
-void KoppelDialoog::stand(Koppelfase fase, const std::string& tekst) {
-  if (!tekst.empty()) melden(tekst);
+void KoppelDialoog::stand(Koppelfase fase, const QString& tekst) {
+  if (!tekst.isEmpty()) melden(tekst);
   switch (fase) {
     case Koppelfase::wachten:
     case Koppelfase::bellen:

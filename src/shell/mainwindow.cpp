@@ -19,6 +19,7 @@
 #include "shell/randschrift.h"
 #include "shell/statusbalk.h"
 #include "shell/tegel.h"
+#include "shell/teksten.h"
 #include "shell/twips.h"
 #include "shell/zijvolger.h"
 
@@ -78,9 +79,9 @@ MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
   connect(achtergrond, &Achtergrond::vergroot, this, &MainWindow::plaats_balken);
   connect(Form7.get(), &MoveListWindow::vinkje, moveslist, &QAction::setChecked);
   connect(Form6.get(), &CapturedPiecesWindow::vinkje, hitten, &QAction::setChecked);
-  partij_.post.overnemen = [this](const std::string& tekst) {
-    return dialogen_.overnemen ? dialogen_.overnemen(QString::fromStdString(tekst))
-                               : vraag_overnemen(QString::fromStdString(tekst));
+  partij_.post.overnemen = [this](const Tekst& tekst) {
+    const QString woorden = Teksten::van(tekst);
+    return dialogen_.overnemen ? dialogen_.overnemen(woorden) : vraag_overnemen(woorden);
   };
   bordmaat_ = Bordmaat::uit_tekst(QSettings(QStringLiteral("ruitbord"), QStringLiteral("ruitbord")).value(QStringLiteral("view/boardsize")).toString());
   vinkjes_bordmaat();

@@ -81,17 +81,17 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
 
   // Scherm
   void plaatje(int veld, Plaatje p) override;
-  void bericht(const std::string& tekst) override;
+  void bericht(const Tekst& tekst) override;
   void veldpaneel(const std::string& tekst) override;
-  void melding(const std::string& tekst) override;
+  void melding(const Tekst& tekst) override;
   void piep() override;
   void zetlijst_toevoegen(int lijst, const std::string& tekst) override;
   void zetlijsten_leeg() override;
   void zetlijst_naar_voren() override;
   void teller(int index, int waarde) override;
-  void movefr_opschrift(const std::string& tekst) override;
+  void movefr_opschrift(const Tekst& tekst) override;
   void spoor(const std::string& tekst) override;
-  void titel(const std::string& tekst) override;
+  void titel(const Tekst& tekst) override;
   void menu_aan(Menu m, bool aan) override;
   void menu_vinkje(Menu m, bool aan) override;
   void timer1(bool aan, int interval_ms) override;
@@ -99,9 +99,9 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   std::optional<int> demosnelheid() override;
   std::string bestand_opslaan() override;
   std::string bestand_openen() override;
-  void koppelstand(Koppelfase fase, const std::string& tekst) override;
-  void titel_koppeling(const std::string& tekst) override;
-  void vraag(const std::string& tekst, std::function<void(bool)> antwoord) override;
+  void koppelstand(Koppelfase fase, const Tekst& tekst) override;
+  void titel_koppeling(const Tekst& tekst) override;
+  void vraag(const Tekst& tekst, std::function<void(bool)> antwoord) override;
   void vraag_intrekken() override;
 
   // Opens the Wait/Call dialog for a link by cable or over the network
@@ -222,6 +222,11 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void vinkjes_bordmaat();
   int statusbalk_hoogte() const;
   QAction* menu_actie(Menu m) const;
+  // The message panel, a message box and the link's part of the title, in
+  // words already.
+  void bericht_tonen(const QString& tekst);
+  void melding_tonen(const QString& tekst);
+  void titel_koppeling_tonen(const QString& tekst);
   QString kies_bestand(bool opslaan);
   // The commands that are not available while linked follow the link.
   void koppelmenus();

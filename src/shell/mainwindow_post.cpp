@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "shell/mainwindow.h"
+#include "shell/teksten.h"
 
 namespace ruitbord {
 
@@ -47,16 +48,15 @@ void MainWindow::per_post() {
     if (!antwoord) return;
     adres = antwoord->toStdString();
     if (adres.empty() || Correspondentie::geldig_adres(adres)) break;
-    melding("\"" + adres + "\" is not an e-mail address.");
+    melding({.soort = Tekstsoort::geen_adres, .naam = adres});
   }
-  const std::string reden = partij_.post.beginnen(bestand.toStdString(), adres);
-  if (!reden.empty()) {
-    if (reden != Correspondentie::kNietBewaard) melding(reden);
+  if (const auto reden = partij_.post.beginnen(bestand.toStdString(), adres)) {
+    if (reden->soort != Tekstsoort::post_niet_bewaard) melding(*reden);
     return;
   }
-  const std::string kant = partij_.spel.beurt == "zwart" ? "Black" : "White";
-  titel_koppeling(adres.empty() ? " - by e-mail" : " - by e-mail with " + adres);
-  bericht("You play " + kant + " by e-mail: make your move");
+  titel_koppeling_tonen(adres.empty() ? tr(" - by e-mail") : tr(" - by e-mail with %1").arg(QString::fromStdString(adres)));
+  bericht_tonen(partij_.spel.beurt == "zwart" ? tr("You play Black by e-mail: make your move")
+                                              : tr("You play White by e-mail: make your move"));
 }
 
 }  // namespace ruitbord

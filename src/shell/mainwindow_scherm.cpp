@@ -13,6 +13,7 @@
 #include "shell/movelist_window.h"
 #include "shell/statusbalk.h"
 #include "shell/tegel.h"
+#include "shell/teksten.h"
 
 namespace ruitbord {
 
@@ -24,18 +25,21 @@ void MainWindow::plaatje(int veld, Plaatje p) {
   if (Tegel* t = tegel(veld)) t->zet_plaatje(p);
 }
 
-void MainWindow::bericht(const std::string& tekst) { StatusBar1->bericht(q(tekst)); }
+void MainWindow::bericht(const Tekst& tekst) { bericht_tonen(Teksten::van(tekst)); }
+void MainWindow::bericht_tonen(const QString& tekst) { StatusBar1->bericht(tekst); }
 void MainWindow::veldpaneel(const std::string& tekst) { StatusBar1->veld(q(tekst)); }
 
-void MainWindow::melding(const std::string& tekst) {
+void MainWindow::melding(const Tekst& tekst) { melding_tonen(Teksten::van(tekst)); }
+
+void MainWindow::melding_tonen(const QString& tekst) {
   if (dialogen_.melding) {
-    dialogen_.melding(q(tekst));
+    dialogen_.melding(tekst);
     return;
   }
   // Over the Wait/Call dialog while it is open, so that it stays in view.
   QWidget* ouder = koppeldialoog_ && koppeldialoog_->isVisible() ? static_cast<QWidget*>(koppeldialoog_) : this;
-  if (zonder_wachten()) open_melding(ouder, q(tekst));
-  else toon_melding(ouder, q(tekst));
+  if (zonder_wachten()) open_melding(ouder, tekst);
+  else toon_melding(ouder, tekst);
 }
 
 void MainWindow::piep() { QApplication::beep(); }
@@ -44,10 +48,10 @@ void MainWindow::zetlijst_toevoegen(int lijst, const std::string& tekst) { Form7
 void MainWindow::zetlijsten_leeg() { Form7->leegmaken(); }
 void MainWindow::zetlijst_naar_voren() { Form7->raise(); }
 void MainWindow::teller(int index, int waarde) { Form6->teller(index, waarde); }
-void MainWindow::movefr_opschrift(const std::string& tekst) { movefr->setText(q(tekst)); }
+void MainWindow::movefr_opschrift(const Tekst& tekst) { movefr->setText(Teksten::van(tekst)); }
 void MainWindow::spoor(const std::string& tekst) { achtergrond->spoor(q(tekst)); }
-void MainWindow::titel(const std::string& tekst) {
-  titel_ = q(tekst);
+void MainWindow::titel(const Tekst& tekst) {
+  titel_ = Teksten::van(tekst);
   setWindowTitle(titel_ + titel_koppeling_);
 }
 
