@@ -17,6 +17,10 @@
 namespace ruitbord {
 // How a failing test shows a Tekst.
 void PrintTo(const Tekst& t, std::ostream* uit);
+inline std::ostream& operator<<(std::ostream& uit, const Tekst& t) {
+  PrintTo(t, &uit);
+  return uit;
+}
 }  // namespace ruitbord
 
 namespace ruitbord::test {
@@ -27,6 +31,13 @@ using S = Tekstsoort;
 inline Tekst aan_zet(Kleur k) { return {.soort = S::aan_zet, .kleur = k}; }
 inline Tekst gewonnen(Kleur k) { return {.soort = S::gewonnen, .kleur = k}; }
 inline Tekst venstertitel(const std::string& naam) { return {.soort = S::venstertitel, .naam = naam}; }
+// Whether t is of kind s or names a text of that kind, such as its reason.
+inline bool noemt(const Tekst& t, Tekstsoort s) {
+  if (t.soort == s) return true;
+  for (const Tekst& d : t.delen)
+    if (noemt(d, s)) return true;
+  return false;
+}
 
 // The game records what it reports as Teksten, not words.
 class Recorder : public Scherm {
