@@ -298,7 +298,7 @@ TEST(Koppeling, TheQuestionBoxLetsTheLineGoOn) {
   wit.w->vervang_dialogen(d);
   Koppeling& k = wit.p().koppeling;
   k.tijden.stilte = 1000;
-  ASSERT_EQ(wit.p().koppelaar.wachten_tcp(0, "123456"), "");
+  ASSERT_EQ(wit.p().koppelaar.wachten_tcp(0, "123456"), std::nullopt);
   const auto vraagdoos = [&]() -> QMessageBox* {
     for (QMessageBox* m : wit.w->findChildren<QMessageBox*>())
       if (m->isVisible()) return m;
