@@ -41,7 +41,7 @@ constexpr std::array<Vak, 12> kVakken = {{
 }  // namespace
 
 CapturedPiecesWindow::CapturedPiecesWindow(QWidget* parent)
-    : Zijvenster(QStringLiteral("Form6"), QStringLiteral("Hitten pieces"), QSize(px(2370), px(8940)),
+    : Zijvenster(QStringLiteral("Form6"), tr("Hitten pieces"), QSize(px(2370), px(8940)),
                  parent) {
 
   for (std::size_t i = 0; i < kVakken.size(); ++i) {

@@ -18,10 +18,10 @@ DemosnelheidDialoog::DemosnelheidDialoog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("Form4");
-  setWindowTitle("Demospeed");
+  setWindowTitle(tr("Demospeed"));
   setFixedSize(px(4800), px(2280));
 
-  Label1 = new QLabel(QStringLiteral("Please choose the speed for the demo(in milliseconds) and click OK."), this);
+  Label1 = new QLabel(tr("Please choose the speed for the demo(in milliseconds) and click OK."), this);
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);
   plaats(Label1, 120, 120, 4560, 600);
@@ -41,11 +41,11 @@ DemosnelheidDialoog::DemosnelheidDialoog(QWidget* parent)
   connect(HScroll1, &QScrollBar::valueChanged, this,
           [this](int waarde) { Label2->setText(QString::number(waarde)); });
 
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName("Command1_0");
   ok_->setDefault(true);
   plaats(ok_, 4800 - 120 - 1215 - 120 - 1215, 1620, 1215, 435);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setObjectName("Command1_1");
   plaats(cancel_, 4800 - 120 - 1215, 1620, 1215, 435);
   // Escape rejects the dialog, as Cancel does.

@@ -45,7 +45,7 @@ constexpr int kBordRechts = kLettersLinks + kLettersBreed;  // the letters reach
 constexpr int kMarge = 120;
 
 const char* const kBanner =
-    "Welcome to Ruitbord '98: click a piece, then click where it goes. White begins.";
+    QT_TRANSLATE_NOOP("ruitbord::MainWindow", "Welcome to Ruitbord '98: click a piece, then click where it goes. White begins.");
 
 }  // namespace
 
@@ -58,7 +58,7 @@ MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
       Form6(std::make_unique<CapturedPiecesWindow>(this)),
       programmamap_(programmamap) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Ruitbord '98 - [Untitled]"));
+  setWindowTitle(tr("Ruitbord '98 - [Untitled]"));
 
   achtergrond = new Achtergrond(this);
   setCentralWidget(achtergrond);
@@ -226,7 +226,7 @@ void MainWindow::laden(QWidget* splash) {
   menu_aan(Menu::starten, true);
   timer1(false, Timer1->interval());
   Form6->plaatjes_vullen();
-  partij_.status.banner_starten(std::string(166, ' ') + kBanner);
+  partij_.status.banner_starten(std::string(166, ' ') + tr(kBanner).toStdString());
   partij_.opstelling.opstelling();
   // Un-maximised, the window holds the whole board at Original size,
   // centred on the screen.

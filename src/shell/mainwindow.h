@@ -247,7 +247,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   int verschuiving_ = 0;  // twips the board lies below its place with the toolbar shown
   bool toolbar_boven_ = true;
   bool statusbar_boven_ = false;
-  QString titel_ = QStringLiteral("Ruitbord '98 - [Untitled]");  // the file's part of the title
+  QString titel_ = tr("Ruitbord '98 - [Untitled]");  // the file's part of the title
   QString titel_koppeling_;                                   // the link's part
   bool starten_aan_ = true;  // Demo > Start as the demo leaves it
   Speelweg speelweg_ = Speelweg::modem;  // the way of the last link

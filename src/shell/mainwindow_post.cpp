@@ -14,8 +14,8 @@ std::optional<QString> MainWindow::vraag_adres() {
   if (dialogen_.adres) return dialogen_.adres();
   QInputDialog dialoog(this);
   dialoog.setObjectName("adresdialoog");
-  dialoog.setWindowTitle(QStringLiteral("Via e-mail"));
-  dialoog.setLabelText(QStringLiteral("The other player's e-mail address\n(leave it empty to type it in your mail program):"));
+  dialoog.setWindowTitle(tr("Via e-mail"));
+  dialoog.setLabelText(tr("The other player's e-mail address\n(leave it empty to type it in your mail program):"));
   dialoog.setInputMode(QInputDialog::TextInput);
   dialoog.resize(dialoog.sizeHint().expandedTo(QSize(420, 0)));
   if (dialoog.exec() != QDialog::Accepted) return std::nullopt;
@@ -27,8 +27,8 @@ std::optional<QString> MainWindow::vraag_adres() {
 bool MainWindow::vraag_overnemen(const QString& tekst) {
   QMessageBox doos(QMessageBox::Warning, QStringLiteral("Ruitbord '98"), tekst, QMessageBox::NoButton, this);
   doos.setObjectName(QStringLiteral("overnemen"));
-  QPushButton* nemen = doos.addButton(QStringLiteral("Take it anyway"), QMessageBox::AcceptRole);
-  QPushButton* houden = doos.addButton(QStringLiteral("Keep my game"), QMessageBox::RejectRole);
+  QPushButton* nemen = doos.addButton(tr("Take it anyway"), QMessageBox::AcceptRole);
+  QPushButton* houden = doos.addButton(tr("Keep my game"), QMessageBox::RejectRole);
   doos.setDefaultButton(houden);
   doos.setEscapeButton(houden);
   doos.exec();

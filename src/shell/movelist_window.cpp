@@ -25,10 +25,10 @@ QLabel* maak_kop(QWidget* ouder, const QString& tekst, int x) {
 }  // namespace
 
 MoveListWindow::MoveListWindow(QWidget* parent)
-    : Zijvenster(QStringLiteral("Form7"), QStringLiteral("Move list"), QSize(px(3435), px(2775)),
+    : Zijvenster(QStringLiteral("Form7"), tr("Move list"), QSize(px(3435), px(2775)),
                  parent) {
-  kop1_ = maak_kop(this, QStringLiteral("White"), 195);
-  kop2_ = maak_kop(this, QStringLiteral("Black:"), 1905);
+  kop1_ = maak_kop(this, tr("White"), 195);
+  kop2_ = maak_kop(this, tr("Black:"), 1905);
   List1 = maak_lijst(this, "List1", 195, 270);
   List2 = maak_lijst(this, "List2", 1905, 285);
 }

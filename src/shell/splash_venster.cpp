@@ -91,7 +91,7 @@ SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
   tekst->setWordWrap(true);
   plaats(tekst, 1680, 1620, 9390 - 2 * 1680, 1900);
 
-  Label1 = new QLabel(QStringLiteral("Initializing...."), this);
+  Label1 = new QLabel(tr("Initializing...."), this);
   Label1->setObjectName("Label1");
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);

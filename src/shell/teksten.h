@@ -9,7 +9,7 @@
 namespace ruitbord {
 
 class Teksten {
-  Q_DECLARE_TR_FUNCTIONS(Teksten)
+  Q_DECLARE_TR_FUNCTIONS(ruitbord::Teksten)
 
  public:
   static QString van(const Tekst& t);
