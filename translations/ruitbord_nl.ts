@@ -120,7 +120,7 @@
     <name>ruitbord::CapturedPiecesWindow</name>
     <message>
         <source>Hitten pieces</source>
-        <translation>Geslagen stukken</translation>
+        <translation>Geslagen</translation>
     </message>
 </context>
 <context>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>The port and its settings are on the Modem preferences tab of Options.</source>
-        <translation>De poort en haar instellingen staan op het tabblad Modemvoorkeuren van Opties.</translation>
+        <translation>De poort en haar instellingen staan op het tabblad Modem van Opties.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -592,7 +592,7 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
     </message>
     <message>
         <source>Modem preferences</source>
-        <translation>Modemvoorkeuren</translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>Cancel</source>
