@@ -55,7 +55,7 @@ void BM_ZetOverDeLijn(benchmark::State& state) {
   // A machine moves far faster than the players the flood rule is made
   // for.
   a.koppeling.tijden.vloed = b.koppeling.tijden.vloed = 1 << 30;
-  if (!a.koppelaar.wachten_tcp(0, "271828").empty()) return state.SkipWithError("cannot listen");
+  if (a.koppelaar.wachten_tcp(0, "271828")) return state.SkipWithError("cannot listen");
   b.koppelaar.bellen_tcp("127.0.0.1:" + std::to_string(a.koppelaar.luisterpoort()), "271828");
   if (!draai_tot([&] { return a.koppeling.fase() == Koppelfase::gekoppeld && b.koppeling.fase() == Koppelfase::gekoppeld; }))
     return state.SkipWithError("no link");

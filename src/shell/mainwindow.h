@@ -49,7 +49,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void laden(QWidget* splash = nullptr);
 
   // The toolbar's button-click handler, by button key.
-  void Toolbar1_ButtonClick(const QString& key);
+  void on_toolbar_button(const QString& key);
 
   Tegel* tegel(int veld) const;
   QString berichttekst() const;
@@ -138,7 +138,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   int letters_top() const override { return 750 + verschuiving_; }
   void verschuif_bord(int dy) override;
   QString resolutie() const override;
-  Poortinstellingen& MSComm1() override { return partij_.poort; }
+  Poortinstellingen& poortinstellingen() override { return partij_.poort; }
   Niveau niveau() const override { return partij_.niveaus.niveau(); }
   void zet_niveau(Niveau niveau) override { partij_.niveaus.zet_niveau(niveau); }
   Speelweg speelweg() const override;
@@ -157,17 +157,17 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   Partij partij_;
 
   // The windows and controls, under their own names.
-  std::unique_ptr<MoveListWindow> Form7;
-  std::unique_ptr<CapturedPiecesWindow> Form6;
+  std::unique_ptr<MoveListWindow> moveListWindow_;
+  std::unique_ptr<CapturedPiecesWindow> capturedWindow_;
   Achtergrond* achtergrond = nullptr;
-  QToolBar* Toolbar1 = nullptr;
-  StatusBalk* StatusBar1 = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  StatusBalk* statusBar_ = nullptr;
   Randschrift* letters = nullptr;
   Randschrift* cijfers = nullptr;
-  QTimer* Timer1 = nullptr;
-  QTimer* Timer2 = nullptr;
+  QTimer* demoTimer_ = nullptr;
+  QTimer* bannerTimer_ = nullptr;
   Help* help = nullptr;
-  QPointer<InfoVenster> Form5;
+  QPointer<InfoVenster> infoWindow_;
   // The squares' outlines and accessible names, and keyboard play. Declared
   // after partij_, so they go before it.
   std::unique_ptr<Bordstand> stand;

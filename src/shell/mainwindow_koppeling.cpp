@@ -101,7 +101,7 @@ void MainWindow::koppelmenus() {
   for (QAction* a : {open, een, multi}) a->setEnabled(vrij);
   starten->setEnabled(vrij && starten_aan_);
   for (const char* knop : {"Open", "Demo", "Single", "Multi"})
-    if (auto* a = Toolbar1->findChild<QAction*>(QLatin1String(knop), Qt::FindDirectChildrenOnly)) a->setEnabled(vrij);
+    if (auto* a = toolbar_->findChild<QAction*>(QLatin1String(knop), Qt::FindDirectChildrenOnly)) a->setEnabled(vrij);
 }
 
 }  // namespace ruitbord

@@ -112,11 +112,11 @@ void MainWindow::maak_menus() {
   });
   connect(toolbar, &QAction::triggered, this, &MainWindow::cmd_toolbar);
   connect(statusb, &QAction::triggered, this, [this](bool aan) {
-    StatusBar1->setVisible(aan);
+    statusBar_->setVisible(aan);
     plaats_balken();
   });
-  connect(hitten, &QAction::triggered, this, [this](bool aan) { Form6->setVisible(aan); });
-  connect(moveslist, &QAction::triggered, this, [this](bool aan) { Form7->setVisible(aan); });
+  connect(hitten, &QAction::triggered, this, [this](bool aan) { capturedWindow_->setVisible(aan); });
+  connect(moveslist, &QAction::triggered, this, [this](bool aan) { moveListWindow_->setVisible(aan); });
   connect(options, &QAction::triggered, this, &MainWindow::cmd_options);
   connect(roc, &QAction::triggered, this, [&p] { p.rokade.roc(); });
   connect(undo, &QAction::triggered, this, [&p] { p.ongedaan.undo(); });
@@ -164,14 +164,14 @@ void MainWindow::maak_bordgrootte_menu() {
 }
 
 void MainWindow::maak_toolbar() {
-  Toolbar1 = new QToolBar(achtergrond);
-  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-  Toolbar1->setMovable(false);
-  Toolbar1->setFloatable(false);
-  Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  Toolbar1->setFixedHeight(px(630));
+  toolbar_ = new QToolBar(achtergrond);
+  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  toolbar_->setFixedHeight(px(630));
   const int icoon = std::max(16, px(630) - 14);
-  Toolbar1->setIconSize(QSize(icoon, icoon));
+  toolbar_->setIconSize(QSize(icoon, icoon));
 
   const std::array<Knop, 10> knoppen = {{
       {"New", tr("Create a new file")},
@@ -189,19 +189,19 @@ void MainWindow::maak_toolbar() {
     const QString sleutel = QString::fromLatin1(k.sleutel);
     if (sleutel == QLatin1String("Castle") || sleutel == QLatin1String("Help") ||
         sleutel == QLatin1String("Demo") || sleutel == QLatin1String("Undo")) {
-      Toolbar1->addSeparator();
+      toolbar_->addSeparator();
     }
-    QAction* a = Toolbar1->addAction(knop_icoon(sleutel), sleutel);
+    QAction* a = toolbar_->addAction(knop_icoon(sleutel), sleutel);
     a->setObjectName(sleutel);
     a->setProperty("key", sleutel);
     a->setToolTip(k.tip);
     a->setStatusTip(k.tip);
-    connect(a, &QAction::triggered, this, [this, sleutel] { Toolbar1_ButtonClick(sleutel); });
+    connect(a, &QAction::triggered, this, [this, sleutel] { on_toolbar_button(sleutel); });
   }
 }
 
 // Every key is compared in turn.
-void MainWindow::Toolbar1_ButtonClick(const QString& key) {
+void MainWindow::on_toolbar_button(const QString& key) {
   if (key == QLatin1String("New")) partij_.opstelling.new_();
   if (key == QLatin1String("Open")) partij_.bestanden.open();
   if (key == QLatin1String("Save")) partij_.bestanden.save();
@@ -216,7 +216,7 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
 
 // The toolbar command: the board moves by 720 twips on every click.
 void MainWindow::cmd_toolbar(bool aangevinkt) {
-  Toolbar1->setVisible(aangevinkt);
+  toolbar_->setVisible(aangevinkt);
   verschuif_bord(aangevinkt ? 720 : -720);
   plaats_balken();
 }
@@ -231,9 +231,9 @@ void MainWindow::cmd_options() {
 }
 
 void MainWindow::cmd_info() {
-  if (!Form5) Form5 = new InfoVenster(this);
-  Form5->show();
-  Form5->raise();
+  if (!infoWindow_) infoWindow_ = new InfoVenster(this);
+  infoWindow_->show();
+  infoWindow_->raise();
 }
 
 }  // namespace ruitbord

@@ -208,20 +208,20 @@ Niveau OptiesDialoog::moeilijkheid() const {
 
 void OptiesDialoog::voorbereiden() {
   tabs_->setCurrentIndex(0);
-  // 1. Centred on the screen.
+  // Centred on the screen.
   centreer(this);
-  // 2. The resolution as the captured pieces window holds it.
+  // The resolution as the captured pieces window holds it.
   resolutie_->setText(doel_.resolutie());
-  // 3. How this computer plays now.
+  // How this computer plays now, and the opponent's level.
   knop_van(doel_.speelweg())->setChecked(true);
   const Niveau niveau = doel_.niveau();
   (niveau == Niveau::Easy ? easy_ : niveau == Niveau::Hard ? hard_ : medium_)->setChecked(true);
-  // 4.
+  // Whether the bars are shown now.
   toon_toolbar_->setChecked(doel_.toolbar_zichtbaar());
   toon_statusbar_->setChecked(doel_.statusbar_zichtbaar());
-  // 5.
+  // The status bar's alignment box shows its caption until an item is chosen.
   uitlijning_statusbar_->setEditText(tr("Alignment"));
-  // 6.
+  // The lists of choices, filled anew each time.
   vul(baudrate_, vertaald(kBaudrates));
   // COMM 1 to COMM 4, then the serial ports this machine has.
   poorten_ = seriele_poorten();
@@ -234,8 +234,8 @@ void OptiesDialoog::voorbereiden() {
   vul(flow_, vertaald(kFlow));
   vul(uitlijning_statusbar_, vertaald(kUitlijning));
   vul(uitlijning_toolbar_, vertaald(kUitlijning));
-  // 7. The serial-link selections from its settings.
-  const Poortinstellingen& poort = doel_.MSComm1();
+  // The serial-link selections from its settings.
+  const Poortinstellingen& poort = doel_.poortinstellingen();
   const QString s = QString::fromStdString(poort.Settings);
   flow_->setCurrentIndex(poort.Handshaking >= 0 && poort.Handshaking < kFlow.size() ? poort.Handshaking : -1);
   echo_->setCurrentIndex(s.contains('n') ? 1 : 0);
@@ -256,38 +256,38 @@ void OptiesDialoog::voorbereiden() {
   for (int i = 0; i < kStopbits.size(); ++i)
     if (s.endsWith(',' + kStopbits[i])) stop = i;
   stopbits_->setCurrentIndex(stop);
-  // 8.
+  // Where the bars are now.
   uitlijning_statusbar_->setCurrentIndex(doel_.statusbar_boven() ? 0 : 1);
   uitlijning_toolbar_->setCurrentIndex(doel_.toolbar_boven() ? 0 : 1);
-  // 9.
+  // A bar that is hidden has nothing to align.
   uitlijning_toolbar_->setEnabled(toon_toolbar_->isChecked());
   uitlijning_statusbar_->setEnabled(toon_statusbar_->isChecked());
 }
 
 void OptiesDialoog::ok() {
-  // 1.
+  // The toolbar shown or hidden.
   const bool toolbar = toon_toolbar_->isChecked();
   doel_.zet_toolbar_zichtbaar(toolbar);
-  // 2. The board follows the toolbar.
+  // The board follows the toolbar.
   if (toolbar && doel_.letters_top() < kBordBoven) doel_.verschuif_bord(kVerschuiving);
   if (!toolbar && doel_.letters_top() >= kBordBoven) doel_.verschuif_bord(-kVerschuiving);
-  // 3.
+  // The status bar shown or hidden.
   doel_.zet_statusbar_zichtbaar(toon_statusbar_->isChecked());
-  // 4.
+  // The status bar's alignment, when one of its items is chosen.
   const int status_keuze = uitlijnkeuze(uitlijning_statusbar_);
   if (status_keuze >= 0) doel_.zet_statusbar_boven(status_keuze == 0);
-  // 5. Then the board follows the toolbar's alignment, while the toolbar
-  // is shown: a hidden toolbar leaves the board at the top, as step 2 put it.
+  // Then the board follows the toolbar's alignment, while the toolbar is
+  // shown: a hidden toolbar leaves the board at the top, where it went above.
   const int toolbar_keuze = uitlijnkeuze(uitlijning_toolbar_);
   if (toolbar_keuze >= 0) doel_.zet_toolbar_boven(toolbar_keuze == 0);
   if (toolbar) {
     if (!doel_.toolbar_boven() && doel_.letters_top() >= kBordBoven) doel_.verschuif_bord(-kVerschuiving);
     if (doel_.toolbar_boven() && doel_.letters_top() < kBordBoven) doel_.verschuif_bord(kVerschuiving);
   }
-  // 6. The serial-link settings.
+  // The serial-link settings.
   static const QStringList rates = {"300", "1200", "2400", "9600", "9600"};
   static const QStringList letters = {"y", "n"};
-  Poortinstellingen& poort = doel_.MSComm1();
+  Poortinstellingen& poort = doel_.poortinstellingen();
   poort.Settings = (item_of_leeg(rates, baudrate_->currentIndex()) + ',' +
                     item_of_leeg(letters, echo_->currentIndex()) + ',' +
                     item_of_leeg(kDatabits, databits_->currentIndex()) + ',' +
@@ -305,7 +305,7 @@ void OptiesDialoog::ok() {
   if (flow_->currentIndex() >= 0) poort.Handshaking = flow_->currentIndex();
   // The opponent plays at the level chosen.
   doel_.zet_niveau(moeilijkheid());
-  // 7.
+  // The dialog closes.
   accept();
   // Then the way of playing, once this dialog is gone: a link opens the
   // Wait/Call dialog.
