@@ -11,7 +11,7 @@ constexpr std::size_t kGrootste = 1 << 20;  // 1000 moves take some 16 KB
 
 void Demo::starten() {
   if (gekoppeld(wacht_)) {
-    scherm_.bericht(Koppelwacht::kNietGekoppeld);
+    scherm_.bericht(Tegenpartij::kNietGekoppeld);
     return;
   }
   opstelling_.nieuw();

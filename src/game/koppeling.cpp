@@ -283,24 +283,32 @@ void Koppeling::rokade_gedaan(int K) {
   stuur_met_controle(b);
 }
 
-void Koppeling::aanbieden(Voorstel voorstel) {
+bool Koppeling::aanbieden(Aanbod aanbod) {
+  if (!gekoppeld()) return false;
+  // The link carries offers of a new game and of an undo.
+  if (aanbod != Aanbod::nieuw && aanbod != Aanbod::ongedaan) {
+    p_.scherm.bericht(kNietGekoppeld);
+    return true;
+  }
+  const Voorstel voorstel = aanbod == Aanbod::nieuw ? Voorstel::nieuw : Voorstel::ongedaan;
   if (fase_ != Koppelfase::gekoppeld || controle_verwacht_) {
     p_.scherm.bericht("Waiting for the other computer");
-    return;
+    return true;
   }
   if (aanbod_) {
     p_.scherm.bericht("Waiting for the other computer's answer");
-    return;
+    return true;
   }
   if (open_aanbod_) {
     p_.scherm.bericht("Answer the other computer's offer first");
-    return;
+    return true;
   }
   aanbod_ = voorstel;
   aanbod_nummer_ = zetnummer_;
   stuur(voorstel_bericht(Berichtsoort::aanbod, voorstel, zetnummer_));
   p_.scherm.bericht(voorstel == Voorstel::nieuw ? "New game offered to the other computer"
                                                 : "Undo offered to the other computer");
+  return true;
 }
 
 // --- Lines in ---------------------------------------------------------------
@@ -469,7 +477,7 @@ void Koppeling::beantwoord(int vraag, bool ja) {
   const OpenAanbod a = *open_aanbod_;
   open_aanbod_.reset();
   aanbod_vraag_ = 0;
-  const Koppelwacht::Bezig bezig(this);
+  const Tegenpartij::Bezig bezig(this);
   if (!ja || a.zetnummer != zetnummer_) {
     stuur(voorstel_bericht(Berichtsoort::afgewezen, a.voorstel, a.zetnummer));
     return;

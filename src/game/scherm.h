@@ -6,7 +6,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "game/koppelfase.h"
+#include "link/koppelfase.h"
 
 namespace ruitbord {
 

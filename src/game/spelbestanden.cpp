@@ -94,7 +94,7 @@ void Spelbestanden::save() {
 
 void Spelbestanden::open() {
   if (gekoppeld(wacht_)) {
-    scherm_.bericht(Koppelwacht::kNietGekoppeld);
+    scherm_.bericht(Tegenpartij::kNietGekoppeld);
     return;
   }
   s.bestandsnaam.clear();

@@ -15,13 +15,4 @@ class Mailprogramma {
                             const std::string& tekst, const std::string& adres) = 0;
 };
 
-// xdg-email, the desktop's way to the user's own mail program. The file,
-// the subject, the text and the address go to it as separate arguments; no
-// shell reads them.
-class XdgEmail : public Mailprogramma {
- public:
-  std::string stuur(const std::string& bestand, const std::string& onderwerp, const std::string& tekst,
-                    const std::string& adres) override;
-};
-
 }  // namespace ruitbord

@@ -1,4 +1,4 @@
-#include "records/koppelregels.h"
+#include "link/koppelregels.h"
 
 #include <array>
 
