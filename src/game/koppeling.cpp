@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "game/partij.h"
 #include "game/proefzet.h"
 #include "game/standcode.h"
 #include "game/tellers.h"
@@ -32,7 +31,7 @@ std::string willekeurige_code() {
   return code;
 }
 
-Koppeling::Koppeling(Partij& partij) : p_(partij) {}
+Koppeling::Koppeling(Scherm& scherm, Koppelspel& spel) : scherm_(scherm), spel_(spel) {}
 
 Koppeling::~Koppeling() {
   for (auto& g : gasten_) g->lijn->sluit();
@@ -46,11 +45,11 @@ std::int64_t Koppeling::nu() const {
 
 std::string Koppeling::kantnaam(Kleur k) const { return k == Kleur::wit ? "White" : "Black"; }
 
-bool Koppeling::aan_zet(Kleur k) const { return p_.spel.beurt == (k == Kleur::wit ? "wit" : "zwart"); }
+bool Koppeling::aan_zet(Kleur k) const { return spel_.spel_nu().beurt == (k == Kleur::wit ? "wit" : "zwart"); }
 
 void Koppeling::zet_fase(Koppelfase f, const std::string& tekst) {
   fase_ = f;
-  p_.scherm.koppelstand(f, tekst);
+  scherm_.koppelstand(f, tekst);
   if (bij_fase) bij_fase(f);
 }
 
@@ -108,7 +107,7 @@ void Koppeling::stoppen() {
       sluit_lijn();
       kant_.reset();
       aanbod_.reset();
-      p_.scherm.titel_koppeling("");
+      scherm_.titel_koppeling("");
       zet_fase(Koppelfase::los, "The link has ended.");
       break;
     case Koppelfase::handdruk:
@@ -146,22 +145,22 @@ void Koppeling::sluit_lijn() {
   open_aanbod_.reset();
   overname_.reset();
   welkom_.reset();
-  if (aanbod_vraag_ || overname_vraag_) p_.scherm.vraag_intrekken();
+  if (aanbod_vraag_ || overname_vraag_) scherm_.vraag_intrekken();
   aanbod_vraag_ = overname_vraag_ = 0;
 }
 
 void Koppeling::einde_zonder_koppeling(const std::string& melding) {
   sluit_lijn();
   zet_fase(kant_ ? Koppelfase::verbroken : Koppelfase::los, melding);
-  p_.scherm.melding(melding);
+  scherm_.melding(melding);
 }
 
 void Koppeling::verbreek(const std::string& melding, Koppelfase na) {
   sluit_lijn();
   aanbod_.reset();
-  p_.scherm.titel_koppeling("");
+  scherm_.titel_koppeling("");
   zet_fase(na, melding);
-  p_.scherm.melding(melding);
+  scherm_.melding(melding);
 }
 
 void Koppeling::verloren(const std::string& reden) {
@@ -192,18 +191,11 @@ void Koppeling::gekoppeld_met(Kleur kant) {
   ontvangen_op_ = verstuurd_op_ = nu();
   venster_ = ontvangen_op_;
   regels_in_venster_ = 0;
-  Spel& s = p_.spel;
-  if (p_.demo.speelt()) p_.demo.mnustop();
-  if (s.spelers != 2) {
-    // Two people play, one at each computer.
-    s.spelers = 2;
-    p_.scherm.menu_vinkje(Menu::multi, true);
-    p_.scherm.menu_vinkje(Menu::een, false);
-  }
-  p_.scherm.titel_koppeling(" - linked with " + overkant_);
+  spel_.voor_twee_computers();
+  scherm_.titel_koppeling(" - linked with " + overkant_);
   zet_fase(Koppelfase::gekoppeld,
            "Linked with " + overkant_ + ": this computer plays " + kantnaam(kant) + ".");
-  p_.scherm.bericht("This computer plays " + kantnaam(kant));
+  scherm_.bericht("This computer plays " + kantnaam(kant));
 }
 
 // --- Lines out --------------------------------------------------------------
@@ -218,7 +210,7 @@ void Koppeling::stuur_met_controle(const Bericht& b) {
   if (!lijn_) return;
   Bericht c = bericht(Berichtsoort::controle);
   c.zetnummer = zetnummer_;
-  c.standcode = standcode(p_.spel);
+  c.standcode = standcode(spel_.spel_nu());
   lijn_->stuur(schrijf_bericht(b) + schrijf_bericht(c));
   verstuurd_op_ = nu();
 }
@@ -229,7 +221,7 @@ Bericht Koppeling::hallo() const {
   b.versie = kKoppelVersie;
   b.code = code_;
   b.zetnummer = zetnummer_;
-  b.standcode = standcode(p_.spel);
+  b.standcode = standcode(spel_.spel_nu());
   return b;
 }
 
@@ -287,26 +279,26 @@ bool Koppeling::aanbieden(Aanbod aanbod) {
   if (!gekoppeld()) return false;
   // The link carries offers of a new game and of an undo.
   if (aanbod != Aanbod::nieuw && aanbod != Aanbod::ongedaan) {
-    p_.scherm.bericht(kNietGekoppeld);
+    scherm_.bericht(kNietGekoppeld);
     return true;
   }
   const Voorstel voorstel = aanbod == Aanbod::nieuw ? Voorstel::nieuw : Voorstel::ongedaan;
   if (fase_ != Koppelfase::gekoppeld || controle_verwacht_) {
-    p_.scherm.bericht("Waiting for the other computer");
+    scherm_.bericht("Waiting for the other computer");
     return true;
   }
   if (aanbod_) {
-    p_.scherm.bericht("Waiting for the other computer's answer");
+    scherm_.bericht("Waiting for the other computer's answer");
     return true;
   }
   if (open_aanbod_) {
-    p_.scherm.bericht("Answer the other computer's offer first");
+    scherm_.bericht("Answer the other computer's offer first");
     return true;
   }
   aanbod_ = voorstel;
   aanbod_nummer_ = zetnummer_;
   stuur(voorstel_bericht(Berichtsoort::aanbod, voorstel, zetnummer_));
-  p_.scherm.bericht(voorstel == Voorstel::nieuw ? "New game offered to the other computer"
+  scherm_.bericht(voorstel == Voorstel::nieuw ? "New game offered to the other computer"
                                                 : "Undo offered to the other computer");
   return true;
 }
@@ -315,7 +307,7 @@ bool Koppeling::aanbieden(Aanbod aanbod) {
 
 void Koppeling::ontvangen(std::string_view bytes) {
   if (!lijn_) return;
-  const Scherm::ZonderWachten zonder_wachten(p_.scherm);
+  const Scherm::ZonderWachten zonder_wachten(scherm_);
   if (!wachtrij_.empty() && std::holds_alternative<Vloed>(wachtrij_.back())) return;
   const auto t = nu();
   ontvangen_op_ = t;
@@ -341,7 +333,7 @@ void Koppeling::ontvangen(std::string_view bytes) {
 void Koppeling::lijn_gesloten() { lijn_fout("the other computer closed the line"); }
 
 void Koppeling::lijn_fout(const std::string& reden) {
-  const Scherm::ZonderWachten zonder_wachten(p_.scherm);
+  const Scherm::ZonderWachten zonder_wachten(scherm_);
   ++in_lijn_;
   switch (fase_) {
     case Koppelfase::gekoppeld:
@@ -388,7 +380,7 @@ void Koppeling::behandel_gekoppeld(const Bericht& b) {
     case Berichtsoort::zet: return zet_van_overkant(b);
     case Berichtsoort::poging: return poging_van_overkant(b);
     case Berichtsoort::controle:
-      if (b.zetnummer != zetnummer_ || b.standcode != standcode(p_.spel))
+      if (b.zetnummer != zetnummer_ || b.standcode != standcode(spel_.spel_nu()))
         verbreek("The two boards differ (move " + std::to_string(zetnummer_) + " here, " +
                  std::to_string(b.zetnummer) + " at the other computer): the link with " +
                  overkant_ + " was closed. This board keeps its game.");
@@ -420,17 +412,17 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
   if (!aan_zet(hij)) return fout_van_overkant("a move out of turn");
   if (open_aanbod_) return fout_van_overkant("a move while its offer was open");
   if (b.van == kRokadeZet) {
-    if (!p_.rokade.rokade_van_overkant(b.naar)) return fout_van_overkant("a castle this board does not allow");
+    if (!spel_.rokade_van_overkant(b.naar)) return fout_van_overkant("a castle this board does not allow");
     ++zetnummer_;
     controle_verwacht_ = true;
     return;
   }
   // As its first click found it: a piece of the side to move.
-  const std::string& code = p_.spel.bord[b.van];
+  const std::string& code = spel_.spel_nu().bord[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant("a move of a piece that is not its own");
-  if (proefzet(p_.spel, b.van, b.naar).uitslag == Zetuitslag::geweigerd)
+  if (proefzet(spel_.spel_nu(), b.van, b.naar).uitslag == Zetuitslag::geweigerd)
     return fout_van_overkant("a move the rules refuse");
-  p_.invoer.zet_van_overkant(b.van, b.naar);
+  spel_.zet_van_overkant(b.van, b.naar);
   ++zetnummer_;
   controle_verwacht_ = true;
 }
@@ -439,20 +431,13 @@ void Koppeling::poging_van_overkant(const Bericht& b) {
   const Kleur hij = andere(*kant_);
   if (!aan_zet(hij)) return fout_van_overkant("a move out of turn");
   if (open_aanbod_) return fout_van_overkant("a move while its offer was open");
-  const std::string& code = p_.spel.bord[b.van];
+  const std::string& code = spel_.spel_nu().bord[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant("a move of a piece that is not its own");
-  const Proefzet proef = proefzet(p_.spel, b.van, b.naar);
+  const Proefzet proef = proefzet(spel_.spel_nu(), b.van, b.naar);
   if (proef.uitslag != Zetuitslag::geweigerd) return fout_van_overkant("a refused move that this board allows");
   // The refused click took its snapshot, and may have cost a castling
   // right or counted a piece; the board itself did not change.
-  Spel& s = p_.spel;
-  s.vorig_bord = proef.na.vorig_bord;
-  s.rokade = proef.na.rokade;
-  s.geslagen = proef.na.geslagen;
-  for (int t = 0; t < kAantalTellers; ++t) {
-    const auto i = static_cast<unsigned>(t);
-    if (proef.na.tellers[i] != s.tellers[i]) zet_teller(s, p_.scherm, t, proef.na.tellers[i]);
-  }
+  spel_.poging_van_overkant(proef);
   controle_verwacht_ = true;
 }
 
@@ -465,7 +450,7 @@ void Koppeling::aanbod_van_overkant(const Bericht& b) {
   }
   open_aanbod_ = OpenAanbod{b.voorstel, b.zetnummer};
   const int vraag = aanbod_vraag_ = ++vraagnummer_;
-  p_.scherm.vraag(b.voorstel == Voorstel::nieuw
+  scherm_.vraag(b.voorstel == Voorstel::nieuw
                       ? "The other computer offers a new game. Do you agree?"
                       : "The other computer offers to undo the last move. Do you agree?",
                   [this, vraag](bool ja) { beantwoord(vraag, ja); });
@@ -498,26 +483,26 @@ void Koppeling::antwoord_van_overkant(const Bericht& b) {
       // board stays as it is. The check that follows then tells whether
       // the other board changed.
       stuur(voorstel_bericht(Berichtsoort::afgewezen, b.voorstel, b.zetnummer));
-      p_.scherm.bericht("The other computer declined");
+      scherm_.bericht("The other computer declined");
       return;
     }
     voer_uit(b.voorstel);
-    p_.scherm.bericht("The other computer agreed");
+    scherm_.bericht("The other computer agreed");
   } else {
-    p_.scherm.bericht("The other computer declined");
+    scherm_.bericht("The other computer declined");
   }
 }
 
 void Koppeling::voer_uit(Voorstel v) {
-  if (v == Voorstel::nieuw) p_.opstelling.nieuw();
-  else p_.ongedaan.terugnemen();
+  if (v == Voorstel::nieuw) spel_.nieuw_spel();
+  else spel_.zet_terug();
   ++zetnummer_;
 }
 
 // --- Time -------------------------------------------------------------------
 
 void Koppeling::tik() {
-  const Scherm::ZonderWachten zonder_wachten(p_.scherm);
+  const Scherm::ZonderWachten zonder_wachten(scherm_);
   // Closed lines go here, never inside one of their own reports.
   if (in_lijn_ == 0 && !verwerkend_) {
     afval_.clear();

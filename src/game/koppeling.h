@@ -32,12 +32,12 @@
 #include "game/tegenpartij.h"
 #include "link/koppelpunt.h"
 #include "link/lijn.h"
+#include "game/koppelspel.h"
 #include "game/overname.h"
 #include "link/koppelregels.h"
 
 namespace ruitbord {
 
-struct Partij;
 
 class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
  public:
@@ -52,7 +52,7 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
     int vloed = 100;        // more lines than this within one second are a flood
   };
 
-  explicit Koppeling(Partij& partij);
+  Koppeling(Scherm& scherm, Koppelspel& spel);
   ~Koppeling() override;
   Koppeling(const Koppeling&) = delete;
   Koppeling& operator=(const Koppeling&) = delete;
@@ -195,7 +195,8 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   // whether to take over the other computer's game.
   bool wacht_met_lijnen() const { return bezig_ > 0 || overname_vraag_ != 0; }
 
-  Partij& p_;
+  Scherm& scherm_;
+  Koppelspel& spel_;
   Koppelfase fase_ = Koppelfase::los;
   Rol rol_ = Rol::wachter;
   std::unique_ptr<Lijn> lijn_;

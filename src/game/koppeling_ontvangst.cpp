@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "game/koppeling.h"
-#include "game/partij.h"
 #include "game/standcode.h"
 
 namespace ruitbord {
@@ -46,7 +45,7 @@ Koppeling::Gast::Gast(Koppeling& koppeling, std::unique_ptr<Lijn> l, std::int64_
 
 void Koppeling::Gast::ontvangen(std::string_view bytes) {
   if (weg) return;
-  const Scherm::ZonderWachten zonder_wachten(k.p_.scherm);
+  const Scherm::ZonderWachten zonder_wachten(k.scherm_);
   for (auto& g : lezer.lees(bytes)) gelezen.push_back(std::move(g));
   ++k.in_lijn_;
   k.gast_gelezen(*this);
@@ -57,7 +56,7 @@ void Koppeling::Gast::lijn_gesloten() { lijn_fout("it closed the line"); }
 
 void Koppeling::Gast::lijn_fout(const std::string& reden) {
   if (weg) return;
-  const Scherm::ZonderWachten zonder_wachten(k.p_.scherm);
+  const Scherm::ZonderWachten zonder_wachten(k.scherm_);
   ++k.in_lijn_;
   // A cable that broke ends the waiting; a caller that went leaves room.
   if (lijn->staand()) k.einde_zonder_koppeling("No link was made: " + reden + ".");
@@ -137,7 +136,7 @@ void Koppeling::gast_weg(Gast& g, const std::string& tekst) {
       gasten_.erase(it);
     }
   }
-  if (!tekst.empty()) p_.scherm.koppelstand(fase_, tekst);
+  if (!tekst.empty()) scherm_.koppelstand(fase_, tekst);
 }
 
 void Koppeling::sluit_gasten() {
@@ -167,11 +166,11 @@ void Koppeling::groet_gast(Gast& g, const Bericht& b) {
                     std::to_string(kFouteCodesMax) + ").");
     return;
   }
-  const bool zelfde = b.standcode == standcode(p_.spel);
+  const bool zelfde = b.standcode == standcode(spel_.spel_nu());
   // The caller's board holds another game: it is offered this one, whole.
   std::optional<std::vector<Bericht>> overname;
   if (!zelfde) {
-    overname = overname_regels(p_.spel);
+    overname = overname_regels(spel_.spel_nu());
     if (!overname) {
       weiger(Weigerreden::stand);
       gast_weg(g, "A caller has another game on its board, and this game cannot be handed over; it was "
@@ -191,7 +190,7 @@ void Koppeling::groet_gast(Gast& g, const Bericht& b) {
   w.soort = Berichtsoort::welkom;
   w.zijde = mijn == Kleur::wit ? Zijde::zwart : Zijde::wit;
   w.zetnummer = zetnummer_;
-  w.standcode = standcode(p_.spel);
+  w.standcode = standcode(spel_.spel_nu());
   stuur(w);
   aangenomen_hallo_ = b;
   gekoppeld_met(mijn);
@@ -253,21 +252,21 @@ void Koppeling::behandel_welkom(const Bericht& b) {
                            kantnaam(*kant_) + " in this game. No link was made.");
     return;
   }
-  if (b.standcode == standcode(p_.spel)) {
+  if (b.standcode == standcode(spel_.spel_nu())) {
     overname_.reset();
     return gekoppeld_als_beller(b, false);
   }
-  if (!overname_ || !overname_->compleet() || standcode(overname_->spel(p_.spel)) != b.standcode) {
+  if (!overname_ || !overname_->compleet() || standcode(overname_->spel(spel_.spel_nu())) != b.standcode) {
     einde_zonder_koppeling(weigertekst(Weigerreden::stand));
     return;
   }
   // Nothing to lose on a board nobody has played on yet, when the other
   // computer's game has not begun either.
-  if (onbespeeld(p_.spel) && onbespeeld(overname_->spel(p_.spel))) return gekoppeld_als_beller(b, true);
+  if (onbespeeld(spel_.spel_nu()) && onbespeeld(overname_->spel(spel_.spel_nu()))) return gekoppeld_als_beller(b, true);
   welkom_ = b;
   ontvangen_op_ = verstuurd_op_ = nu();
   const int vraag = overname_vraag_ = ++vraagnummer_;
-  p_.scherm.vraag("Take over the game from " + overkant_ + "?",
+  scherm_.vraag("Take over the game from " + overkant_ + "?",
                   [this, vraag](bool ja) { overname_beantwoord(vraag, ja); });
 }
 
@@ -286,7 +285,7 @@ void Koppeling::overname_beantwoord(int vraag, bool ja) {
 }
 
 void Koppeling::gekoppeld_als_beller(const Bericht& welkom, bool overnemen) {
-  if (overnemen) zet_spel_over(p_.spel, p_.scherm, overname_->spel(p_.spel));
+  if (overnemen) spel_.neem_over(overname_->spel(spel_.spel_nu()));
   overname_.reset();
   zetnummer_ = welkom.zetnummer;
   gekoppeld_met(welkom.zijde == Zijde::wit ? Kleur::wit : Kleur::zwart);

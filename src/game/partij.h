@@ -7,6 +7,7 @@
 #include "game/correspondentie.h"
 #include "game/invoer.h"
 #include "game/koppeling.h"
+#include "game/koppelspel.h"
 #include "link/mailprogramma.h"
 #include "link/poortinstellingen.h"
 #include "game/niveaus.h"
@@ -25,7 +26,7 @@
 
 namespace ruitbord {
 
-struct Partij {
+struct Partij : private Koppelspel {
   // programmamap: the folder of the program, its move log and its demo file;
   // mail: the mail program that sends the game file in e-mail play.
   Partij(Scherm& scherm, const std::string& programmamap, Mailprogramma& mail)
@@ -54,13 +55,25 @@ struct Partij {
   // player by e-mail, the computer at a level, or the person at this
   // computer; the first of them that is active. The parts above take the
   // list's address before it is made; none uses it until the game runs.
-  Koppeling koppeling{*this};
+  Koppeling koppeling{scherm, *this};
   Correspondentie post{spel, scherm, bestanden, mail};
   Computerspeler computer{spel, scherm, niveaus};
   Medespeler medespeler;
   Tegenpartijen wijze{&koppeling, &post, &computer, &medespeler};
   // The serial port the link cable uses, as the Options dialog sets it.
   Poortinstellingen poort;
+
+ private:
+  // Koppelspel: the other computer's lines played with this game's own
+  // commands.
+  const Spel& spel_nu() const override { return spel; }
+  void voor_twee_computers() override;
+  Zetuitslag zet_van_overkant(int van, int naar) override { return invoer.zet_van_overkant(van, naar); }
+  bool rokade_van_overkant(int K) override { return rokade.rokade_van_overkant(K); }
+  void poging_van_overkant(const Proefzet& proef) override;
+  void nieuw_spel() override { opstelling.nieuw(); }
+  void zet_terug() override { ongedaan.terugnemen(); }
+  void neem_over(const Spel& nieuw) override;
 };
 
 }  // namespace ruitbord
