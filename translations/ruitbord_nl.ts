@@ -145,8 +145,8 @@
 <context>
     <name>ruitbord::HelpVenster</name>
     <message>
-        <source>Ruitbord '98 Help file</source>
-        <translation>Ruitbord '98 Helpbestand</translation>
+        <source>Ruitbord &apos;98 Help file</source>
+        <translation>Ruitbord &apos;98 Helpbestand</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -164,8 +164,8 @@
 <context>
     <name>ruitbord::HelpZoeken</name>
     <message>
-        <source>Help Topics: Ruitbord '98 Help file</source>
-        <translation>Helponderwerpen: Ruitbord '98 Helpbestand</translation>
+        <source>Help Topics: Ruitbord &apos;98 Help file</source>
+        <translation>Helponderwerpen: Ruitbord &apos;98 Helpbestand</translation>
     </message>
     <message>
         <source>&amp;Display</source>
@@ -176,7 +176,7 @@
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>&amp;1  Type the first few letters of the word you're looking for.</source>
+        <source>&amp;1  Type the first few letters of the word you&apos;re looking for.</source>
         <translation>&amp;1  Typ de eerste letters van het woord dat je zoekt.</translation>
     </message>
     <message>
@@ -195,8 +195,8 @@
         <translation>Wie de plaatjes maakte</translation>
     </message>
     <message>
-        <source>&lt;p style='font-size:large'&gt;Version 1.0&lt;/p&gt;&lt;p&gt;A chess board for two players at one computer,&lt;br&gt;or for one player against the computer.&lt;/p&gt;&lt;p&gt;Program, pictures and help pages&lt;br&gt;by the Ruitbord developers.&lt;/p&gt;</source>
-        <translation>&lt;p style='font-size:large'&gt;Versie 1.0&lt;/p&gt;&lt;p&gt;Een schaakbord voor twee spelers aan één computer,&lt;br&gt;of voor één speler tegen de computer.&lt;/p&gt;&lt;p&gt;Programma, plaatjes en helppagina's&lt;br&gt;door de makers van Ruitbord.&lt;/p&gt;</translation>
+        <source>&lt;p style=&apos;font-size:large&apos;&gt;Version 1.0&lt;/p&gt;&lt;p&gt;A chess board for two players at one computer,&lt;br&gt;or for one player against the computer.&lt;/p&gt;&lt;p&gt;Program, pictures and help pages&lt;br&gt;by the Ruitbord developers.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;font-size:large&apos;&gt;Versie 1.0&lt;/p&gt;&lt;p&gt;Een schaakbord voor twee spelers aan één computer,&lt;br&gt;of voor één speler tegen de computer.&lt;/p&gt;&lt;p&gt;Programma, plaatjes en helppagina&apos;s&lt;br&gt;door de makers van Ruitbord.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>The chess pieces and the title picture are drawn from the chess glyphs of the DejaVu fonts, made by the DejaVu fonts team.</source>
@@ -289,12 +289,12 @@
 <context>
     <name>ruitbord::MainWindow</name>
     <message>
-        <source>Welcome to Ruitbord '98: click a piece, then click where it goes. White begins.</source>
-        <translation>Welkom bij Ruitbord '98: klik op een stuk en dan op waar het heen gaat. Wit begint.</translation>
+        <source>Welcome to Ruitbord &apos;98: click a piece, then click where it goes. White begins.</source>
+        <translation>Welkom bij Ruitbord &apos;98: klik op een stuk en dan op waar het heen gaat. Wit begint.</translation>
     </message>
     <message>
-        <source>Ruitbord '98 - [Untitled]</source>
-        <translation>Ruitbord '98 - [Naamloos]</translation>
+        <source>Ruitbord &apos;98 - [Untitled]</source>
+        <translation>Ruitbord &apos;98 - [Naamloos]</translation>
     </message>
     <message>
         <source>Save the game?</source>
@@ -471,8 +471,8 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Het huidige bestand opslaan</translation>
     </message>
     <message>
-        <source>Make an "Castle" move</source>
-        <translation>Een "Rokade" doen</translation>
+        <source>Make an &quot;Castle&quot; move</source>
+        <translation>Een &quot;Rokade&quot; doen</translation>
     </message>
     <message>
         <source>Help about the current topic</source>
@@ -503,7 +503,7 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Via e-mail</translation>
     </message>
     <message>
-        <source>The other player's e-mail address
+        <source>The other player&apos;s e-mail address
 (leave it empty to type it in your mail program):</source>
         <translation>Het e-mailadres van de andere speler
 (laat het leeg om het in je mailprogramma te typen):</translation>
@@ -623,7 +623,7 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Met één computer</translation>
     </message>
     <message>
-        <source>If you're playing against the AI oponnent, you can choose it's difficculty.</source>
+        <source>If you&apos;re playing against the AI oponnent, you can choose it&apos;s difficculty.</source>
         <translation>Als je tegen de computertegenstander speelt, kun je zijn moeilijkhijd kiezen.</translation>
     </message>
     <message>
@@ -736,7 +736,7 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Van %1 naar?</translation>
     </message>
     <message>
-        <source>Can't move chess-man to destination</source>
+        <source>Can&apos;t move chess-man to destination</source>
         <translation>Kan schaakstuk niet naar bestemming zetten</translation>
     </message>
     <message>
@@ -764,11 +764,11 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Zet naar</translation>
     </message>
     <message>
-        <source>Can't find demofile Demo.dat.</source>
+        <source>Can&apos;t find demofile Demo.dat.</source>
         <translation>Kan demobestand Demo.dat niet vinden.</translation>
     </message>
     <message>
-        <source>Can't save the game to %1 (%2).</source>
+        <source>Can&apos;t save the game to %1 (%2).</source>
         <translation>Kan het spel niet opslaan in %1 (%2).</translation>
     </message>
     <message>
@@ -776,8 +776,8 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Beschadigd bestand!</translation>
     </message>
     <message>
-        <source>Ruitbord '98 - [%1]</source>
-        <translation>Ruitbord '98 - [%1]</translation>
+        <source>Ruitbord &apos;98 - [%1]</source>
+        <translation>Ruitbord &apos;98 - [%1]</translation>
     </message>
     <message>
         <source>The move log %1 cannot be written; moves are not logged.</source>
@@ -792,8 +792,8 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Niet beschikbaar bij spelen per e-mail</translation>
     </message>
     <message>
-        <source>"%1" is not an e-mail address.</source>
-        <translation>"%1" is geen e-mailadres.</translation>
+        <source>&quot;%1&quot; is not an e-mail address.</source>
+        <translation>&quot;%1&quot; is geen e-mailadres.</translation>
     </message>
     <message>
         <source>There is no file to keep the game in.</source>
@@ -884,11 +884,11 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Wachten op de andere computer</translation>
     </message>
     <message>
-        <source>Waiting for the other computer's answer</source>
+        <source>Waiting for the other computer&apos;s answer</source>
         <translation>Wachten op het antwoord van de andere computer</translation>
     </message>
     <message>
-        <source>Answer the other computer's offer first</source>
+        <source>Answer the other computer&apos;s offer first</source>
         <translation>Beantwoord eerst het voorstel van de andere computer</translation>
     </message>
     <message>
@@ -1008,19 +1008,19 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>De verbinding is al bezig.</translation>
     </message>
     <message>
-        <source>Can't wait for a call on port %1: %2.</source>
+        <source>Can&apos;t wait for a call on port %1: %2.</source>
         <translation>Kan niet wachten op een oproep op poort %1: %2.</translation>
     </message>
     <message>
-        <source>Can't wait for a call on port %1 again: %2.</source>
+        <source>Can&apos;t wait for a call on port %1 again: %2.</source>
         <translation>Kan niet opnieuw wachten op een oproep op poort %1: %2.</translation>
     </message>
     <message>
-        <source>"%1" is no host name or address.</source>
-        <translation>"%1" is geen computernaam of adres.</translation>
+        <source>&quot;%1&quot; is no host name or address.</source>
+        <translation>&quot;%1&quot; is geen computernaam of adres.</translation>
     </message>
     <message>
-        <source>Can't reach %1: %2.</source>
+        <source>Can&apos;t reach %1: %2.</source>
         <translation>Kan %1 niet bereiken: %2.</translation>
     </message>
     <message>
@@ -1028,11 +1028,11 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Er is geen seriële poort COMM %1.</translation>
     </message>
     <message>
-        <source>The serial settings "%1" cannot be used.</source>
-        <translation>De seriële instellingen "%1" zijn niet bruikbaar.</translation>
+        <source>The serial settings &quot;%1&quot; cannot be used.</source>
+        <translation>De seriële instellingen &quot;%1&quot; zijn niet bruikbaar.</translation>
     </message>
     <message>
-        <source>Can't open %1 (%2): %3.</source>
+        <source>Can&apos;t open %1 (%2): %3.</source>
         <translation>Kan %1 (%2) niet openen: %3.</translation>
     </message>
     <message>

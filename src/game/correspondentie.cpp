@@ -67,7 +67,7 @@ void Correspondentie::zet_gedaan(int van, int naar) {
   if (actief_) versturen(veldnaam(van) + "," + veldnaam(naar));
 }
 
-void Correspondentie::rokade_gedaan() {
+void Correspondentie::rokade_gedaan(int) {
   if (actief_) versturen("Castle");
 }
 

@@ -11,16 +11,17 @@
 #include <string>
 
 #include "board/stukken.h"
-#include "game/mailprogramma.h"
+#include "link/mailprogramma.h"
 #include "game/scherm.h"
 #include "game/spel.h"
-#include "game/tekst.h"
+#include "board/tekst.h"
+#include "game/tegenpartij.h"
 
 namespace ruitbord {
 
 class Spelbestanden;
 
-class Correspondentie {
+class Correspondentie : public Tegenpartij {
  public:
   Correspondentie(Spel& spel, Scherm& scherm, Spelbestanden& bestanden, Mailprogramma& mail);
 
@@ -33,22 +34,23 @@ class Correspondentie {
   // Back to one computer.
   void stoppen();
 
-  bool actief() const { return actief_; }
+  bool actief() const override { return actief_; }
+  bool per_post() const override { return actief_; }
   std::optional<Kleur> eigen_kant() const { return actief_ ? std::optional(kant_) : std::nullopt; }
   const std::string& bestand() const { return bestand_; }
   const std::string& adres() const { return adres_; }
 
   // Why this computer may not move now; nothing when it may.
-  std::optional<Tekst> niet_aan_zet() const;
+  std::optional<Tekst> niet_aan_zet() const override;
   // This computer's click handler placed van -> naar, or it castled.
-  void zet_gedaan(int van, int naar);
-  void rokade_gedaan();
+  void zet_gedaan(int van, int naar) override;
+  void rokade_gedaan(int K) override;
   // A game file was read: whether its board goes onto this one. One that
   // does not follow from the file sent asks the player (`overnemen`).
   bool mag_openen(const Bord& bord);
   // A game file was opened. One that follows is kept in this game's file
   // at once, which becomes the game's file again.
-  void spel_geopend();
+  void spel_geopend() override;
 
   // The warning for a file that does not follow, as a question with the
   // answers "take it anyway" (true) and "keep my game" (false). Without

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "game/koppelwacht.h"
+#include "game/tegenpartij.h"
 #include "game/opstelling.h"
 #include "game/plaatsen.h"
 #include "game/scherm.h"
@@ -18,7 +18,7 @@ class Rokade;
 class Demo {
  public:
   Demo(Spel& spel, Scherm& scherm, Opstelling& opstelling, Plaatsen& plaatsen, Rokade& rokade,
-       std::string programmamap, Koppelwacht* wacht = nullptr)
+       std::string programmamap, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), opstelling_(opstelling), plaatsen_(plaatsen), rok_(rokade),
         pad_(std::move(programmamap) + "/Demo.dat"), wacht_(wacht) {}
 
@@ -44,7 +44,7 @@ class Demo {
   Plaatsen& plaatsen_;
   Rokade& rok_;
   std::string pad_;
-  Koppelwacht* wacht_;  // linked, there is no demo
+  Tegenpartij* wacht_;  // linked, there is no demo
   std::array<int, kDemoPlaatsen + 1> demo_van_{}, demo_naar_{};
   bool timer1_aan_ = false;
   int timer1_interval_ = 0;

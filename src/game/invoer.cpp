@@ -1,7 +1,6 @@
 #include "game/invoer.h"
 
 #include "game/demo.h"
-#include "game/niveaus.h"
 #include "game/plaatsen.h"
 #include "game/regelroutine.h"
 #include "game/statusregel.h"
@@ -31,7 +30,7 @@ void Invoer::Tegel_MouseUp(int index) {
   // Linked or by e-mail, the board takes only this computer's side, on its
   // turn.
   if (niet_aan_zet(wacht_, scherm_)) return;
-  const Koppelwacht::Bezig bezig(wacht_);
+  const Tegenpartij::Bezig bezig(wacht_);
   s.naar = index;
 
   if (s.klik == 0) {
@@ -91,12 +90,8 @@ Zetuitslag Invoer::bestemming() {
   } else if (s.beurt == "wit") {
     s.beurt = "zwart";
     scherm_.bericht({.soort = Tekstsoort::aan_zet, .kleur = Kleur::zwart});
-    if (s.spelers == 1) {
-      scherm_.piep();
-      niveaus_.opponent();
-      s.klik = 0;
-      s.beurt = "wit";
-    }
+    // The computer, when it plays Black, answers here.
+    if (wacht_) wacht_->aan_zet(Kleur::zwart);
   }
   meld_logboek();
   scherm_.zetlijst_naar_voren();

@@ -1,6 +1,6 @@
 #pragma once
 // Move input: the two-click state machine on the board squares.
-#include "game/koppelwacht.h"
+#include "game/tegenpartij.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 #include "opponent/tegenstander.h"
@@ -8,17 +8,16 @@
 namespace ruitbord {
 
 class Demo;
-class Niveaus;
 class Logboek;
 class Plaatsen;
 class Statusregel;
 
 class Invoer {
  public:
-  Invoer(Spel& spel, Scherm& scherm, Plaatsen& plaatsen, Statusregel& status, Niveaus& niveaus,
-         Logboek& logboek, const Demo& demo, Koppelwacht* wacht = nullptr)
-      : s(spel), scherm_(scherm), plaatsen_(plaatsen), status_(status), niveaus_(niveaus),
-        log_(logboek), demo_(demo), wacht_(wacht) {}
+  Invoer(Spel& spel, Scherm& scherm, Plaatsen& plaatsen, Statusregel& status, Logboek& logboek,
+         const Demo& demo, Tegenpartij* wacht = nullptr)
+      : s(spel), scherm_(scherm), plaatsen_(plaatsen), status_(status), log_(logboek), demo_(demo),
+        wacht_(wacht) {}
 
   // A button release over square index (the square that got the press).
   // For the right button the window shows the popup menu rechter first and
@@ -41,10 +40,9 @@ class Invoer {
   Scherm& scherm_;
   Plaatsen& plaatsen_;
   Statusregel& status_;
-  Niveaus& niveaus_;  // the opponent at the chosen level
   Logboek& log_;
   const Demo& demo_;  // its timer stops the board
-  Koppelwacht* wacht_;  // the link to another computer
+  Tegenpartij* wacht_;  // whoever plays the other side
 };
 
 }  // namespace ruitbord

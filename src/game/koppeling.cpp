@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "game/partij.h"
 #include "game/proefzet.h"
 #include "game/standcode.h"
 #include "game/tellers.h"
@@ -32,7 +31,7 @@ std::string willekeurige_code() {
   return code;
 }
 
-Koppeling::Koppeling(Partij& partij) : p_(partij) {}
+Koppeling::Koppeling(Scherm& scherm, Koppelspel& spel) : scherm_(scherm), spel_(spel) {}
 
 Koppeling::~Koppeling() {
   for (auto& g : gasten_) g->lijn->sluit();
@@ -53,11 +52,11 @@ Tekstsoort Koppeling::leesfout_soort(Leesfout f) {
   return Tekstsoort::misvormd_bericht;
 }
 
-bool Koppeling::aan_zet(Kleur k) const { return p_.spel.beurt == (k == Kleur::wit ? "wit" : "zwart"); }
+bool Koppeling::aan_zet(Kleur k) const { return spel_.spel_nu().beurt == (k == Kleur::wit ? "wit" : "zwart"); }
 
 void Koppeling::zet_fase(Koppelfase f, const Tekst& tekst) {
   fase_ = f;
-  p_.scherm.koppelstand(f, tekst);
+  scherm_.koppelstand(f, tekst);
   if (bij_fase) bij_fase(f);
 }
 
@@ -115,7 +114,7 @@ void Koppeling::stoppen() {
       sluit_lijn();
       kant_.reset();
       aanbod_.reset();
-      p_.scherm.titel_koppeling({});
+      scherm_.titel_koppeling({});
       zet_fase(Koppelfase::los, {Tekstsoort::koppeling_beeindigd});
       break;
     case Koppelfase::handdruk:
@@ -153,22 +152,22 @@ void Koppeling::sluit_lijn() {
   open_aanbod_.reset();
   overname_.reset();
   welkom_.reset();
-  if (aanbod_vraag_ || overname_vraag_) p_.scherm.vraag_intrekken();
+  if (aanbod_vraag_ || overname_vraag_) scherm_.vraag_intrekken();
   aanbod_vraag_ = overname_vraag_ = 0;
 }
 
 void Koppeling::einde_zonder_koppeling(const Tekst& melding) {
   sluit_lijn();
   zet_fase(kant_ ? Koppelfase::verbroken : Koppelfase::los, melding);
-  p_.scherm.melding(melding);
+  scherm_.melding(melding);
 }
 
 void Koppeling::verbreek(const Tekst& melding, Koppelfase na) {
   sluit_lijn();
   aanbod_.reset();
-  p_.scherm.titel_koppeling({});
+  scherm_.titel_koppeling({});
   zet_fase(na, melding);
-  p_.scherm.melding(melding);
+  scherm_.melding(melding);
 }
 
 void Koppeling::verloren(const Tekst& reden) {
@@ -195,17 +194,10 @@ void Koppeling::gekoppeld_met(Kleur kant) {
   ontvangen_op_ = verstuurd_op_ = nu();
   venster_ = ontvangen_op_;
   regels_in_venster_ = 0;
-  Spel& s = p_.spel;
-  if (p_.demo.speelt()) p_.demo.mnustop();
-  if (s.spelers != 2) {
-    // Two people play, one at each computer.
-    s.spelers = 2;
-    p_.scherm.menu_vinkje(Menu::multi, true);
-    p_.scherm.menu_vinkje(Menu::een, false);
-  }
-  p_.scherm.titel_koppeling({.soort = Tekstsoort::titel_gekoppeld, .naam = overkant_});
+  spel_.voor_twee_computers();
+  scherm_.titel_koppeling({.soort = Tekstsoort::titel_gekoppeld, .naam = overkant_});
   zet_fase(Koppelfase::gekoppeld, {.soort = Tekstsoort::gekoppeld, .naam = overkant_, .kleur = kant});
-  p_.scherm.bericht({.soort = Tekstsoort::speelt_hier, .kleur = kant});
+  scherm_.bericht({.soort = Tekstsoort::speelt_hier, .kleur = kant});
 }
 
 // --- Lines out --------------------------------------------------------------
@@ -220,7 +212,7 @@ void Koppeling::stuur_met_controle(const Bericht& b) {
   if (!lijn_) return;
   Bericht c = bericht(Berichtsoort::controle);
   c.zetnummer = zetnummer_;
-  c.standcode = standcode(p_.spel);
+  c.standcode = standcode(spel_.spel_nu());
   lijn_->stuur(schrijf_bericht(b) + schrijf_bericht(c));
   verstuurd_op_ = nu();
 }
@@ -231,7 +223,7 @@ Bericht Koppeling::hallo() const {
   b.versie = kKoppelVersie;
   b.code = code_;
   b.zetnummer = zetnummer_;
-  b.standcode = standcode(p_.spel);
+  b.standcode = standcode(spel_.spel_nu());
   return b;
 }
 
@@ -285,30 +277,38 @@ void Koppeling::rokade_gedaan(int K) {
   stuur_met_controle(b);
 }
 
-void Koppeling::aanbieden(Voorstel voorstel) {
+bool Koppeling::aanbieden(Aanbod aanbod) {
+  if (!gekoppeld()) return false;
+  // The link carries offers of a new game and of an undo.
+  if (aanbod != Aanbod::nieuw && aanbod != Aanbod::ongedaan) {
+    scherm_.bericht({Tekstsoort::niet_gekoppeld});
+    return true;
+  }
+  const Voorstel voorstel = aanbod == Aanbod::nieuw ? Voorstel::nieuw : Voorstel::ongedaan;
   if (fase_ != Koppelfase::gekoppeld || controle_verwacht_) {
-    p_.scherm.bericht({Tekstsoort::wacht_op_overkant});
-    return;
+    scherm_.bericht({Tekstsoort::wacht_op_overkant});
+    return true;
   }
   if (aanbod_) {
-    p_.scherm.bericht({Tekstsoort::wacht_op_antwoord});
-    return;
+    scherm_.bericht({Tekstsoort::wacht_op_antwoord});
+    return true;
   }
   if (open_aanbod_) {
-    p_.scherm.bericht({Tekstsoort::eerst_antwoorden});
-    return;
+    scherm_.bericht({Tekstsoort::eerst_antwoorden});
+    return true;
   }
   aanbod_ = voorstel;
   aanbod_nummer_ = zetnummer_;
   stuur(voorstel_bericht(Berichtsoort::aanbod, voorstel, zetnummer_));
-  p_.scherm.bericht({voorstel == Voorstel::nieuw ? Tekstsoort::nieuw_aangeboden : Tekstsoort::ongedaan_aangeboden});
+  scherm_.bericht({voorstel == Voorstel::nieuw ? Tekstsoort::nieuw_aangeboden : Tekstsoort::ongedaan_aangeboden});
+  return true;
 }
 
 // --- Lines in ---------------------------------------------------------------
 
 void Koppeling::ontvangen(std::string_view bytes) {
   if (!lijn_) return;
-  const Scherm::ZonderWachten zonder_wachten(p_.scherm);
+  const Scherm::ZonderWachten zonder_wachten(scherm_);
   if (!wachtrij_.empty() && std::holds_alternative<Vloed>(wachtrij_.back())) return;
   const auto t = nu();
   ontvangen_op_ = t;
@@ -334,7 +334,7 @@ void Koppeling::ontvangen(std::string_view bytes) {
 void Koppeling::lijn_gesloten() { lijn_fout({Tekstsoort::lijn_dicht}); }
 
 void Koppeling::lijn_fout(const Tekst& reden) {
-  const Scherm::ZonderWachten zonder_wachten(p_.scherm);
+  const Scherm::ZonderWachten zonder_wachten(scherm_);
   ++in_lijn_;
   switch (fase_) {
     case Koppelfase::gekoppeld:
@@ -381,7 +381,7 @@ void Koppeling::behandel_gekoppeld(const Bericht& b) {
     case Berichtsoort::zet: return zet_van_overkant(b);
     case Berichtsoort::poging: return poging_van_overkant(b);
     case Berichtsoort::controle:
-      if (b.zetnummer != zetnummer_ || b.standcode != standcode(p_.spel))
+      if (b.zetnummer != zetnummer_ || b.standcode != standcode(spel_.spel_nu()))
         verbreek({.soort = Tekstsoort::borden_verschillen, .naam = overkant_, .getal = zetnummer_, .getal2 = b.zetnummer});
       return;
     case Berichtsoort::aanbod: return aanbod_van_overkant(b);
@@ -411,17 +411,17 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
   if (!aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
   if (open_aanbod_) return fout_van_overkant(Tekstsoort::zet_bij_aanbod);
   if (b.van == kRokadeZet) {
-    if (!p_.rokade.rokade_van_overkant(b.naar)) return fout_van_overkant(Tekstsoort::rokade_niet);
+    if (!spel_.rokade_van_overkant(b.naar)) return fout_van_overkant(Tekstsoort::rokade_niet);
     ++zetnummer_;
     controle_verwacht_ = true;
     return;
   }
   // As its first click found it: a piece of the side to move.
-  const std::string& code = p_.spel.bord[b.van];
+  const std::string& code = spel_.spel_nu().bord[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant(Tekstsoort::niet_eigen_stuk);
-  if (proefzet(p_.spel, b.van, b.naar).uitslag == Zetuitslag::geweigerd)
+  if (proefzet(spel_.spel_nu(), b.van, b.naar).uitslag == Zetuitslag::geweigerd)
     return fout_van_overkant(Tekstsoort::regels_weigeren);
-  p_.invoer.zet_van_overkant(b.van, b.naar);
+  spel_.zet_van_overkant(b.van, b.naar);
   ++zetnummer_;
   controle_verwacht_ = true;
 }
@@ -430,20 +430,13 @@ void Koppeling::poging_van_overkant(const Bericht& b) {
   const Kleur hij = andere(*kant_);
   if (!aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
   if (open_aanbod_) return fout_van_overkant(Tekstsoort::zet_bij_aanbod);
-  const std::string& code = p_.spel.bord[b.van];
+  const std::string& code = spel_.spel_nu().bord[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant(Tekstsoort::niet_eigen_stuk);
-  const Proefzet proef = proefzet(p_.spel, b.van, b.naar);
+  const Proefzet proef = proefzet(spel_.spel_nu(), b.van, b.naar);
   if (proef.uitslag != Zetuitslag::geweigerd) return fout_van_overkant(Tekstsoort::weigering_toegestaan);
   // The refused click took its snapshot, and may have cost a castling
   // right or counted a piece; the board itself did not change.
-  Spel& s = p_.spel;
-  s.vorig_bord = proef.na.vorig_bord;
-  s.rokade = proef.na.rokade;
-  s.geslagen = proef.na.geslagen;
-  for (int t = 0; t < kAantalTellers; ++t) {
-    const auto i = static_cast<unsigned>(t);
-    if (proef.na.tellers[i] != s.tellers[i]) zet_teller(s, p_.scherm, t, proef.na.tellers[i]);
-  }
+  spel_.poging_van_overkant(proef);
   controle_verwacht_ = true;
 }
 
@@ -456,7 +449,7 @@ void Koppeling::aanbod_van_overkant(const Bericht& b) {
   }
   open_aanbod_ = OpenAanbod{b.voorstel, b.zetnummer};
   const int vraag = aanbod_vraag_ = ++vraagnummer_;
-  p_.scherm.vraag({b.voorstel == Voorstel::nieuw ? Tekstsoort::vraag_nieuw : Tekstsoort::vraag_ongedaan},
+  scherm_.vraag({b.voorstel == Voorstel::nieuw ? Tekstsoort::vraag_nieuw : Tekstsoort::vraag_ongedaan},
                   [this, vraag](bool ja) { beantwoord(vraag, ja); });
 }
 
@@ -466,7 +459,7 @@ void Koppeling::beantwoord(int vraag, bool ja) {
   const OpenAanbod a = *open_aanbod_;
   open_aanbod_.reset();
   aanbod_vraag_ = 0;
-  const Koppelwacht::Bezig bezig(this);
+  const Tegenpartij::Bezig bezig(this);
   if (!ja || a.zetnummer != zetnummer_) {
     stuur(voorstel_bericht(Berichtsoort::afgewezen, a.voorstel, a.zetnummer));
     return;
@@ -487,26 +480,26 @@ void Koppeling::antwoord_van_overkant(const Bericht& b) {
       // board stays as it is. The check that follows then tells whether
       // the other board changed.
       stuur(voorstel_bericht(Berichtsoort::afgewezen, b.voorstel, b.zetnummer));
-      p_.scherm.bericht({Tekstsoort::afgewezen});
+      scherm_.bericht({Tekstsoort::afgewezen});
       return;
     }
     voer_uit(b.voorstel);
-    p_.scherm.bericht({Tekstsoort::akkoord});
+    scherm_.bericht({Tekstsoort::akkoord});
   } else {
-    p_.scherm.bericht({Tekstsoort::afgewezen});
+    scherm_.bericht({Tekstsoort::afgewezen});
   }
 }
 
 void Koppeling::voer_uit(Voorstel v) {
-  if (v == Voorstel::nieuw) p_.opstelling.nieuw();
-  else p_.ongedaan.terugnemen();
+  if (v == Voorstel::nieuw) spel_.nieuw_spel();
+  else spel_.zet_terug();
   ++zetnummer_;
 }
 
 // --- Time -------------------------------------------------------------------
 
 void Koppeling::tik() {
-  const Scherm::ZonderWachten zonder_wachten(p_.scherm);
+  const Scherm::ZonderWachten zonder_wachten(scherm_);
   // Closed lines go here, never inside one of their own reports.
   if (in_lijn_ == 0 && !verwerkend_) {
     afval_.clear();

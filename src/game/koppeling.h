@@ -28,17 +28,18 @@
 #include <vector>
 
 #include "board/stukken.h"
-#include "game/koppelfase.h"
-#include "game/koppelwacht.h"
-#include "game/lijn.h"
+#include "link/koppelfase.h"
+#include "game/tegenpartij.h"
+#include "link/koppelpunt.h"
+#include "link/lijn.h"
+#include "game/koppelspel.h"
 #include "game/overname.h"
-#include "records/koppelregels.h"
+#include "link/koppelregels.h"
 
 namespace ruitbord {
 
-struct Partij;
 
-class Koppeling : public Koppelwacht, private Lijnontvanger {
+class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
  public:
   // The link's times, in milliseconds.
   struct Tijden {
@@ -51,7 +52,7 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
     int vloed = 100;        // more lines than this within one second are a flood
   };
 
-  explicit Koppeling(Partij& partij);
+  Koppeling(Scherm& scherm, Koppelspel& spel);
   ~Koppeling() override;
   Koppeling(const Koppeling&) = delete;
   Koppeling& operator=(const Koppeling&) = delete;
@@ -61,60 +62,58 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   // Waiting for a caller with this code; `waar` says where, for the dialog
   // (a port, or the serial line's name). Over the network each caller
   // comes with beller().
-  void wachten(const std::string& code, const Tekst& waar);
+  void wachten(const std::string& code, const Tekst& waar) override;
   // A caller reached the waiting side. Several are greeted at once, each
   // with a short time for its greeting; the first with the right code is
   // linked.
-  void beller(std::unique_ptr<Lijn> lijn);
+  void beller(std::unique_ptr<Lijn> lijn) override;
   // Waiting on a standing line (a serial cable): callers greet on it.
-  void wachten_op(std::unique_ptr<Lijn> lijn, const std::string& code);
+  void wachten_op(std::unique_ptr<Lijn> lijn, const std::string& code) override;
   // Calling `wie` with this code; the transport makes the line.
-  void bellen(const std::string& code, const std::string& wie);
+  void bellen(const std::string& code, const std::string& wie) override;
   // The line of the call is there: the greeting goes out.
-  void verbonden(std::unique_ptr<Lijn> lijn);
+  void verbonden(std::unique_ptr<Lijn> lijn) override;
   // Waiting or calling could not go on (no port, no answer).
-  void mislukt(const Tekst& reden);
+  void mislukt(const Tekst& reden) override;
   // Cancel: ends waiting, calling or the link; a link that is up is told
   // goodbye. A link that broke is remembered, so that calling again
   // resumes it.
-  void stoppen();
+  void stoppen() override;
   // "With one computer": as stoppen(), and the link that broke is
   // forgotten too.
-  void beeindigen();
+  void beeindigen() override;
   // Regularly, every tenth of a second or so: keeps the line alive, notices
   // silence, greets again, gives up on a greeting.
-  void tik();
+  void tik() override;
 
   // --- State ------------------------------------------------------------
 
-  Koppelfase fase() const { return fase_; }
+  Koppelfase fase() const override { return fase_; }
   // The side this computer plays while linked, or played before the link
   // broke.
   std::optional<Kleur> eigen_kant() const { return kant_; }
   // The other computer as the players know it ("192.0.2.7").
   const std::string& overkant() const { return overkant_; }
-  const std::string& code() const { return code_; }
+  const std::string& code() const override { return code_; }
   int zetnummer() const { return zetnummer_; }
   // Callers turned away for a wrong code while waiting; the third ends it.
   int foute_codes() const { return foute_codes_; }
   // Callers being greeted.
-  std::size_t gasten() const { return gasten_.size(); }
+  std::size_t gasten() const override { return gasten_.size(); }
   // The line in use, if any.
-  const Lijn* lijn() const { return lijn_.get(); }
+  const Lijn* lijn() const override { return lijn_.get(); }
 
   Tijden tijden;
-  // Told every change of phase: the transports stop listening with it,
-  // and listen again when the waiting side waits again after a drop.
-  std::function<void(Koppelfase)> bij_fase;
 
-  // --- Koppelwacht ------------------------------------------------------
+  // --- Tegenpartij: the other computer plays the other side -------------
+  bool actief() const override { return gekoppeld(); }
   bool gekoppeld() const override;
   std::optional<Tekst> niet_aan_zet() const override;
   void bezig(bool aan) override;
   void zet_gedaan(int van, int naar) override;
   void zet_geweigerd(int van, int naar) override;
   void rokade_gedaan(int K) override;
-  void aanbieden(Voorstel voorstel) override;
+  bool aanbieden(Aanbod aanbod) override;
 
  private:
   // A caller the waiting side greets: its own line and reader, until its
@@ -200,7 +199,8 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   // whether to take over the other computer's game.
   bool wacht_met_lijnen() const { return bezig_ > 0 || overname_vraag_ != 0; }
 
-  Partij& p_;
+  Scherm& scherm_;
+  Koppelspel& spel_;
   Koppelfase fase_ = Koppelfase::los;
   Rol rol_ = Rol::wachter;
   std::unique_ptr<Lijn> lijn_;

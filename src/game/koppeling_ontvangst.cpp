@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "game/koppeling.h"
-#include "game/partij.h"
 #include "game/standcode.h"
 
 namespace ruitbord {
@@ -43,7 +42,7 @@ Koppeling::Gast::Gast(Koppeling& koppeling, std::unique_ptr<Lijn> l, std::int64_
 
 void Koppeling::Gast::ontvangen(std::string_view bytes) {
   if (weg) return;
-  const Scherm::ZonderWachten zonder_wachten(k.p_.scherm);
+  const Scherm::ZonderWachten zonder_wachten(k.scherm_);
   for (auto& g : lezer.lees(bytes)) gelezen.push_back(std::move(g));
   ++k.in_lijn_;
   k.gast_gelezen(*this);
@@ -54,7 +53,7 @@ void Koppeling::Gast::lijn_gesloten() { lijn_fout({Tekstsoort::gast_lijn_dicht})
 
 void Koppeling::Gast::lijn_fout(const Tekst& reden) {
   if (weg) return;
-  const Scherm::ZonderWachten zonder_wachten(k.p_.scherm);
+  const Scherm::ZonderWachten zonder_wachten(k.scherm_);
   ++k.in_lijn_;
   // A cable that broke ends the waiting; a caller that went leaves room.
   if (lijn->staand()) k.einde_zonder_koppeling({.soort = Tekstsoort::geen_koppeling, .delen = {reden}});
@@ -134,7 +133,7 @@ void Koppeling::gast_weg(Gast& g, const Tekst& tekst) {
       gasten_.erase(it);
     }
   }
-  if (!tekst.leeg()) p_.scherm.koppelstand(fase_, tekst);
+  if (!tekst.leeg()) scherm_.koppelstand(fase_, tekst);
 }
 
 void Koppeling::sluit_gasten() {
@@ -163,11 +162,11 @@ void Koppeling::groet_gast(Gast& g, const Bericht& b) {
     gast_weg(g, {.soort = Tekstsoort::foute_code, .getal = foute_codes_, .getal2 = kFouteCodesMax});
     return;
   }
-  const bool zelfde = b.standcode == standcode(p_.spel);
+  const bool zelfde = b.standcode == standcode(spel_.spel_nu());
   // The caller's board holds another game: it is offered this one, whole.
   std::optional<std::vector<Bericht>> overname;
   if (!zelfde) {
-    overname = overname_regels(p_.spel);
+    overname = overname_regels(spel_.spel_nu());
     if (!overname) {
       weiger(Weigerreden::stand);
       gast_weg(g, {Tekstsoort::gast_andere_stand});
@@ -186,7 +185,7 @@ void Koppeling::groet_gast(Gast& g, const Bericht& b) {
   w.soort = Berichtsoort::welkom;
   w.zijde = mijn == Kleur::wit ? Zijde::zwart : Zijde::wit;
   w.zetnummer = zetnummer_;
-  w.standcode = standcode(p_.spel);
+  w.standcode = standcode(spel_.spel_nu());
   stuur(w);
   aangenomen_hallo_ = b;
   gekoppeld_met(mijn);
@@ -245,21 +244,21 @@ void Koppeling::behandel_welkom(const Bericht& b) {
     einde_zonder_koppeling({.soort = Tekstsoort::andere_kant, .kleur = zijde, .kleur2 = *kant_});
     return;
   }
-  if (b.standcode == standcode(p_.spel)) {
+  if (b.standcode == standcode(spel_.spel_nu())) {
     overname_.reset();
     return gekoppeld_als_beller(b, false);
   }
-  if (!overname_ || !overname_->compleet() || standcode(overname_->spel(p_.spel)) != b.standcode) {
+  if (!overname_ || !overname_->compleet() || standcode(overname_->spel(spel_.spel_nu())) != b.standcode) {
     einde_zonder_koppeling(weigertekst(Weigerreden::stand));
     return;
   }
   // Nothing to lose on a board nobody has played on yet, when the other
   // computer's game has not begun either.
-  if (onbespeeld(p_.spel) && onbespeeld(overname_->spel(p_.spel))) return gekoppeld_als_beller(b, true);
+  if (onbespeeld(spel_.spel_nu()) && onbespeeld(overname_->spel(spel_.spel_nu()))) return gekoppeld_als_beller(b, true);
   welkom_ = b;
   ontvangen_op_ = verstuurd_op_ = nu();
   const int vraag = overname_vraag_ = ++vraagnummer_;
-  p_.scherm.vraag({.soort = Tekstsoort::vraag_overnemen, .naam = overkant_},
+  scherm_.vraag({.soort = Tekstsoort::vraag_overnemen, .naam = overkant_},
                   [this, vraag](bool ja) { overname_beantwoord(vraag, ja); });
 }
 
@@ -278,7 +277,7 @@ void Koppeling::overname_beantwoord(int vraag, bool ja) {
 }
 
 void Koppeling::gekoppeld_als_beller(const Bericht& welkom, bool overnemen) {
-  if (overnemen) zet_spel_over(p_.spel, p_.scherm, overname_->spel(p_.spel));
+  if (overnemen) spel_.neem_over(overname_->spel(spel_.spel_nu()));
   overname_.reset();
   zetnummer_ = welkom.zetnummer;
   gekoppeld_met(welkom.zijde == Zijde::wit ? Kleur::wit : Kleur::zwart);

@@ -7,10 +7,7 @@ namespace ruitbord {
 // Back to the position before the latest destination click. The snapshot
 // stays, so undo may be chosen again and shows the same position.
 void Ongedaan::undo() {
-  if (gekoppeld(wacht_)) {
-    wacht_->aanbieden(Voorstel::ongedaan);
-    return;
-  }
+  if (wacht_ && wacht_->aanbieden(Aanbod::ongedaan)) return;
   terugnemen();
 }
 

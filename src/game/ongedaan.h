@@ -1,6 +1,6 @@
 #pragma once
 // Single-level undo from the snapshot vorig_bord.
-#include "game/koppelwacht.h"
+#include "game/tegenpartij.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
@@ -8,7 +8,7 @@ namespace ruitbord {
 
 class Ongedaan {
  public:
-  Ongedaan(Spel& spel, Scherm& scherm, Koppelwacht* wacht = nullptr)
+  Ongedaan(Spel& spel, Scherm& scherm, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), wacht_(wacht) {}
   // View "&Undo" and the toolbar's "Undo". Linked, an offer to the other
   // computer; the undo itself follows when it accepts.
@@ -20,7 +20,7 @@ class Ongedaan {
  private:
   Spel& s;
   Scherm& scherm_;
-  Koppelwacht* wacht_;  // the link to another computer
+  Tegenpartij* wacht_;  // whoever plays the other side
 };
 
 }  // namespace ruitbord

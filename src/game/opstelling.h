@@ -1,6 +1,6 @@
 #pragma once
 // A new game: the New command, and the starting position.
-#include "game/koppelwacht.h"
+#include "game/tegenpartij.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
@@ -8,7 +8,7 @@ namespace ruitbord {
 
 class Opstelling {
  public:
-  Opstelling(Spel& spel, Scherm& scherm, Koppelwacht* wacht = nullptr)
+  Opstelling(Spel& spel, Scherm& scherm, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), wacht_(wacht) {}
 
   // The New command ("new" is a C++ keyword, hence the underscore). Linked,
@@ -24,7 +24,7 @@ class Opstelling {
  private:
   Spel& s;
   Scherm& scherm_;
-  Koppelwacht* wacht_;  // the link to another computer
+  Tegenpartij* wacht_;  // whoever plays the other side
 };
 
 }  // namespace ruitbord

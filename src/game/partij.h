@@ -6,18 +6,19 @@
 #include "game/demo.h"
 #include "game/correspondentie.h"
 #include "game/invoer.h"
-#include "game/koppelaar.h"
 #include "game/koppeling.h"
-#include "game/mailprogramma.h"
+#include "game/koppelspel.h"
+#include "link/mailprogramma.h"
+#include "link/poortinstellingen.h"
 #include "game/niveaus.h"
 #include "game/ongedaan.h"
 #include "game/opstelling.h"
-#include "game/poortinstellingen.h"
 #include "game/plaatsen.h"
 #include "game/rokade.h"
 #include "game/scherm.h"
 #include "game/spel.h"
-#include "game/speelwijze.h"
+#include "game/computerspeler.h"
+#include "game/tegenpartijen.h"
 #include "game/spelbestanden.h"
 #include "game/spelmodus.h"
 #include "game/statusregel.h"
@@ -25,12 +26,13 @@
 
 namespace ruitbord {
 
-struct Partij {
-  // programmamap: the folder of the program, its move log and its demo file.
-  Partij(Scherm& scherm, const std::string& programmamap)
+struct Partij : private Koppelspel {
+  // programmamap: the folder of the program, its move log and its demo file;
+  // mail: the mail program that sends the game file in e-mail play.
+  Partij(Scherm& scherm, const std::string& programmamap, Mailprogramma& mail)
       : scherm(scherm), logboek(programmamap),
         bestanden(spel, scherm, opstelling, programmamap, &wijze),
-        demo(spel, scherm, opstelling, plaatsen, rokade, programmamap, &wijze) {}
+        demo(spel, scherm, opstelling, plaatsen, rokade, programmamap, &wijze), mail(mail) {}
   Partij(const Partij&) = delete;
   Partij& operator=(const Partij&) = delete;
 
@@ -46,17 +48,32 @@ struct Partij {
   Ongedaan ongedaan{spel, scherm, &wijze};
   Spelbestanden bestanden;
   Demo demo;
-  Invoer invoer{spel, scherm, plaatsen, status, niveaus, logboek, demo, &wijze};
-  // The link to another computer, and its transports; e-mail play; and how
-  // this computer plays, which the parts above ask. They take its address
-  // before it is made; none uses it until the game runs.
-  Koppeling koppeling{*this};
-  Koppelaar koppelaar{koppeling};
-  XdgEmail mailprogramma;
-  Correspondentie post{spel, scherm, bestanden, mailprogramma};
-  Speelwijze wijze{koppeling, post};
+  Mailprogramma& mail;
+  Invoer invoer{spel, scherm, plaatsen, status, logboek, demo, &wijze};
+  // Who plays the other side: the other computer over a link (its
+  // transports are made above the game and hand it its lines), the other
+  // player by e-mail, the computer at a level, or the person at this
+  // computer; the first of them that is active. The parts above take the
+  // list's address before it is made; none uses it until the game runs.
+  Koppeling koppeling{scherm, *this};
+  Correspondentie post{spel, scherm, bestanden, mail};
+  Computerspeler computer{spel, scherm, niveaus};
+  Medespeler medespeler;
+  Tegenpartijen wijze{&koppeling, &post, &computer, &medespeler};
   // The serial port the link cable uses, as the Options dialog sets it.
   Poortinstellingen poort;
+
+ private:
+  // Koppelspel: the other computer's lines played with this game's own
+  // commands.
+  const Spel& spel_nu() const override { return spel; }
+  void voor_twee_computers() override;
+  Zetuitslag zet_van_overkant(int van, int naar) override { return invoer.zet_van_overkant(van, naar); }
+  bool rokade_van_overkant(int K) override { return rokade.rokade_van_overkant(K); }
+  void poging_van_overkant(const Proefzet& proef) override;
+  void nieuw_spel() override { opstelling.nieuw(); }
+  void zet_terug() override { ongedaan.terugnemen(); }
+  void neem_over(const Spel& nieuw) override;
 };
 
 }  // namespace ruitbord

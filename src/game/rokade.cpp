@@ -23,7 +23,7 @@ void Rokade::toolbar_castle() { commando(false); }
 
 void Rokade::commando(bool met_lijst) {
   if (niet_aan_zet(wacht_, scherm_)) return;
-  const Koppelwacht::Bezig bezig(wacht_);
+  const Tegenpartij::Bezig bezig(wacht_);
   // Black is asked first; a command castles at most one side.
   for (const Kant* k : {&kZwart, &kWit}) {
     if (s.beurt != k->naam) continue;
@@ -42,7 +42,7 @@ void Rokade::commando(bool met_lijst) {
 
 void Rokade::Tegel_DblClick(int index) {
   if (niet_aan_zet(wacht_, scherm_)) return;
-  const Koppelwacht::Bezig bezig(wacht_);
+  const Tegenpartij::Bezig bezig(wacht_);
   for (const Kant* k : {&kZwart, &kWit}) {
     if (bevat_stuk(s.bord[index], k->koning) && s.beurt == k->naam && mag(*k, index)) {
       rokeer(*k, index);

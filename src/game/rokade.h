@@ -1,6 +1,6 @@
 #pragma once
 // Castling towards column A: king from K to K-20, rook from K-30 to K-10.
-#include "game/koppelwacht.h"
+#include "game/tegenpartij.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
@@ -10,7 +10,7 @@ class Logboek;
 
 class Rokade {
  public:
-  Rokade(Spel& spel, Scherm& scherm, Logboek& logboek, Koppelwacht* wacht = nullptr)
+  Rokade(Spel& spel, Scherm& scherm, Logboek& logboek, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), log_(logboek), wacht_(wacht) {}
 
   void roc();             // View menu "&Castle"
@@ -44,7 +44,7 @@ class Rokade {
   Spel& s;
   Scherm& scherm_;
   Logboek& log_;
-  Koppelwacht* wacht_;  // the link to another computer
+  Tegenpartij* wacht_;  // whoever plays the other side
 };
 
 }  // namespace ruitbord

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "board/board.h"
-#include "game/koppelfase.h"
-#include "game/tekst.h"
+#include "board/tekst.h"
+#include "link/koppelfase.h"
 
 namespace ruitbord {
 

@@ -11,10 +11,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "game/koppelaar.h"
+#include "transport/koppelaar.h"
 #include "game/koppeling.h"
-#include "game/poortinstellingen.h"
-#include "records/koppelregels.h"
+#include "link/poortinstellingen.h"
+#include "link/koppelregels.h"
 #include "shell/centreren.h"
 #include "shell/teksten.h"
 

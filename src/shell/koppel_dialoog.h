@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "game/koppelfase.h"
+#include "link/koppelfase.h"
 #include "shell/speelweg.h"
 
 class QLabel;

@@ -51,7 +51,7 @@ const char* const kBanner =
 
 MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
     : QMainWindow(parent),
-      partij_(*this, programmamap.toStdString()),
+      partij_(*this, programmamap.toStdString(), mail_),
       // Tool windows of this window: the window manager keeps them above it,
       // but not above its dialogs and message boxes, nor above other programs.
       moveListWindow_(std::make_unique<MoveListWindow>(this)),

@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "game/partij.h"
+#include "link/xdg_email.h"
+#include "transport/koppelaar.h"
 #include "game/scherm.h"
 #include "shell/bordmaat.h"
 #include "shell/koppel_dialoog.h"
@@ -58,6 +60,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   // The game this window shows.
   Partij& partij() { return partij_; }
   const Partij& partij() const { return partij_; }
+  // The network and the cable of the link.
+  Koppelaar& koppelaar() { return koppelaar_; }
 
   // What stands in for the dialogs that wait for a person, in tests: the
   // file dialog (save or open; the full path, or "" for Cancel), the
@@ -154,7 +158,11 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   friend class Zijvolger;
 
   Dialogen dialogen_;
+  // The game, with the mail program of e-mail play, and the transports of
+  // the link to another computer.
+  XdgEmail mail_;
   Partij partij_;
+  Koppelaar koppelaar_{partij_.koppeling};
 
   // The windows and controls, under their own names.
   std::unique_ptr<MoveListWindow> moveListWindow_;

@@ -28,18 +28,18 @@ void MainWindow::kies_speelweg(Speelweg weg) {
   }
   switch (weg) {
     case Speelweg::een_computer:
-      if (fase != Koppelfase::los) partij_.koppelaar.beeindigen();
+      if (fase != Koppelfase::los) koppelaar_.beeindigen();
       return;
     case Speelweg::email:
       if (partij_.post.actief()) return;
-      if (fase != Koppelfase::los) partij_.koppelaar.beeindigen();
+      if (fase != Koppelfase::los) koppelaar_.beeindigen();
       per_post();
       return;
     case Speelweg::kabel:
     case Speelweg::modem:
       if (fase != Koppelfase::los && fase != Koppelfase::verbroken) {
         if (weg == speelweg_) return;
-        partij_.koppelaar.stoppen();  // the other way ends first
+        koppelaar_.stoppen();  // the other way ends first
       }
       koppelen(weg);
       return;
@@ -49,7 +49,7 @@ void MainWindow::kies_speelweg(Speelweg weg) {
 KoppelDialoog* MainWindow::koppelen(Speelweg weg) {
   if (koppeldialoog_) koppeldialoog_->close();
   speelweg_ = weg;
-  auto* dialoog = new KoppelDialoog(weg, partij_.koppelaar, partij_.poort, this);
+  auto* dialoog = new KoppelDialoog(weg, koppelaar_, partij_.poort, this);
   dialoog->setAttribute(Qt::WA_DeleteOnClose);
   koppeldialoog_ = dialoog;
   dialoog->show();

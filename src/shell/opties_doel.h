@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "game/niveaus.h"
-#include "game/poortinstellingen.h"
+#include "link/poortinstellingen.h"
 #include "shell/speelweg.h"
 
 namespace ruitbord {

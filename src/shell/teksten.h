@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "game/tekst.h"
+#include "board/tekst.h"
 
 namespace ruitbord {
 

@@ -220,7 +220,8 @@ TEST(DemoMelding, TickDuringAMessageBoxWaits) {
   };
   TijdelijkeMap map;
   Scherm scherm;
-  Partij partij(scherm, map.str());
+  XdgEmail mail;
+  Partij partij(scherm, map.str(), mail);
   schrijf(map.pad() / "Demo.dat", regels({42, 44, 37, 35, 51, 15, 17, 16, 15, 48, 52, 54}));
   scherm.snelheden.push_back(50);
   partij.demo.starten();
@@ -246,7 +247,8 @@ TEST(DemoDialoog, TickUnderTheDialogThatStopsPlayback) {
     SCOPED_TRACE(antwoord ? "OK" : "Cancel");
     TijdelijkeMap map;
     Scherm scherm;
-    Partij partij(scherm, map.str());
+    XdgEmail mail;
+  Partij partij(scherm, map.str(), mail);
     partij.opstelling.opstelling();
     scherm.snelheden = {50, antwoord};
     partij.demo.starten();

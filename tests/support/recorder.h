@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/partij.h"
+#include "link/xdg_email.h"
 #include "game/tellers.h"
 #include "game/scherm.h"
 
@@ -146,10 +147,11 @@ struct TestPartij {
   TestPartij() : TestPartij(std::string()) {}
   // With another program folder than its own.
   explicit TestPartij(const std::string& programmamap)
-      : partij(scherm, programmamap.empty() ? map.str() : programmamap) {}
+      : partij(scherm, programmamap.empty() ? map.str() : programmamap, mail) {}
 
   TijdelijkeMap map;
   Recorder scherm;
+  XdgEmail mail;
   Partij partij;
   Spel& s = partij.spel;
 

@@ -1,4 +1,4 @@
-#include "game/io_lijn.h"
+#include "transport/io_lijn.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "game/koppelaar.h"
+#include "transport/koppelaar.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -6,8 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "game/seriele_lijn.h"
-#include "game/tcp_lijn.h"
+#include "transport/seriele_lijn.h"
+#include "transport/tcp_lijn.h"
 #include "records/waarden.h"
 
 namespace ruitbord {
@@ -83,7 +83,7 @@ std::vector<std::string> eigen_adressen() {
   return uit.empty() ? lus : uit;
 }
 
-Koppelaar::Koppelaar(Koppeling& koppeling) : k_(koppeling) {
+Koppelaar::Koppelaar(Koppelpunt& koppelpunt) : k_(koppelpunt) {
   k_.bij_fase = [this](Koppelfase f) { fase(f); };
 }
 

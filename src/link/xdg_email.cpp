@@ -1,4 +1,4 @@
-#include "game/mailprogramma.h"
+#include "link/xdg_email.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "game/lijn.h"
+#include "link/lijn.h"
 
 namespace ruitbord {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/tekst.h"
+#include "board/tekst.h"
 
 namespace ruitbord {
 

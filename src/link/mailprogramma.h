@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/tekst.h"
+#include "board/tekst.h"
 
 namespace ruitbord {
 
@@ -16,15 +16,6 @@ class Mailprogramma {
   // mail program took it, otherwise why not.
   virtual std::optional<Tekst> stuur(const std::string& bestand, const std::string& onderwerp,
                             const std::string& tekst, const std::string& adres) = 0;
-};
-
-// xdg-email, the desktop's way to the user's own mail program. The file,
-// the subject, the text and the address go to it as separate arguments; no
-// shell reads them.
-class XdgEmail : public Mailprogramma {
- public:
-  std::optional<Tekst> stuur(const std::string& bestand, const std::string& onderwerp, const std::string& tekst,
-                    const std::string& adres) override;
 };
 
 }  // namespace ruitbord

@@ -1,4 +1,4 @@
-#include "game/tcp_lijn.h"
+#include "transport/tcp_lijn.h"
 
 #include <QTimer>
 

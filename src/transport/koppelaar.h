@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/koppeling.h"
-#include "game/poortinstellingen.h"
+#include "link/koppelpunt.h"
+#include "link/poortinstellingen.h"
 
 class QTcpServer;
 class QTcpSocket;
@@ -39,7 +39,7 @@ std::vector<std::string> eigen_adressen();
 class Koppelaar : public QObject {
   Q_OBJECT
  public:
-  explicit Koppelaar(Koppeling& koppeling);
+  explicit Koppelaar(Koppelpunt& koppelpunt);
   ~Koppelaar() override;
 
   // Waits for a call on port `poort` (0: any free port) of every address,
@@ -74,7 +74,7 @@ class Koppelaar : public QObject {
   void kabel_opnieuw();
   static constexpr int kKabelPoging = 1000 / kTik;  // ticks between tries to open the cable again
 
-  Koppeling& k_;
+  Koppelpunt& k_;
   QTcpServer* server_ = nullptr;
   QTcpSocket* oproep_ = nullptr;  // the call being made
   QTimer* klok_ = nullptr;

@@ -1,4 +1,4 @@
-#include "game/seriele_lijn.h"
+#include "transport/seriele_lijn.h"
 
 namespace ruitbord {
 

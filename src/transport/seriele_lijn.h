@@ -3,8 +3,8 @@
 // like one (a pseudo-terminal pair in the tests).
 #include <QSerialPort>
 
-#include "game/io_lijn.h"
-#include "game/poortinstellingen.h"
+#include "transport/io_lijn.h"
+#include "link/poortinstellingen.h"
 
 namespace ruitbord {
 
