@@ -70,7 +70,7 @@ void BM_RandomGames(benchmark::State& state, bool met_log) {
 
   for (auto _ : state) {
     StilScherm scherm;
-    Partij p(scherm, programmamap);
+    Partij p(scherm, programmamap, geen_post());
     p.logboek.leegmaken();
     std::mt19937 toeval(19980101);
     std::chrono::nanoseconds tijd{0};

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/partij.h"
+#include "transport/koppelaar.h"
 #include "stil_scherm.h"
 
 namespace ruitbord {
@@ -49,14 +50,15 @@ bool draai_tot(F klaar) {
 void BM_ZetOverDeLijn(benchmark::State& state) {
   QTemporaryDir map_a, map_b;
   KijkScherm scherm_a, scherm_b;
-  Partij a(scherm_a, map_a.path().toStdString()), b(scherm_b, map_b.path().toStdString());
+  Partij a(scherm_a, map_a.path().toStdString(), geen_post()), b(scherm_b, map_b.path().toStdString(), geen_post());
   a.opstelling.opstelling();
   b.opstelling.opstelling();
   // A machine moves far faster than the players the flood rule is made
   // for.
   a.koppeling.tijden.vloed = b.koppeling.tijden.vloed = 1 << 30;
-  if (!a.koppelaar.wachten_tcp(0, "271828").empty()) return state.SkipWithError("cannot listen");
-  b.koppelaar.bellen_tcp("127.0.0.1:" + std::to_string(a.koppelaar.luisterpoort()), "271828");
+  Koppelaar net_a(a.koppeling), net_b(b.koppeling);
+  if (net_a.wachten_tcp(0, "271828")) return state.SkipWithError("cannot listen");
+  net_b.bellen_tcp("127.0.0.1:" + std::to_string(net_a.luisterpoort()), "271828");
   if (!draai_tot([&] { return a.koppeling.fase() == Koppelfase::gekoppeld && b.koppeling.fase() == Koppelfase::gekoppeld; }))
     return state.SkipWithError("no link");
 

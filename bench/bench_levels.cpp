@@ -48,7 +48,7 @@ void BM_Level(benchmark::State& state, Niveau niveau) {
                    ("ruitbord-bench-levels-" + std::to_string(::getpid()));
   std::filesystem::create_directories(map);
   StilScherm scherm;
-  Partij p(scherm, map.string());
+  Partij p(scherm, map.string(), geen_post());
   p.spel.zet_spelers(1);
   p.niveaus.zet_niveau(niveau);
   p.niveaus.makkelijk().zaai(1);

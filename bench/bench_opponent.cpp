@@ -47,7 +47,7 @@ const Stelling kMiddenspel = {
 
 struct Tafel {
   TelScherm scherm;
-  Partij partij{scherm, "/nonexistent"};
+  Partij partij{scherm, "/nonexistent", geen_post()};
   Spel& s = partij.spel;
   Bord begin;
 

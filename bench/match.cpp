@@ -98,8 +98,8 @@ class Match {
 
   // One game from the given position, White to move.
   Partijverloop speel(const Bord& begin, std::uint32_t zaad) {
-    Partij echt(scherm_, map_);
-    Partij wit(scherm_, map_);
+    Partij echt(scherm_, map_, geen_post());
+    Partij wit(scherm_, map_, geen_post());
     echt.spel.zet_spelers(1);
     wit.spel.zet_spelers(1);
     echt.niveaus.zet_niveau(Niveau::Hard);
@@ -181,7 +181,7 @@ class Match {
 // position different from the ones before.
 std::vector<Bord> beginstellingen(int aantal, std::uint32_t zaad, const std::string& map) {
   StilScherm scherm;
-  Partij p(scherm, map);
+  Partij p(scherm, map, geen_post());
   Spel& s = p.spel;
   std::mt19937 toeval(zaad);
   std::vector<Bord> stellingen;

@@ -8,7 +8,8 @@
 #
 #   bench/startup.sh [build folder] [runs]     (default: build, 15)
 #
-# Targets: splash within 1.2 x bare, ready within bare + 150 ms, RSS < 45 MB.
+# Targets: splash within 1.2 x bare, ready within the design floor + 40 ms,
+# resident memory with the window up at most 42 MB.
 # Exits 1 when a target is missed, 2 when it could not measure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -91,14 +92,14 @@ waar() { awk "BEGIN { exit !($1) }"; }
 
 echo "runs: $runs (median), Xvfb 1600x1200x24"
 echo "bare Qt main window   $(reken "$kaal_ms") ms"
-echo "splash shown          $(reken "$splash_ms") ms   target < $(reken "$kaal_ms * 1.2") ms (1.2 x bare)"
-echo "main window ready     $(reken "$klaar_ms") ms   target < $(reken "$kaal_ms + 150") ms (bare + 150)"
+echo "splash shown          $(reken "$splash_ms") ms   target <= $(reken "$kaal_ms * 1.2") ms (1.2 x bare)"
+echo "main window ready     $(reken "$klaar_ms") ms   target <= $(reken "$ontwerp_ms + 40") ms (design floor + 40)"
 echo "  design floor        $(reken "$ontwerp_ms") ms   (bare + $(reken "$ontwerp_ms - $kaal_ms") ms: an empty splash, 100 ticks of 1 ms, then an empty screen-sized window)"
-echo "memory, window up     VmRSS $(reken "$rss_kb / 1024") MB, VmHWM $(reken "$hwm_kb / 1024") MB   target RSS < 45 MB"
+echo "memory, window up     VmRSS $(reken "$rss_kb / 1024") MB, VmHWM $(reken "$hwm_kb / 1024") MB   target RSS <= 42 MB"
 
 gemist=0
-waar "$splash_ms < $kaal_ms * 1.2" || { echo "MISSED: splash"; gemist=1; }
-waar "$klaar_ms < $kaal_ms + 150" || { echo "MISSED: ready"; gemist=1; }
-waar "$rss_kb < 45 * 1024" || { echo "MISSED: memory"; gemist=1; }
+waar "$splash_ms <= $kaal_ms * 1.2" || { echo "MISSED: splash"; gemist=1; }
+waar "$klaar_ms <= $ontwerp_ms + 40" || { echo "MISSED: ready"; gemist=1; }
+waar "$rss_kb <= 42 * 1024" || { echo "MISSED: memory"; gemist=1; }
 [ "$gemist" = 0 ] && echo "all targets met"
 exit "$gemist"

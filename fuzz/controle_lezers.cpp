@@ -6,7 +6,7 @@
 #include "board/board.h"
 #include "controle.h"
 #include "records/demo_bestand.h"
-#include "records/koppelregels.h"
+#include "link/koppelregels.h"
 #include "records/logboek.h"
 #include "records/spelbestand_io.h"
 

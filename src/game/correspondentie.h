@@ -11,50 +11,51 @@
 #include <string>
 
 #include "board/stukken.h"
-#include "game/mailprogramma.h"
+#include "link/mailprogramma.h"
 #include "game/scherm.h"
 #include "game/spel.h"
+#include "board/tekst.h"
+#include "game/tegenpartij.h"
 
 namespace ruitbord {
 
 class Spelbestanden;
 
-class Correspondentie {
+class Correspondentie : public Tegenpartij {
  public:
   Correspondentie(Spel& spel, Scherm& scherm, Spelbestanden& bestanden, Mailprogramma& mail);
 
   // E-mail play begins with the game's file (saved there now, as Save As
   // saves) and the other player's address, which may be empty. This
   // computer plays the side to move; the game becomes a two-player game.
-  // "" when it began, otherwise why not.
-  // A file that cannot be written has been reported already; its reason
-  // is kNietBewaard.
-  std::string beginnen(const std::string& bestand, const std::string& adres);
-  static constexpr const char* kNietBewaard = "The game could not be saved.";
+  // Nothing when it began, otherwise why not. A file that cannot be
+  // written has been reported already; its reason is post_niet_bewaard.
+  std::optional<Tekst> beginnen(const std::string& bestand, const std::string& adres);
   // Back to one computer.
   void stoppen();
 
-  bool actief() const { return actief_; }
+  bool actief() const override { return actief_; }
+  bool per_post() const override { return actief_; }
   std::optional<Kleur> eigen_kant() const { return actief_ ? std::optional(kant_) : std::nullopt; }
   const std::string& bestand() const { return bestand_; }
   const std::string& adres() const { return adres_; }
 
   // Why this computer may not move now; nothing when it may.
-  std::optional<std::string> niet_aan_zet() const;
+  std::optional<Tekst> niet_aan_zet() const override;
   // This computer's click handler placed van -> naar, or it castled.
-  void zet_gedaan(int van, int naar);
-  void rokade_gedaan();
+  void zet_gedaan(int van, int naar) override;
+  void rokade_gedaan(int K) override;
   // A game file was read: whether its board goes onto this one. One that
   // does not follow from the file sent asks the player (`overnemen`).
   bool mag_openen(const Bord& bord);
   // A game file was opened. One that follows is kept in this game's file
   // at once, which becomes the game's file again.
-  void spel_geopend();
+  void spel_geopend() override;
 
   // The warning for a file that does not follow, as a question with the
   // answers "take it anyway" (true) and "keep my game" (false). Without
   // one, the warning is a message box and the file is taken.
-  std::function<bool(const std::string& tekst)> overnemen;
+  std::function<bool(const Tekst& tekst)> overnemen;
 
   // The mail for a move: its subject and its text.
   std::string onderwerp(const std::string& zet) const;
@@ -66,7 +67,7 @@ class Correspondentie {
 
  private:
   void versturen(const std::string& zet);
-  std::string waarschuwing() const;
+  Tekst waarschuwing() const;
 
   Spel& s;
   Scherm& scherm_;

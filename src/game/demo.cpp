@@ -12,7 +12,7 @@ constexpr std::size_t kGrootste = 1 << 20;  // 1000 moves take some 16 KB
 
 void Demo::starten() {
   if (gekoppeld(wacht_)) {
-    scherm_.bericht(Koppelwacht::kNietGekoppeld);
+    scherm_.bericht({Tekstsoort::niet_gekoppeld});
     return;
   }
   opstelling_.nieuw();
@@ -66,7 +66,7 @@ void Demo::speel_zet_uit_bestand() {
     // Playback goes back to idle first, so no further tick comes while the
     // message is shown.
     stoppen();
-    scherm_.melding("Can't find demofile Demo.dat.");
+    scherm_.melding({Tekstsoort::geen_demo});
     return;
   }
   if (s.demo() >= kDemoPlaatsen) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "game/koppelwacht.h"
+#include "game/tegenpartij.h"
 #include "game/opstelling.h"
 #include "game/scherm.h"
 #include "game/spel.h"
@@ -18,7 +18,7 @@ class Spelregels;
 class Demo {
  public:
   Demo(Spel& spel, Scherm& scherm, Opstelling& opstelling, Spelregels& regels, Rokade& rokade,
-       std::string programmamap, Koppelwacht* wacht = nullptr)
+       std::string programmamap, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), opstelling_(opstelling), regels_(regels), rok_(rokade),
         pad_(std::move(programmamap) + "/Demo.dat"), wacht_(wacht) {}
 
@@ -45,7 +45,7 @@ class Demo {
   Spelregels& regels_;
   Rokade& rok_;
   std::string pad_;
-  Koppelwacht* wacht_;  // linked, there is no demo
+  Tegenpartij* wacht_;  // linked, there is no demo
   std::array<int, kDemoPlaatsen + 1> demo_van_{}, demo_naar_{};
   bool demotimer_aan_ = false;
   int demotimer_interval_ = 0;

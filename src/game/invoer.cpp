@@ -15,7 +15,7 @@ void Invoer::wijs_aan(int index) {
 // A log that failed is reported after the turn message, which would
 // otherwise hide the report at once.
 void Invoer::meld_logboek() {
-  if (const auto tekst = log_.melding()) scherm_.bericht(*tekst);
+  if (const auto pad = log_.melding()) scherm_.bericht({.soort = Tekstsoort::logboek_kapot, .naam = *pad});
 }
 
 Zetuitslag Invoer::zet_van_overkant(int van, int naar) {
@@ -28,27 +28,27 @@ void Invoer::klik(int index) {
   // Linked or by e-mail, the board takes only this computer's side, on its
   // turn.
   if (niet_aan_zet(wacht_, scherm_)) return;
-  const Koppelwacht::Bezig bezig(wacht_);
+  const Tegenpartij::Bezig bezig(wacht_);
   s.wijs(index);
 
   if (s.klik() == 0) {
-    scherm_.movefr_opschrift("Move to");
+    scherm_.movefr_opschrift({Tekstsoort::zet_naar});
     switch (regels_.kies(s.naar())) {
       case Spelregels::Keuze::geen_stuk:
         return;
       case Spelregels::Keuze::niet_aan_zet:
-        scherm_.bericht(s.beurt() == Kleur::zwart ? "Black!" : "White!");
+        scherm_.bericht({s.beurt() == Kleur::zwart ? Tekstsoort::zwart_aan_zet_niet : Tekstsoort::wit_aan_zet_niet});
         return;
       case Spelregels::Keuze::te_kiezen:
         break;
     }
     s.kies_van();
-    scherm_.bericht("From " + status_.veldtekst() + " to?");
+    scherm_.bericht({.soort = Tekstsoort::van_naar, .naam = status_.veldtekst()});
     return;
   }
 
   if (s.klik() == 1) {
-    scherm_.movefr_opschrift("Move from");
+    scherm_.movefr_opschrift({Tekstsoort::zet_van});
     const int van = s.van(), naar = s.naar();
     const Zetuitslag uitslag = bestemming();
     if (wacht_) {
@@ -66,7 +66,7 @@ Zetuitslag Invoer::bestemming() {
   Zetuitslag uitslag = Zetuitslag::geweigerd;
   if (regels_.toegestaan()) uitslag = regels_.plaats();
   if (s.fout() == 1) {
-    scherm_.bericht("Can't move chess-man to destination");
+    scherm_.bericht({Tekstsoort::kan_niet});
     s.klik_klaar();
     s.wis_fout();
     return Zetuitslag::geweigerd;
@@ -81,16 +81,12 @@ Zetuitslag Invoer::bestemming() {
   }
   if (s.beurt() == Kleur::zwart) {
     s.geef_beurt(Kleur::wit);
-    scherm_.bericht("White");
+    scherm_.bericht({.soort = Tekstsoort::aan_zet, .kleur = Kleur::wit});
   } else if (s.beurt() == Kleur::wit) {
     s.geef_beurt(Kleur::zwart);
-    scherm_.bericht("Black");
-    if (s.spelers() == 1) {
-      scherm_.piep();
-      regels_.antwoord();
-      s.klik_klaar();
-      s.geef_beurt(Kleur::wit);
-    }
+    scherm_.bericht({.soort = Tekstsoort::aan_zet, .kleur = Kleur::zwart});
+    // The computer, when it plays Black, answers here.
+    if (wacht_) wacht_->aan_zet(Kleur::zwart);
   }
   meld_logboek();
   scherm_.zetlijst_naar_voren();

@@ -1,6 +1,6 @@
 #pragma once
 // Move input: the two-click state machine on the board squares.
-#include "game/koppelwacht.h"
+#include "game/tegenpartij.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 #include "opponent/tegenstander.h"
@@ -15,14 +15,14 @@ class Statusregel;
 class Invoer {
  public:
   Invoer(Spel& spel, Scherm& scherm, Spelregels& regels, Statusregel& status, Logboek& logboek,
-         const Demo& demo, Koppelwacht* wacht = nullptr)
+         const Demo& demo, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), regels_(regels), status_(status), log_(logboek), demo_(demo),
         wacht_(wacht) {}
 
-  // A click on square index: a button release over (the square that got the press).
-  // For the right button the window shows the popup menu rechter first and
-  // calls this when the popup has closed.
-  // The first click chooses a piece, the second its destination.
+  // A click on square index, the square that got the press: the first
+  // click chooses a piece, the second its destination. For the right
+  // button the window shows the popup menu rechter first and calls this
+  // when the popup has closed.
   void klik(int index);
   // The pointer moved over square index: the square panel names it.
   void wijs_aan(int index);
@@ -43,7 +43,7 @@ class Invoer {
   Statusregel& status_;
   Logboek& log_;
   const Demo& demo_;  // its timer stops the board
-  Koppelwacht* wacht_;  // the link to another computer
+  Tegenpartij* wacht_;  // whoever plays the other side
 };
 
 }  // namespace ruitbord

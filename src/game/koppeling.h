@@ -28,17 +28,18 @@
 #include <vector>
 
 #include "board/stukken.h"
-#include "game/koppelfase.h"
-#include "game/koppelwacht.h"
-#include "game/lijn.h"
+#include "link/koppelfase.h"
+#include "game/tegenpartij.h"
+#include "link/koppelpunt.h"
+#include "link/lijn.h"
+#include "game/koppelspel.h"
 #include "game/overname.h"
-#include "records/koppelregels.h"
+#include "link/koppelregels.h"
 
 namespace ruitbord {
 
-struct Partij;
 
-class Koppeling : public Koppelwacht, private Lijnontvanger {
+class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
  public:
   // The link's times, in milliseconds.
   struct Tijden {
@@ -51,7 +52,7 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
     int vloed = 100;        // more lines than this within one second are a flood
   };
 
-  explicit Koppeling(Partij& partij);
+  Koppeling(Scherm& scherm, Koppelspel& spel);
   ~Koppeling() override;
   Koppeling(const Koppeling&) = delete;
   Koppeling& operator=(const Koppeling&) = delete;
@@ -59,61 +60,60 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   // --- What the transports call -----------------------------------------
 
   // Waiting for a caller with this code; `waar` says where, for the dialog
-  // ("port 49198"). Over the network each caller comes with beller().
-  void wachten(const std::string& code, const std::string& waar);
+  // (a port, or the serial line's name). Over the network each caller
+  // comes with beller().
+  void wachten(const std::string& code, const Tekst& waar) override;
   // A caller reached the waiting side. Several are greeted at once, each
   // with a short time for its greeting; the first with the right code is
   // linked.
-  void beller(std::unique_ptr<Lijn> lijn);
+  void beller(std::unique_ptr<Lijn> lijn) override;
   // Waiting on a standing line (a serial cable): callers greet on it.
-  void wachten_op(std::unique_ptr<Lijn> lijn, const std::string& code);
+  void wachten_op(std::unique_ptr<Lijn> lijn, const std::string& code) override;
   // Calling `wie` with this code; the transport makes the line.
-  void bellen(const std::string& code, const std::string& wie);
+  void bellen(const std::string& code, const std::string& wie) override;
   // The line of the call is there: the greeting goes out.
-  void verbonden(std::unique_ptr<Lijn> lijn);
+  void verbonden(std::unique_ptr<Lijn> lijn) override;
   // Waiting or calling could not go on (no port, no answer).
-  void mislukt(const std::string& reden);
+  void mislukt(const Tekst& reden) override;
   // Cancel: ends waiting, calling or the link; a link that is up is told
   // goodbye. A link that broke is remembered, so that calling again
   // resumes it.
-  void stoppen();
+  void stoppen() override;
   // "With one computer": as stoppen(), and the link that broke is
   // forgotten too.
-  void beeindigen();
+  void beeindigen() override;
   // Regularly, every tenth of a second or so: keeps the line alive, notices
   // silence, greets again, gives up on a greeting.
-  void tik();
+  void tik() override;
 
   // --- State ------------------------------------------------------------
 
-  Koppelfase fase() const { return fase_; }
+  Koppelfase fase() const override { return fase_; }
   // The side this computer plays while linked, or played before the link
   // broke.
   std::optional<Kleur> eigen_kant() const { return kant_; }
   // The other computer as the players know it ("192.0.2.7").
   const std::string& overkant() const { return overkant_; }
-  const std::string& code() const { return code_; }
+  const std::string& code() const override { return code_; }
   int zetnummer() const { return zetnummer_; }
   // Callers turned away for a wrong code while waiting; the third ends it.
   int foute_codes() const { return foute_codes_; }
   // Callers being greeted.
-  std::size_t gasten() const { return gasten_.size(); }
+  std::size_t gasten() const override { return gasten_.size(); }
   // The line in use, if any.
-  const Lijn* lijn() const { return lijn_.get(); }
+  const Lijn* lijn() const override { return lijn_.get(); }
 
   Tijden tijden;
-  // Told every change of phase: the transports stop listening with it,
-  // and listen again when the waiting side waits again after a drop.
-  std::function<void(Koppelfase)> bij_fase;
 
-  // --- Koppelwacht ------------------------------------------------------
+  // --- Tegenpartij: the other computer plays the other side -------------
+  bool actief() const override { return gekoppeld(); }
   bool gekoppeld() const override;
-  std::optional<std::string> niet_aan_zet() const override;
+  std::optional<Tekst> niet_aan_zet() const override;
   void bezig(bool aan) override;
   void zet_gedaan(int van, int naar) override;
   void zet_geweigerd(int van, int naar) override;
   void rokade_gedaan(int K) override;
-  void aanbieden(Voorstel voorstel) override;
+  bool aanbieden(Aanbod aanbod) override;
 
  private:
   // A caller the waiting side greets: its own line and reader, until its
@@ -122,7 +122,7 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
     Gast(Koppeling& k, std::unique_ptr<Lijn> l, std::int64_t tot);
     void ontvangen(std::string_view bytes) override;
     void lijn_gesloten() override;
-    void lijn_fout(const std::string& reden) override;
+    void lijn_fout(const Tekst& reden) override;
     Koppeling& k;
     std::unique_ptr<Lijn> lijn;
     Koppellezer lezer;
@@ -131,7 +131,7 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
     bool weg = false;
   };
   void gast_gelezen(Gast& g);
-  void gast_weg(Gast& g, const std::string& tekst);
+  void gast_weg(Gast& g, const Tekst& tekst);
   // Greets every guest whose first line is in, unless a command runs.
   void groet_gasten();
   void groet_gast(Gast& g, const Bericht& b);
@@ -151,7 +151,7 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   // Lijnontvanger
   void ontvangen(std::string_view bytes) override;
   void lijn_gesloten() override;
-  void lijn_fout(const std::string& reden) override;
+  void lijn_fout(const Tekst& reden) override;
 
   void verwerk();
   void behandel(const Binnen& b);
@@ -177,26 +177,30 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   void gekoppeld_met(Kleur kant);
   // Bad input from the other side: the link closes with `wat` named, the
   // game as it was.
-  void fout_van_overkant(const std::string& wat);
+  void fout_van_overkant(Tekstsoort wat);
   // The link is gone; the game stays. `melding` is told once. The waiting
   // side may go on waiting (`na`).
-  void verbreek(const std::string& melding, Koppelfase na = Koppelfase::verbroken);
+  void verbreek(const Tekst& melding, Koppelfase na = Koppelfase::verbroken);
   // The line of the link broke, or went silent: the waiting side waits
   // again on its own, the caller may call again.
-  void verloren(const std::string& reden);
+  void verloren(const Tekst& reden);
   // Waiting or calling ends without a link.
-  void einde_zonder_koppeling(const std::string& melding);
+  void einde_zonder_koppeling(const Tekst& melding);
   void sluit_lijn();
-  void zet_fase(Koppelfase f, const std::string& tekst);
+  void zet_fase(Koppelfase f, const Tekst& tekst);
+  // Nothing came for the time of silence.
+  Tekst stilte() const { return {.soort = Tekstsoort::stilte, .getal = tijden.stilte / 1000}; }
+  // What a line that cannot be read was.
+  static Tekstsoort leesfout_soort(Leesfout f);
   std::int64_t nu() const;
-  std::string kantnaam(Kleur k) const;
   Kleur andere(Kleur k) const { return k == Kleur::wit ? Kleur::zwart : Kleur::wit; }
   bool aan_zet(Kleur k) const;
   // Lines wait: a command of this computer runs, or its player is asked
   // whether to take over the other computer's game.
   bool wacht_met_lijnen() const { return bezig_ > 0 || overname_vraag_ != 0; }
 
-  Partij& p_;
+  Scherm& scherm_;
+  Koppelspel& spel_;
   Koppelfase fase_ = Koppelfase::los;
   Rol rol_ = Rol::wachter;
   std::unique_ptr<Lijn> lijn_;
@@ -208,7 +212,8 @@ class Koppeling : public Koppelwacht, private Lijnontvanger {
   bool verwerkend_ = false;
   int in_lijn_ = 0;        // inside a report of the line
   std::optional<Kleur> kant_;
-  std::string overkant_, code_, waar_;
+  std::string overkant_, code_;
+  Tekst waar_;
   int zetnummer_ = 0;
   int foute_codes_ = 0;
   // The other side changed the game; its position check comes next, and

@@ -5,10 +5,7 @@
 namespace ruitbord {
 
 void Ongedaan::maak_ongedaan() {
-  if (gekoppeld(wacht_)) {
-    wacht_->aanbieden(Voorstel::ongedaan);
-    return;
-  }
+  if (wacht_ && wacht_->aanbieden(Aanbod::ongedaan)) return;
   zet_vorig_bord_terug();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Undo: the rules of the game take back the last move (Ruitbord's: a
 // single level, from the snapshot vorig_bord).
-#include "game/koppelwacht.h"
+#include "game/tegenpartij.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
@@ -11,7 +11,7 @@ class Spelregels;
 
 class Ongedaan {
  public:
-  Ongedaan(Spel& spel, Scherm& scherm, Spelregels& regels, Koppelwacht* wacht = nullptr)
+  Ongedaan(Spel& spel, Scherm& scherm, Spelregels& regels, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), regels_(regels), wacht_(wacht) {}
   // The Undo command of the View menu, the popup and the toolbar. Linked,
   // an offer to the other computer; the undo itself follows when it
@@ -24,7 +24,7 @@ class Ongedaan {
   Spel& s;
   Scherm& scherm_;
   Spelregels& regels_;
-  Koppelwacht* wacht_;  // the link to another computer
+  Tegenpartij* wacht_;  // whoever plays the other side
 };
 
 }  // namespace ruitbord

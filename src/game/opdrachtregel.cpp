@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "records/koppelregels.h"
+#include "link/koppelregels.h"
 
 namespace ruitbord {
 

@@ -5,10 +5,7 @@
 namespace ruitbord {
 
 void Opstelling::new_() {
-  if (gekoppeld(wacht_)) {
-    wacht_->aanbieden(Voorstel::nieuw);
-    return;
-  }
+  if (wacht_ && wacht_->aanbieden(Aanbod::nieuw)) return;
   nieuw();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A new game: the New command, and the starting position.
-#include "game/koppelwacht.h"
+#include "game/tegenpartij.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
@@ -10,7 +10,7 @@ class Spelregels;
 
 class Opstelling {
  public:
-  Opstelling(Spel& spel, Scherm& scherm, const Spelregels& regels, Koppelwacht* wacht = nullptr)
+  Opstelling(Spel& spel, Scherm& scherm, const Spelregels& regels, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), regels_(regels), wacht_(wacht) {}
 
   // The New command ("new" is a C++ keyword, hence the underscore). Linked,
@@ -27,7 +27,7 @@ class Opstelling {
   Spel& s;
   Scherm& scherm_;
   const Spelregels& regels_;
-  Koppelwacht* wacht_;  // the link to another computer
+  Tegenpartij* wacht_;  // whoever plays the other side
 };
 
 }  // namespace ruitbord

@@ -11,7 +11,7 @@
 
 #include "game/scherm.h"
 #include "game/spel.h"
-#include "records/koppelregels.h"
+#include "link/koppelregels.h"
 
 namespace ruitbord {
 

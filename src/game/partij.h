@@ -6,19 +6,20 @@
 #include "game/demo.h"
 #include "game/correspondentie.h"
 #include "game/invoer.h"
-#include "game/koppelaar.h"
 #include "game/koppeling.h"
-#include "game/mailprogramma.h"
+#include "game/koppelspel.h"
+#include "link/mailprogramma.h"
+#include "link/poortinstellingen.h"
 #include "game/niveaus.h"
 #include "game/ongedaan.h"
 #include "game/opstelling.h"
-#include "game/poortinstellingen.h"
 #include "game/plaatsen.h"
 #include "game/rokade.h"
 #include "game/ruitbordregels.h"
 #include "game/scherm.h"
 #include "game/spel.h"
-#include "game/speelwijze.h"
+#include "game/computerspeler.h"
+#include "game/tegenpartijen.h"
 #include "game/spelbestanden.h"
 #include "game/spelmodus.h"
 #include "game/statusregel.h"
@@ -26,12 +27,13 @@
 
 namespace ruitbord {
 
-struct Partij {
-  // programmamap: the folder of the program, its move log and its demo file.
-  Partij(Scherm& scherm, const std::string& programmamap)
+struct Partij : private Koppelspel {
+  // programmamap: the folder of the program, its move log and its demo file;
+  // mail: the mail program that sends the game file in e-mail play.
+  Partij(Scherm& scherm, const std::string& programmamap, Mailprogramma& mail)
       : scherm(scherm), logboek(programmamap),
         bestanden(spel, scherm, opstelling, regels, programmamap, &wijze),
-        demo(spel, scherm, opstelling, regels, rokade, programmamap, &wijze) {}
+        demo(spel, scherm, opstelling, regels, rokade, programmamap, &wijze), mail(mail) {}
   Partij(const Partij&) = delete;
   Partij& operator=(const Partij&) = delete;
 
@@ -47,20 +49,36 @@ struct Partij {
   Ongedaan ongedaan{spel, scherm, regels, &wijze};
   Spelbestanden bestanden;
   Demo demo;
+  Mailprogramma& mail;
   Invoer invoer{spel, scherm, regels, status, logboek, demo, &wijze};
   // The rules of the game being played, which the commands above ask;
   // Ruitbord's place with Plaatsen and reply with Niveaus.
   RuitbordRegels regels{spel, plaatsen, niveaus};
-  // The link to another computer, and its transports; e-mail play; and how
-  // this computer plays, which the parts above ask. They take its address
-  // before it is made; none uses it until the game runs.
-  Koppeling koppeling{*this};
-  Koppelaar koppelaar{koppeling};
-  XdgEmail mailprogramma;
-  Correspondentie post{spel, scherm, bestanden, mailprogramma};
-  Speelwijze wijze{koppeling, post};
+  // Who plays the other side: the other computer over a link (its
+  // transports are made above the game and hand it its lines), the other
+  // player by e-mail, the computer at a level, or the person at this
+  // computer; the first of them that is active. The parts above take the
+  // list's address before it is made; none uses it until the game runs.
+  Koppeling koppeling{scherm, *this};
+  Correspondentie post{spel, scherm, bestanden, mail};
+  Computerspeler computer{spel, scherm, regels};
+  Medespeler medespeler;
+  Tegenpartijen wijze{&koppeling, &post, &computer, &medespeler};
   // The serial port the link cable uses, as the Options dialog sets it.
   Poortinstellingen poort;
+
+ private:
+  // Koppelspel: the other computer's lines played with this game's own
+  // commands.
+  const Spel& spel_nu() const override { return spel; }
+  void voor_twee_computers() override;
+  Proefzet proefzet(int van, int naar) const override { return regels.proefzet(van, naar); }
+  Zetuitslag zet_van_overkant(int van, int naar) override { return invoer.zet_van_overkant(van, naar); }
+  bool rokade_van_overkant(int K) override { return rokade.rokade_van_overkant(K); }
+  void poging_van_overkant(const Proefzet& proef) override;
+  void nieuw_spel() override { opstelling.nieuw(); }
+  void zet_terug() override { ongedaan.zet_vorig_bord_terug(); }
+  void neem_over(const Spel& nieuw) override;
 };
 
 }  // namespace ruitbord

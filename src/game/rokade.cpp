@@ -7,7 +7,7 @@ namespace ruitbord {
 
 void Rokade::rokeer(Zetlijst zetlijst) {
   if (niet_aan_zet(wacht_, scherm_)) return;
-  const Koppelwacht::Bezig bezig(wacht_);
+  const Tegenpartij::Bezig bezig(wacht_);
   // A command castles the side to move, and none when no side is.
   const auto k = s.beurt().kleur();
   if (!k) return;
@@ -25,7 +25,7 @@ void Rokade::rokeer(Zetlijst zetlijst) {
 
 void Rokade::rokeer_met_koning(int index) {
   if (niet_aan_zet(wacht_, scherm_)) return;
-  const Koppelwacht::Bezig bezig(wacht_);
+  const Tegenpartij::Bezig bezig(wacht_);
   const auto k = s.beurt().kleur();
   if (k && regels_.is_koning(*k, index) && regels_.mag_rokeren(*k, index)) {
     rokeer(*k, index);
@@ -47,7 +47,7 @@ bool Rokade::rokade_van_overkant(int K) {
 
 void Rokade::log_rokade() {
   log_.rokade_toevoegen();
-  if (const auto tekst = log_.melding()) scherm_.bericht(*tekst);
+  if (const auto pad = log_.melding()) scherm_.bericht({.soort = Tekstsoort::logboek_kapot, .naam = *pad});
 }
 
 void Rokade::gedaan_melden(int K, bool gelogd) {
@@ -59,7 +59,7 @@ void Rokade::gedaan_melden(int K, bool gelogd) {
 
 void Rokade::rokeer(Kleur k, int K) {
   const Spelregels::Rokadevelden velden = regels_.rokeer(k, K);
-  scherm_.bericht("You maked a Castle move");
+  scherm_.bericht({Tekstsoort::rokade_gedaan});
   // The pieces that moved, or the empty square when nothing stands there.
   for (int veld : velden)
     scherm_.plaatje(veld, plaatje_voor(s.bord()[veld], veld).value_or(leeg_plaatje(veld)));

@@ -1,7 +1,7 @@
 #pragma once
 // The Castle commands: the side to move castles, as the rules of the game
 // move the pieces; the move list, the log and the link hear of it.
-#include "game/koppelwacht.h"
+#include "game/tegenpartij.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
@@ -12,7 +12,7 @@ class Spelregels;
 
 class Rokade {
  public:
-  Rokade(Spel& spel, Scherm& scherm, Spelregels& regels, Logboek& logboek, Koppelwacht* wacht = nullptr)
+  Rokade(Spel& spel, Scherm& scherm, Spelregels& regels, Logboek& logboek, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), regels_(regels), log_(logboek), wacht_(wacht) {}
 
   // Whether a castle made by a command gets its entry in the move list.
@@ -43,7 +43,7 @@ class Rokade {
   Scherm& scherm_;
   Spelregels& regels_;
   Logboek& log_;
-  Koppelwacht* wacht_;  // the link to another computer
+  Tegenpartij* wacht_;  // whoever plays the other side
 };
 
 }  // namespace ruitbord

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/koppelwacht.h"
+#include "game/tegenpartij.h"
 #include "game/opstelling.h"
 #include "game/scherm.h"
 #include "game/spel.h"
@@ -24,7 +24,7 @@ class Spelregels;
 class Spelbestanden {
  public:
   Spelbestanden(Spel& spel, Scherm& scherm, Opstelling& opstelling, const Spelregels& regels,
-                std::string programmamap, Koppelwacht* wacht = nullptr)
+                std::string programmamap, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), opstelling_(opstelling), regels_(regels),
         programmamap_(std::move(programmamap)), wacht_(wacht) {}
   void save();
@@ -65,7 +65,7 @@ class Spelbestanden {
   std::string bestandsmap_;
   std::string spelpad_;
   std::optional<Bord> bewaard_;  // the board last saved or opened
-  Koppelwacht* wacht_;  // linked, Open is not available; Save saves this computer's copy
+  Tegenpartij* wacht_;  // linked, Open is not available; Save saves this computer's copy
 };
 
 }  // namespace ruitbord

@@ -2,7 +2,7 @@
 // The game mode: single player (the computer plays Black) or multi player.
 // The menu commands move the check marks, the toolbar buttons only set the
 // mode.
-#include "game/koppelwacht.h"
+#include "game/tegenpartij.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
@@ -10,7 +10,7 @@ namespace ruitbord {
 
 class Spelmodus {
  public:
-  Spelmodus(Spel& spel, Scherm& scherm, Koppelwacht* wacht = nullptr)
+  Spelmodus(Spel& spel, Scherm& scherm, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), wacht_(wacht) {}
   void een();    // Game > "&Single player"
   void multi();  // Game > "&Multi player"
@@ -24,7 +24,7 @@ class Spelmodus {
 
   Spel& s;
   Scherm& scherm_;
-  Koppelwacht* wacht_;
+  Tegenpartij* wacht_;
 };
 
 }  // namespace ruitbord

@@ -18,8 +18,9 @@ class Statusregel {
   // The square panel's text: the click handler copies it.
   const std::string& veldtekst() const { return veldtekst_; }
 
-  // Starts the banner: the text scrolls in from the right, one character
-  // every tick of the banner timer.
+  // Starts the banner, a text the windows give in the user's words: it
+  // scrolls in from the right, one character every tick of the banner
+  // timer.
   void banner_starten(std::string tekst);
   // One tick of the banner timer: the text moves one character left; one
   // tick after it has run out the timer stops.

@@ -3,7 +3,8 @@
 #include <QDialog>
 #include <vector>
 
-#include "game/poortinstellingen.h"
+#include "link/poortinstellingen.h"
+#include "transport/seriele_poorten.h"
 
 #include "shell/opties_doel.h"
 

@@ -179,7 +179,7 @@ TEST_F(Demoweergave, BadDemoFileStopsPlayback) {
     p.scherm.snelheden.push_back(50);
     p.partij.demo.starten();
     p.partij.demo.speel_volgende_zet();
-    EXPECT_EQ(p.scherm.meldingen, std::vector<std::string>{"Can't find demofile Demo.dat."});
+    EXPECT_EQ(p.scherm.meldingen, std::vector<Tekst>{Tekst{Tekstsoort::geen_demo}});
     EXPECT_FALSE(p.partij.demo.speelt());
     EXPECT_FALSE(p.scherm.demotimer_aan);
     EXPECT_TRUE(p.scherm.menu_aan_staat[Menu::starten]);
@@ -203,7 +203,7 @@ TEST_F(Demoweergave, KingCaptureKeepsWhiteToMove) {
   demobestand(regels({42, 44, 37, 35, 51, 15, 17, 16, 15, 48}));
   start();
   tik(5);
-  EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"White wons!"});
+  EXPECT_EQ(scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::wit)});
   EXPECT_EQ(t.s.beurt().tekst(), "wit");
   EXPECT_EQ(t.s.bord(), beginstand());
 }
@@ -213,20 +213,21 @@ TEST_F(Demoweergave, KingCaptureKeepsWhiteToMove) {
 TEST(DemoMelding, TickDuringAMessageBoxWaits) {
   struct Scherm : Recorder {
     std::function<void()> bij_melding;
-    void melding(const std::string& tekst) override {
+    void melding(const Tekst& tekst) override {
       Recorder::melding(tekst);
       if (bij_melding) bij_melding();
     }
   };
   TijdelijkeMap map;
   Scherm scherm;
-  Partij partij(scherm, map.str());
+  XdgEmail mail;
+  Partij partij(scherm, map.str(), mail);
   schrijf(map.pad() / "Demo.dat", regels({42, 44, 37, 35, 51, 15, 17, 16, 15, 48, 52, 54}));
   scherm.snelheden.push_back(50);
   partij.demo.starten();
   scherm.bij_melding = [&] { partij.demo.speel_volgende_zet(); };
   for (int i = 0; i < 5; ++i) partij.demo.speel_volgende_zet();
-  EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"White wons!"});
+  EXPECT_EQ(scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::wit)});
   EXPECT_EQ(partij.spel.demo(), 5);
   EXPECT_EQ(partij.spel.bord(), beginstand());
 }
@@ -246,13 +247,14 @@ TEST(DemoDialoog, TickUnderTheDialogThatStopsPlayback) {
     SCOPED_TRACE(antwoord ? "OK" : "Cancel");
     TijdelijkeMap map;
     Scherm scherm;
-    Partij partij(scherm, map.str());
+    XdgEmail mail;
+  Partij partij(scherm, map.str(), mail);
     partij.opstelling.opstelling();
     scherm.snelheden = {50, antwoord};
     partij.demo.starten();
     scherm.bij_dialoog = [&] { partij.demo.speel_volgende_zet(); };
     partij.demo.starten();
-    EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"Can't find demofile Demo.dat."});
+    EXPECT_EQ(scherm.meldingen, std::vector<Tekst>{Tekst{Tekstsoort::geen_demo}});
     EXPECT_EQ(partij.demo.speelt(), antwoord.has_value());
     EXPECT_EQ(scherm.demotimer_aan, antwoord.has_value());
     EXPECT_FALSE(scherm.menu_aan_staat[Menu::starten]);

@@ -2,8 +2,10 @@
 // serial port's settings.
 #include <gtest/gtest.h>
 
-#include "game/koppelaar.h"
-#include "game/poortinstellingen.h"
+#include "game/koppeling.h"
+#include "transport/koppelaar.h"
+#include "link/poortinstellingen.h"
+#include "transport/seriele_poorten.h"
 
 namespace ruitbord {
 namespace {

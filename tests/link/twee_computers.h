@@ -16,6 +16,7 @@
 
 #include "game/standcode.h"
 #include "support/recorder.h"
+#include "transport/koppelaar.h"
 
 namespace ruitbord::test {
 
@@ -28,7 +29,8 @@ struct Computer {
   Spel& s = t.s;
   Recorder& scherm = t.scherm;
   Koppeling& k = t.partij.koppeling;
-  Koppelaar& ka = t.partij.koppelaar;
+  // The transports, put together with the game as the main window does.
+  Koppelaar ka{t.partij.koppeling};
   std::string log() const { return lees(t.partij.logboek.pad()); }
 };
 

@@ -211,8 +211,8 @@ TEST(BewarenGekoppeld, TheQuestionSaysTheLinkWillEnd) {
     w->laden();
     Timer2(*w).stop();
   }
-  ASSERT_EQ(a.partij().koppelaar.wachten_tcp(0, "123456"), "");
-  b.partij().koppelaar.bellen_tcp("127.0.0.1:" + std::to_string(a.partij().koppelaar.luisterpoort()), "123456");
+  ASSERT_EQ(a.koppelaar().wachten_tcp(0, "123456"), std::nullopt);
+  b.koppelaar().bellen_tcp("127.0.0.1:" + std::to_string(a.koppelaar().luisterpoort()), "123456");
   ASSERT_TRUE(QTest::qWaitFor([&] {
     return a.partij().koppeling.fase() == Koppelfase::gekoppeld && b.partij().koppeling.fase() == Koppelfase::gekoppeld;
   }, 10000));
@@ -224,8 +224,8 @@ TEST(BewarenGekoppeld, TheQuestionSaysTheLinkWillEnd) {
   QCoreApplication::sendEvent(&wit, &e);
   EXPECT_FALSE(e.isAccepted());
   EXPECT_EQ(vragen, QStringList{"Save the game?\nClosing ends the link with the other computer."});
-  a.partij().koppelaar.stoppen();
-  b.partij().koppelaar.stoppen();
+  a.koppelaar().stoppen();
+  b.koppelaar().stoppen();
 }
 
 }  // namespace

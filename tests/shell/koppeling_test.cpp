@@ -185,10 +185,10 @@ TEST(Koppeling, CancelStopsTheWaiting) {
   d->wachten(poort, std::string("2718"));
   ASSERT_TRUE(d->bezig());
   EXPECT_EQ(kind<QLineEdit>(d, "code")->text(), "2718");
-  EXPECT_EQ(s.p().koppelaar.luisterpoort(), poort);
+  EXPECT_EQ(s.w->koppelaar().luisterpoort(), poort);
   kind<QPushButton>(d, "annuleren")->click();
   EXPECT_EQ(s.fase(), Koppelfase::los);
-  EXPECT_EQ(s.p().koppelaar.luisterpoort(), 0);
+  EXPECT_EQ(s.w->koppelaar().luisterpoort(), 0);
   QTcpServer ander;
   EXPECT_TRUE(ander.listen(QHostAddress::Any, static_cast<quint16>(poort)));
   EXPECT_TRUE(s.meldingen.isEmpty());
@@ -201,8 +201,8 @@ TEST(Koppeling, TheLinkCableUsesThePortOfTheModemPreferences) {
   SocatPaar kabel;
   ASSERT_TRUE(kabel.start());
   Speler wit, zwart;
-  wit.w->MSComm1().Apparaat = kabel.a;
-  zwart.w->MSComm1().Apparaat = kabel.b;
+  wit.w->poortinstellingen().Apparaat = kabel.a;
+  zwart.w->poortinstellingen().Apparaat = kabel.b;
   KoppelDialoog* wacht = wit.w->koppelen(Speelweg::kabel);
   EXPECT_EQ(wacht->findChild<QSpinBox*>("poortnummer"), nullptr);
   EXPECT_TRUE(kind<QLabel>(wacht, "lijn")->text().startsWith(QString::fromStdString(kabel.a)));
@@ -298,7 +298,7 @@ TEST(Koppeling, TheQuestionBoxLetsTheLineGoOn) {
   wit.w->vervang_dialogen(d);
   Koppeling& k = wit.p().koppeling;
   k.tijden.stilte = 1000;
-  ASSERT_EQ(wit.p().koppelaar.wachten_tcp(0, "123456"), "");
+  ASSERT_EQ(wit.w->koppelaar().wachten_tcp(0, "123456"), std::nullopt);
   const auto vraagdoos = [&]() -> QMessageBox* {
     for (QMessageBox* m : wit.w->findChildren<QMessageBox*>())
       if (m->isVisible()) return m;
@@ -307,7 +307,7 @@ TEST(Koppeling, TheQuestionBoxLetsTheLineGoOn) {
   for (const bool weg : {false, true}) {
     SCOPED_TRACE(weg ? "the link goes" : "Yes");
     Beller b;
-    ASSERT_TRUE(b.verbind(wit.p().koppelaar.luisterpoort()));
+    ASSERT_TRUE(b.verbind(wit.w->koppelaar().luisterpoort()));
     b.stuur(hallo("123456", wit.p().spel));
     ASSERT_EQ(b.regel().rfind("WELCOME BLACK", 0), 0u);
     b.stuur("OFFER NEW " + std::to_string(k.zetnummer()) + "\n");

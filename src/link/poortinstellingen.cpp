@@ -1,14 +1,10 @@
-#include "game/poortinstellingen.h"
-
-#include <QSerialPortInfo>
+#include "link/poortinstellingen.h"
 
 #include "records/waarden.h"
 
 namespace ruitbord {
 
 namespace {
-constexpr int kCommPoorten = 4;
-
 std::vector<std::string_view> delen(std::string_view t) {
   std::vector<std::string_view> uit;
   std::size_t begin = 0;
@@ -61,18 +57,6 @@ std::string apparaat_van(const Poortinstellingen& p) {
 std::string poortnaam(const Poortinstellingen& p) {
   if (!p.Apparaat.empty()) return p.Apparaat;
   return "COMM " + std::to_string(p.CommPort);
-}
-
-std::vector<Poortkeuze> seriele_poorten() {
-  std::vector<Poortkeuze> uit;
-  for (int n = 1; n <= kCommPoorten; ++n) uit.push_back({"COMM " + std::to_string(n), comm_apparaat(n)});
-  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-    const std::string apparaat = info.systemLocation().toStdString();
-    bool al = false;
-    for (const auto& k : uit) al = al || k.apparaat == apparaat;
-    if (!al) uit.push_back({apparaat, apparaat});
-  }
-  return uit;
 }
 
 }  // namespace ruitbord

@@ -1,4 +1,4 @@
-#include "game/io_lijn.h"
+#include "transport/io_lijn.h"
 
 #include <QTimer>
 
@@ -43,7 +43,7 @@ void IoLijn::gesloten() {
   o->lijn_gesloten();
 }
 
-void IoLijn::fout(const std::string& reden) {
+void IoLijn::fout(const Tekst& reden) {
   if (dicht_ || !ontvanger_) return;
   Lijnontvanger* o = ontvanger_;
   ontvanger_ = nullptr;

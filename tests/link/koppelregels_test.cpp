@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "records/koppelregels.h"
+#include "link/koppelregels.h"
 
 namespace ruitbord {
 namespace {

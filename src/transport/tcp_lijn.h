@@ -2,7 +2,7 @@
 // A line over a network connection (TCP, IPv4 or IPv6).
 #include <QTcpSocket>
 
-#include "game/io_lijn.h"
+#include "transport/io_lijn.h"
 
 namespace ruitbord {
 

@@ -33,13 +33,7 @@ std::optional<Lijnstand> lees_settings(std::string_view settings);
 std::string apparaat_van(const Poortinstellingen& p);
 // The name players see: "COMM 1", or the device.
 std::string poortnaam(const Poortinstellingen& p);
-
-// A port the list offers.
-struct Poortkeuze {
-  std::string naam;      // "COMM 1", or the device such as "/dev/ttyUSB0"
-  std::string apparaat;  // its device file
-};
-// COMM 1 to COMM 4, then the serial ports present that are not among them.
-std::vector<Poortkeuze> seriele_poorten();
+// COMM 1 to COMM 4.
+constexpr int kCommPoorten = 4;
 
 }  // namespace ruitbord

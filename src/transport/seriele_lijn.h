@@ -3,8 +3,8 @@
 // like one (a pseudo-terminal pair in the tests).
 #include <QSerialPort>
 
-#include "game/io_lijn.h"
-#include "game/poortinstellingen.h"
+#include "transport/io_lijn.h"
+#include "link/poortinstellingen.h"
 
 namespace ruitbord {
 
@@ -12,7 +12,7 @@ class SerieleLijn : public IoLijn {
  public:
   // Opens the port with the settings; nothing, and `fout` set, when it
   // cannot.
-  static std::unique_ptr<SerieleLijn> open(const Poortinstellingen& p, std::string& fout);
+  static std::unique_ptr<SerieleLijn> open(const Poortinstellingen& p, Tekst& fout);
 
   std::string naam() const override { return naam_; }
   bool staand() const override { return true; }
