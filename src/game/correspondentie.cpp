@@ -4,8 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "game/opvolging.h"
 #include "game/spelbestanden.h"
+#include "game/spelregels.h"
 
 namespace ruitbord {
 
@@ -15,8 +15,9 @@ Kleur andere(Kleur k) { return k == Kleur::wit ? Kleur::zwart : Kleur::wit; }
 std::string naam_van(Kleur k) { return k == Kleur::wit ? "White" : "Black"; }
 }  // namespace
 
-Correspondentie::Correspondentie(Spel& spel, Scherm& scherm, Spelbestanden& bestanden, Mailprogramma& mail)
-    : s(spel), scherm_(scherm), bestanden_(bestanden), mail_(mail) {
+Correspondentie::Correspondentie(Spel& spel, Scherm& scherm, Spelbestanden& bestanden, const Spelregels& regels,
+                                 Mailprogramma& mail)
+    : s(spel), scherm_(scherm), bestanden_(bestanden), regels_(regels), mail_(mail) {
   bestanden_.voor_openen = [this](const Bord& bord) { return mag_openen(bord); };
 }
 
@@ -101,7 +102,7 @@ Tekst Correspondentie::waarschuwing() const {
 
 bool Correspondentie::mag_openen(const Bord& bord) {
   gewaarschuwd_ = false;
-  if (!actief_ || !verzonden_ || volgt_op(*verzonden_, bord, andere(kant_))) return true;
+  if (!actief_ || !verzonden_ || regels_.volgt_op(*verzonden_, bord, andere(kant_))) return true;
   gewaarschuwd_ = true;
   if (!overnemen) {
     scherm_.melding(waarschuwing());

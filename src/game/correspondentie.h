@@ -20,10 +20,12 @@
 namespace ruitbord {
 
 class Spelbestanden;
+class Spelregels;
 
 class Correspondentie : public Tegenpartij {
  public:
-  Correspondentie(Spel& spel, Scherm& scherm, Spelbestanden& bestanden, Mailprogramma& mail);
+  Correspondentie(Spel& spel, Scherm& scherm, Spelbestanden& bestanden, const Spelregels& regels,
+                  Mailprogramma& mail);
 
   // E-mail play begins with the game's file (saved there now, as Save As
   // saves) and the other player's address, which may be empty. This
@@ -72,6 +74,7 @@ class Correspondentie : public Tegenpartij {
   Spel& s;
   Scherm& scherm_;
   Spelbestanden& bestanden_;
+  const Spelregels& regels_;  // whether a received game follows from the one sent
   Mailprogramma& mail_;
   bool actief_ = false;
   Kleur kant_ = Kleur::wit;

@@ -254,7 +254,7 @@ void Koppeling::behandel_welkom(const Bericht& b) {
   }
   // Nothing to lose on a board nobody has played on yet, when the other
   // computer's game has not begun either.
-  if (onbespeeld(spel_.spel_nu()) && onbespeeld(overname_->spel(spel_.spel_nu()))) return gekoppeld_als_beller(b, true);
+  if (spel_.onbespeeld(spel_.spel_nu()) && spel_.onbespeeld(overname_->spel(spel_.spel_nu()))) return gekoppeld_als_beller(b, true);
   welkom_ = b;
   ontvangen_op_ = verstuurd_op_ = nu();
   const int vraag = overname_vraag_ = ++vraagnummer_;

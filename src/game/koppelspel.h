@@ -15,6 +15,8 @@ class Koppelspel {
 
   // The game as it stands, for the position checks.
   virtual const Spel& spel_nu() const = 0;
+  // Whether nobody has played the game in s yet, by the rules in play.
+  virtual bool onbespeeld(const Spel& s) const = 0;
   // The link is up: the demo stops, and two people play, one at each
   // computer.
   virtual void voor_twee_computers() = 0;

@@ -60,7 +60,7 @@ struct Partij : private Koppelspel {
   // computer; the first of them that is active. The parts above take the
   // list's address before it is made; none uses it until the game runs.
   Koppeling koppeling{scherm, *this};
-  Correspondentie post{spel, scherm, bestanden, mail};
+  Correspondentie post{spel, scherm, bestanden, regels, mail};
   Computerspeler computer{spel, scherm, regels};
   Medespeler medespeler;
   Tegenpartijen wijze{&koppeling, &post, &computer, &medespeler};
@@ -71,6 +71,7 @@ struct Partij : private Koppelspel {
   // Koppelspel: the other computer's lines played with this game's own
   // commands.
   const Spel& spel_nu() const override { return spel; }
+  bool onbespeeld(const Spel& s) const override { return regels.onbespeeld(s); }
   void voor_twee_computers() override;
   Proefzet proefzet(int van, int naar) const override { return regels.proefzet(van, naar); }
   Zetuitslag zet_van_overkant(int van, int naar) override { return invoer.zet_van_overkant(van, naar); }

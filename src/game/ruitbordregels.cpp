@@ -1,5 +1,8 @@
 #include "game/ruitbordregels.h"
 
+#include "game/opvolging.h"
+#include "game/overname.h"
+
 #include "game/regelroutine.h"
 
 namespace ruitbord {
@@ -74,6 +77,12 @@ std::optional<int> RuitbordRegels::terugnemen() {
   if (teller) s.zet_teller(*teller, s.tellers()[static_cast<unsigned>(*teller)] - 1);
   s.vergeet_slag();
   return teller;
+}
+
+bool RuitbordRegels::onbespeeld(const Spel& s) const { return ruitbord::onbespeeld(s); }
+
+bool RuitbordRegels::volgt_op(const Bord& voor, const Bord& na, Kleur kant) const {
+  return ruitbord::volgt_op(voor, na, kant);
 }
 
 }  // namespace ruitbord

@@ -16,6 +16,8 @@ class RuitbordRegels : public Spelregels {
 
   void beginstand(Spel& s) const override;
   bool is_beginbord(const Bord& b) const override;
+  bool onbespeeld(const Spel& s) const override;
+  bool volgt_op(const Bord& voor, const Bord& na, Kleur kant) const override;
 
   Keuze kies(int veld) const override;
   bool toegestaan() override;

@@ -9,7 +9,8 @@
 // Ruitbord's own rules (RuitbordRegels) are the first set. A second set,
 // such as standard chess, implements the same operations on its own
 // position:
-//   - beginstand / is_beginbord: its starting position;
+//   - beginstand / is_beginbord / onbespeeld: its starting position;
+//   - volgt_op: whether one position follows from another by one move;
 //   - kies: which piece the side to move may pick up;
 //   - toegestaan: whether the move under test is legal (check included);
 //   - plaats: the move made, with its capture, promotion, en passant and
@@ -51,6 +52,12 @@ class Spelregels {
   virtual void beginstand(Spel& s) const = 0;
   // Whether b is a new game's board.
   virtual bool is_beginbord(const Bord& b) const = 0;
+  // Whether nobody has played the game in s yet: the new game's position,
+  // the first side to move, nothing captured, every castle still free.
+  virtual bool onbespeeld(const Spel& s) const = 0;
+  // Whether board `na` follows from board `voor` by one move of side
+  // `kant` (a game file received by e-mail).
+  virtual bool volgt_op(const Bord& voor, const Bord& na, Kleur kant) const = 0;
 
   // --- A move ----------------------------------------------------------------
   // What the first click finds on square veld.
