@@ -6,6 +6,7 @@
 // size and kept for the whole run.
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 namespace ruitbord {
 
@@ -20,12 +21,21 @@ class Plaatjesvlak : public QWidget {
  public:
   enum class Soort { titel, paard, toren };
   explicit Plaatjesvlak(Soort soort, QWidget* parent = nullptr);
+  ~Plaatjesvlak() override;
+
+  // Starts drawing the picture at the widget's present size on a thread of
+  // its own, so that its first paint only has to show it. The splash calls
+  // it once it is laid out; it waits for the picture when it is painted.
+  void vooruit_tekenen();
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
+  struct Vooruit;
+
   Soort soort_;
+  std::unique_ptr<Vooruit> vooruit_;  // the picture being drawn ahead
 };
 
 }  // namespace ruitbord
