@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "shell/plaatjes.h"
 
@@ -213,7 +214,8 @@ QImage teken(Plaatjesvlak::Soort soort, QSize maat, qreal dpr) {
 
 struct Plaatjesvlak::Vooruit {
   QString sleutel;
-  std::future<QImage> beeld;
+  std::shared_future<std::vector<QImage>> beelden;  // of all widgets drawn together
+  std::size_t nummer;                                // this widget's
 };
 
 Plaatjesvlak::Plaatjesvlak(Soort soort, QWidget* parent) : QWidget(parent), soort_(soort) {}
@@ -222,17 +224,34 @@ Plaatjesvlak::Plaatjesvlak(Soort soort, QWidget* parent) : QWidget(parent), soor
 // fonts, which must outlive it.
 Plaatjesvlak::~Plaatjesvlak() = default;
 
-void Plaatjesvlak::vooruit_tekenen() {
-  const qreal dpr = devicePixelRatioF();
-  QString naam = sleutel(soort_, size(), dpr);
-  if (size().isEmpty() || getekend().contains(naam) || (vooruit_ && vooruit_->sleutel == naam)) return;
-  vooruit_.reset();
-  try {
-    vooruit_ = std::make_unique<Vooruit>(
-        Vooruit{std::move(naam), std::async(std::launch::async, teken, soort_, size(), dpr)});
-  } catch (const std::system_error&) {
-    // No thread: the picture is drawn when it is first painted.
+void Plaatjesvlak::vooruit_tekenen(std::initializer_list<Plaatjesvlak*> vlakken) {
+  struct Opdracht {
+    Plaatjesvlak* vlak;
+    QString sleutel;
+    Soort soort;
+    QSize maat;
+    qreal dpr;
+  };
+  std::vector<Opdracht> opdrachten;
+  for (Plaatjesvlak* vlak : vlakken) {
+    const qreal dpr = vlak->devicePixelRatioF();
+    QString naam = sleutel(vlak->soort_, vlak->size(), dpr);
+    if (!vlak->size().isEmpty() && !getekend().contains(naam))
+      opdrachten.push_back({vlak, std::move(naam), vlak->soort_, vlak->size(), dpr});
   }
+  if (opdrachten.empty()) return;
+  std::shared_future<std::vector<QImage>> beelden;
+  try {
+    beelden = std::async(std::launch::async, [opdrachten] {
+      std::vector<QImage> b;
+      for (const Opdracht& o : opdrachten) b.push_back(teken(o.soort, o.maat, o.dpr));
+      return b;
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread: each picture is drawn when it is first painted
+  }
+  for (std::size_t i = 0; i < opdrachten.size(); ++i)
+    opdrachten[i].vlak->vooruit_ = std::make_unique<Vooruit>(Vooruit{opdrachten[i].sleutel, beelden, i});
 }
 
 void Plaatjesvlak::paintEvent(QPaintEvent*) {
@@ -241,7 +260,7 @@ void Plaatjesvlak::paintEvent(QPaintEvent*) {
   auto it = getekend().constFind(naam);
   if (it == getekend().constEnd()) {
     QImage beeld;
-    if (vooruit_ && vooruit_->sleutel == naam) beeld = vooruit_->beeld.get();
+    if (vooruit_ && vooruit_->sleutel == naam) beeld = vooruit_->beelden.get()[vooruit_->nummer];
     vooruit_.reset();
     if (beeld.isNull()) beeld = teken(soort_, size(), dpr);
     it = getekend().insert(naam, QPixmap::fromImage(std::move(beeld)));

@@ -6,6 +6,7 @@
 // size and kept for the whole run.
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 
 namespace ruitbord {
@@ -23,10 +24,11 @@ class Plaatjesvlak : public QWidget {
   explicit Plaatjesvlak(Soort soort, QWidget* parent = nullptr);
   ~Plaatjesvlak() override;
 
-  // Starts drawing the picture at the widget's present size on a thread of
-  // its own, so that its first paint only has to show it. The splash calls
-  // it once it is laid out; it waits for the picture when it is painted.
-  void vooruit_tekenen();
+  // Starts drawing the pictures of these widgets at their present sizes on
+  // a thread of their own, so that their first paint only has to show them.
+  // The splash calls it once it is laid out; a widget waits for its picture
+  // when it is painted.
+  static void vooruit_tekenen(std::initializer_list<Plaatjesvlak*> vlakken);
 
  protected:
   void paintEvent(QPaintEvent*) override;
