@@ -57,7 +57,7 @@ void BM_ZetOverDeLijn(benchmark::State& state) {
   // for.
   a.koppeling.tijden.vloed = b.koppeling.tijden.vloed = 1 << 30;
   Koppelaar net_a(a.koppeling), net_b(b.koppeling);
-  if (!net_a.wachten_tcp(0, "271828").empty()) return state.SkipWithError("cannot listen");
+  if (net_a.wachten_tcp(0, "271828")) return state.SkipWithError("cannot listen");
   net_b.bellen_tcp("127.0.0.1:" + std::to_string(net_a.luisterpoort()), "271828");
   if (!draai_tot([&] { return a.koppeling.fase() == Koppelfase::gekoppeld && b.koppeling.fase() == Koppelfase::gekoppeld; }))
     return state.SkipWithError("no link");

@@ -9,8 +9,9 @@ namespace ruitbord {
 // No e-mail play here: a mail program that takes every message and sends
 // none.
 struct GeenPost : Mailprogramma {
-  std::string stuur(const std::string&, const std::string&, const std::string&, const std::string&) override {
-    return "";
+  std::optional<Tekst> stuur(const std::string&, const std::string&, const std::string&,
+                             const std::string&) override {
+    return std::nullopt;
   }
 };
 inline Mailprogramma& geen_post() {

@@ -32,7 +32,7 @@ void controleer_demobestand(std::string_view bytes) {
   eis(t.partij.demo.speelt(), "playback runs after OK");
   t.partij.demo.Timer1_Timer();
   if (!gelezen) {
-    eis(t.scherm.meldingen.size() == 1 && t.scherm.meldingen[0] == "Can't find demofile Demo.dat.",
+    eis(t.scherm.meldingen.size() == 1 && t.scherm.meldingen[0] == Tekst{Tekstsoort::geen_demo},
         "a refused demo file shows one \"Can't find demofile Demo.dat.\"");
     eis(!t.partij.demo.speelt() && t.s.demo == 0, "a refused demo file stops playback");
     eis_gespeeld(t);

@@ -15,7 +15,8 @@ std::string inhoud(const Spel& s) { return schrijf_spelbestand(stand_van(s)); }
 
 struct Opgeslagen {
   Bord bord;
-  std::string beurt, titel;
+  std::string beurt;
+  std::optional<Tekst> titel;
   std::array<int, kAantalTellers> tellers;
   bool operator==(const Opgeslagen&) const = default;
 };
@@ -30,7 +31,7 @@ bool open(test::TestPartij& t, const std::filesystem::path& pad) {
   const auto meldingen = t.scherm.meldingen.size();
   t.partij.bestanden.open();
   if (t.scherm.meldingen.size() == meldingen) return true;
-  eis(t.scherm.meldingen.size() == meldingen + 1 && t.scherm.meldingen.back() == "Damaged file!",
+  eis(t.scherm.meldingen.size() == meldingen + 1 && t.scherm.meldingen.back() == Tekst{Tekstsoort::beschadigd},
       "a refused file shows one \"Damaged file!\"");
   eis(zoals_nu(t) == voor, "a refused file leaves the game as it was");
   return false;

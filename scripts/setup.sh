@@ -2,6 +2,11 @@
 # Installs the Debian packages the build needs, when they are missing.
 # Sourced by run.sh and test.sh.
 ruitbord_packages=(cmake make g++ qt6-base-dev qt6-serialport-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# The translations: qt6-tools-dev gives CMake's find_package(Qt6
+# LinguistTools), qt6-l10n-tools gives lrelease (and lupdate), which compile
+# translations/*.ts into the program. qt6-translations-l10n holds Qt's own
+# words (the buttons of its standard dialogs) in the user's language.
+ruitbord_packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # The desktop's own tools, which check the menu entry and the file type of
 # game files.
 ruitbord_packages+=(desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin xdg-utils)

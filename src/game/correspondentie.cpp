@@ -32,12 +32,12 @@ bool Correspondentie::geldig_adres(const std::string& adres) {
   });
 }
 
-std::string Correspondentie::beginnen(const std::string& bestand, const std::string& adres) {
-  if (!adres.empty() && !geldig_adres(adres)) return "\"" + adres + "\" is not an e-mail address.";
+std::optional<Tekst> Correspondentie::beginnen(const std::string& bestand, const std::string& adres) {
+  if (!adres.empty() && !geldig_adres(adres)) return Tekst{.soort = Tekstsoort::geen_adres, .naam = adres};
   std::error_code fout;
   const auto pad = std::filesystem::absolute(met_extensie(bestand), fout);
-  if (fout || bestand.empty()) return "There is no file to keep the game in.";
-  if (!bestanden_.bewaren(pad.string(), true)) return kNietBewaard;
+  if (fout || bestand.empty()) return Tekst{Tekstsoort::geen_spelbestand};
+  if (!bestanden_.bewaren(pad.string(), true)) return Tekst{Tekstsoort::post_niet_bewaard};
   actief_ = true;
   kant_ = kant_van(s.beurt);
   bestand_ = pad.string();
@@ -48,7 +48,7 @@ std::string Correspondentie::beginnen(const std::string& bestand, const std::str
     scherm_.menu_vinkje(Menu::multi, true);
     scherm_.menu_vinkje(Menu::een, false);
   }
-  return "";
+  return std::nullopt;
 }
 
 void Correspondentie::stoppen() {
@@ -56,12 +56,11 @@ void Correspondentie::stoppen() {
   verzonden_.reset();
 }
 
-std::optional<std::string> Correspondentie::niet_aan_zet() const {
+std::optional<Tekst> Correspondentie::niet_aan_zet() const {
   // The turn is the board's: after an Undo, or a new game after a king was
   // taken, this side may be to move again.
   if (!actief_ || kant_van(s.beurt) == kant_) return std::nullopt;
-  const std::string ander = naam_van(andere(kant_));
-  return ander + " plays by e-mail: open the game file " + ander + " sends you";
+  return Tekst{.soort = Tekstsoort::speelt_per_post, .kleur = andere(kant_)};
 }
 
 void Correspondentie::zet_gedaan(int van, int naar) {
@@ -76,13 +75,12 @@ void Correspondentie::versturen(const std::string& zet) {
   // Saved first, as Save saves; a game that cannot be saved is not sent.
   if (!bestanden_.bewaren(bestand_, false)) return;
   verzonden_ = s.bord;
-  const std::string reden = mail_.stuur(bestand_, onderwerp(zet), brieftekst(zet), adres_);
-  if (reden.empty()) {
-    scherm_.bericht("Sent to your mail program");
+  const auto reden = mail_.stuur(bestand_, onderwerp(zet), brieftekst(zet), adres_);
+  if (!reden) {
+    scherm_.bericht({Tekstsoort::verstuurd});
     return;
   }
-  scherm_.melding("The mail program could not take the game (" + reden +
-                  "). It is saved in " + bestand_ + ": send that file to the other player yourself.");
+  scherm_.melding({.soort = Tekstsoort::mail_mislukt, .naam = bestand_, .delen = {*reden}});
 }
 
 std::string Correspondentie::onderwerp(const std::string& zet) const {
@@ -97,9 +95,8 @@ std::string Correspondentie::brieftekst(const std::string& zet) const {
          "Then make your move; Ruitbord sends it back to me.\n";
 }
 
-std::string Correspondentie::waarschuwing() const {
-  return "This game does not follow from the one you sent by one move of " + naam_van(andere(kant_)) +
-         ". It may be another game, or a file that was changed.";
+Tekst Correspondentie::waarschuwing() const {
+  return {.soort = Tekstsoort::volgt_niet, .kleur = andere(kant_)};
 }
 
 bool Correspondentie::mag_openen(const Bord& bord) {

@@ -14,6 +14,7 @@
 #include "link/mailprogramma.h"
 #include "game/scherm.h"
 #include "game/spel.h"
+#include "board/tekst.h"
 #include "game/tegenpartij.h"
 
 namespace ruitbord {
@@ -27,11 +28,9 @@ class Correspondentie : public Tegenpartij {
   // E-mail play begins with the game's file (saved there now, as Save As
   // saves) and the other player's address, which may be empty. This
   // computer plays the side to move; the game becomes a two-player game.
-  // "" when it began, otherwise why not.
-  // A file that cannot be written has been reported already; its reason
-  // is kNietBewaard.
-  std::string beginnen(const std::string& bestand, const std::string& adres);
-  static constexpr const char* kNietBewaard = "The game could not be saved.";
+  // Nothing when it began, otherwise why not. A file that cannot be
+  // written has been reported already; its reason is post_niet_bewaard.
+  std::optional<Tekst> beginnen(const std::string& bestand, const std::string& adres);
   // Back to one computer.
   void stoppen();
 
@@ -42,7 +41,7 @@ class Correspondentie : public Tegenpartij {
   const std::string& adres() const { return adres_; }
 
   // Why this computer may not move now; nothing when it may.
-  std::optional<std::string> niet_aan_zet() const override;
+  std::optional<Tekst> niet_aan_zet() const override;
   // This computer's click handler placed van -> naar, or it castled.
   void zet_gedaan(int van, int naar) override;
   void rokade_gedaan(int K) override;
@@ -56,7 +55,7 @@ class Correspondentie : public Tegenpartij {
   // The warning for a file that does not follow, as a question with the
   // answers "take it anyway" (true) and "keep my game" (false). Without
   // one, the warning is a message box and the file is taken.
-  std::function<bool(const std::string& tekst)> overnemen;
+  std::function<bool(const Tekst& tekst)> overnemen;
 
   // The mail for a move: its subject and its text.
   std::string onderwerp(const std::string& zet) const;
@@ -68,7 +67,7 @@ class Correspondentie : public Tegenpartij {
 
  private:
   void versturen(const std::string& zet);
-  std::string waarschuwing() const;
+  Tekst waarschuwing() const;
 
   Spel& s;
   Scherm& scherm_;

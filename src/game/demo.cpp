@@ -11,7 +11,7 @@ constexpr std::size_t kGrootste = 1 << 20;  // 1000 moves take some 16 KB
 
 void Demo::starten() {
   if (gekoppeld(wacht_)) {
-    scherm_.bericht(Tegenpartij::kNietGekoppeld);
+    scherm_.bericht({Tekstsoort::niet_gekoppeld});
     return;
   }
   opstelling_.nieuw();
@@ -65,7 +65,7 @@ void Demo::speel_zet() {
     // Playback goes back to idle first, so no further tick comes while the
     // message is shown.
     mnustop();
-    scherm_.melding("Can't find demofile Demo.dat.");
+    scherm_.melding({Tekstsoort::geen_demo});
     return;
   }
   if (s.demo >= kDemoPlaatsen) {

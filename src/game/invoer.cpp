@@ -16,7 +16,7 @@ void Invoer::Tegel_MouseMove(int index) {
 // A log that failed is reported after the turn message, which would
 // otherwise hide the report at once.
 void Invoer::meld_logboek() {
-  if (const auto tekst = log_.melding()) scherm_.bericht(*tekst);
+  if (const auto pad = log_.melding()) scherm_.bericht({.soort = Tekstsoort::logboek_kapot, .naam = *pad});
 }
 
 Zetuitslag Invoer::zet_van_overkant(int van, int naar) {
@@ -34,25 +34,25 @@ void Invoer::Tegel_MouseUp(int index) {
   s.naar = index;
 
   if (s.klik == 0) {
-    scherm_.movefr_opschrift("Move to");
+    scherm_.movefr_opschrift({Tekstsoort::zet_naar});
     const std::string& code = s.bord[s.naar];
     if (code.empty()) return;
     if (s.beurt == "zwart" && is_wit(code)) {
-      scherm_.bericht("Black!");
+      scherm_.bericht({Tekstsoort::zwart_aan_zet_niet});
       return;
     }
     if (s.beurt == "wit" && is_zwart(code)) {
-      scherm_.bericht("White!");
+      scherm_.bericht({Tekstsoort::wit_aan_zet_niet});
       return;
     }
     s.van = s.naar;
     s.klik = 1;
-    scherm_.bericht("From " + status_.veldtekst() + " to?");
+    scherm_.bericht({.soort = Tekstsoort::van_naar, .naam = status_.veldtekst()});
     return;
   }
 
   if (s.klik == 1) {
-    scherm_.movefr_opschrift("Move from");
+    scherm_.movefr_opschrift({Tekstsoort::zet_van});
     const int van = s.van, naar = s.naar;
     const Zetuitslag uitslag = bestemming();
     if (wacht_) {
@@ -71,7 +71,7 @@ Zetuitslag Invoer::bestemming() {
   Zetuitslag uitslag = Zetuitslag::geweigerd;
   if (s.fout != 1) uitslag = plaatsen_.plaatsstuk();
   if (s.fout == 1) {
-    scherm_.bericht("Can't move chess-man to destination");
+    scherm_.bericht({Tekstsoort::kan_niet});
     s.klik = 0;
     s.fout = 0;
     return Zetuitslag::geweigerd;
@@ -86,10 +86,10 @@ Zetuitslag Invoer::bestemming() {
   }
   if (s.beurt == "zwart") {
     s.beurt = "wit";
-    scherm_.bericht("White");
+    scherm_.bericht({.soort = Tekstsoort::aan_zet, .kleur = Kleur::wit});
   } else if (s.beurt == "wit") {
     s.beurt = "zwart";
-    scherm_.bericht("Black");
+    scherm_.bericht({.soort = Tekstsoort::aan_zet, .kleur = Kleur::zwart});
     // The computer, when it plays Black, answers here.
     if (wacht_) wacht_->aan_zet(Kleur::zwart);
   }

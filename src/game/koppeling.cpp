@@ -43,11 +43,18 @@ std::int64_t Koppeling::nu() const {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string Koppeling::kantnaam(Kleur k) const { return k == Kleur::wit ? "White" : "Black"; }
+Tekstsoort Koppeling::leesfout_soort(Leesfout f) {
+  switch (f) {
+    case Leesfout::te_lang: return Tekstsoort::te_lange_regel;
+    case Leesfout::onbekend: return Tekstsoort::onbekend_bericht;
+    case Leesfout::misvormd: return Tekstsoort::misvormd_bericht;
+  }
+  return Tekstsoort::misvormd_bericht;
+}
 
 bool Koppeling::aan_zet(Kleur k) const { return spel_.spel_nu().beurt == (k == Kleur::wit ? "wit" : "zwart"); }
 
-void Koppeling::zet_fase(Koppelfase f, const std::string& tekst) {
+void Koppeling::zet_fase(Koppelfase f, const Tekst& tekst) {
   fase_ = f;
   scherm_.koppelstand(f, tekst);
   if (bij_fase) bij_fase(f);
@@ -55,13 +62,13 @@ void Koppeling::zet_fase(Koppelfase f, const std::string& tekst) {
 
 // --- Starting and stopping ------------------------------------------------
 
-void Koppeling::wachten(const std::string& code, const std::string& waar) {
+void Koppeling::wachten(const std::string& code, const Tekst& waar) {
   code_ = code;
   waar_ = waar;
   rol_ = Rol::wachter;
   foute_codes_ = 0;
   aangenomen_hallo_.reset();
-  zet_fase(Koppelfase::wachten, "Waiting for a call on " + waar);
+  zet_fase(Koppelfase::wachten, {.soort = Tekstsoort::wacht_op_oproep, .delen = {waar}});
 }
 
 void Koppeling::neem_lijn(std::unique_ptr<Lijn> lijn) {
@@ -78,7 +85,7 @@ void Koppeling::bellen(const std::string& code, const std::string& wie) {
   overname_.reset();
   welkom_.reset();
   handdruk_tot_ = nu() + tijden.handdruk;
-  zet_fase(Koppelfase::bellen, "Calling " + wie);
+  zet_fase(Koppelfase::bellen, {.soort = Tekstsoort::belt, .naam = wie});
 }
 
 void Koppeling::verbonden(std::unique_ptr<Lijn> lijn) {
@@ -92,10 +99,10 @@ void Koppeling::verbonden(std::unique_ptr<Lijn> lijn) {
   handdruk_tot_ = ontvangen_op_ + tijden.handdruk;
   stuur(hallo());
   hallo_op_ = nu();
-  zet_fase(Koppelfase::handdruk, "Connected to " + overkant_ + ": giving the code");
+  zet_fase(Koppelfase::handdruk, {.soort = Tekstsoort::verbonden, .naam = overkant_});
 }
 
-void Koppeling::mislukt(const std::string& reden) {
+void Koppeling::mislukt(const Tekst& reden) {
   if (fase_ == Koppelfase::wachten || fase_ == Koppelfase::bellen || fase_ == Koppelfase::handdruk)
     einde_zonder_koppeling(reden);
 }
@@ -107,8 +114,8 @@ void Koppeling::stoppen() {
       sluit_lijn();
       kant_.reset();
       aanbod_.reset();
-      scherm_.titel_koppeling("");
-      zet_fase(Koppelfase::los, "The link has ended.");
+      scherm_.titel_koppeling({});
+      zet_fase(Koppelfase::los, {Tekstsoort::koppeling_beeindigd});
       break;
     case Koppelfase::handdruk:
       // A caller asked whether to take over a game says goodbye.
@@ -117,11 +124,11 @@ void Koppeling::stoppen() {
     case Koppelfase::wachten:
     case Koppelfase::bellen:
       sluit_lijn();
-      zet_fase(kant_ ? Koppelfase::verbroken : Koppelfase::los, "Cancelled.");
+      zet_fase(kant_ ? Koppelfase::verbroken : Koppelfase::los, {Tekstsoort::geannuleerd});
       break;
     case Koppelfase::verbroken:
       kant_.reset();
-      zet_fase(Koppelfase::los, "");
+      zet_fase(Koppelfase::los, {});
       break;
     case Koppelfase::los:
       break;
@@ -149,39 +156,35 @@ void Koppeling::sluit_lijn() {
   aanbod_vraag_ = overname_vraag_ = 0;
 }
 
-void Koppeling::einde_zonder_koppeling(const std::string& melding) {
+void Koppeling::einde_zonder_koppeling(const Tekst& melding) {
   sluit_lijn();
   zet_fase(kant_ ? Koppelfase::verbroken : Koppelfase::los, melding);
   scherm_.melding(melding);
 }
 
-void Koppeling::verbreek(const std::string& melding, Koppelfase na) {
+void Koppeling::verbreek(const Tekst& melding, Koppelfase na) {
   sluit_lijn();
   aanbod_.reset();
-  scherm_.titel_koppeling("");
+  scherm_.titel_koppeling({});
   zet_fase(na, melding);
   scherm_.melding(melding);
 }
 
-void Koppeling::verloren(const std::string& reden) {
+void Koppeling::verloren(const Tekst& reden) {
   if (rol_ == Rol::beller) {
-    verbreek("The link with " + overkant_ + " was lost: " + reden +
-             ". The game stays on the board; call again to go on with it.");
+    verbreek({.soort = Tekstsoort::verloren_beller, .naam = overkant_, .delen = {reden}});
     return;
   }
   // The waiting side waits again, on the same port with the same code, for
   // the same caller or a new one.
   foute_codes_ = 0;
   aangenomen_hallo_.reset();
-  verbreek("The link with " + overkant_ + " was lost: " + reden +
-               ". The game stays on the board. This computer waits for a call again on " + waar_ +
-               " with the code " + code_ + ".",
+  verbreek({.soort = Tekstsoort::verloren_wachter, .naam = overkant_, .naam2 = code_, .delen = {reden, waar_}},
            Koppelfase::wachten);
 }
 
-void Koppeling::fout_van_overkant(const std::string& wat) {
-  verbreek("The link with " + overkant_ + " was closed: the other computer sent " + wat +
-           ". The game is as it was before.");
+void Koppeling::fout_van_overkant(Tekstsoort wat) {
+  verbreek({.soort = Tekstsoort::fout_van_overkant, .naam = overkant_, .delen = {{wat}}});
 }
 
 void Koppeling::gekoppeld_met(Kleur kant) {
@@ -192,10 +195,9 @@ void Koppeling::gekoppeld_met(Kleur kant) {
   venster_ = ontvangen_op_;
   regels_in_venster_ = 0;
   spel_.voor_twee_computers();
-  scherm_.titel_koppeling(" - linked with " + overkant_);
-  zet_fase(Koppelfase::gekoppeld,
-           "Linked with " + overkant_ + ": this computer plays " + kantnaam(kant) + ".");
-  scherm_.bericht("This computer plays " + kantnaam(kant));
+  scherm_.titel_koppeling({.soort = Tekstsoort::titel_gekoppeld, .naam = overkant_});
+  zet_fase(Koppelfase::gekoppeld, {.soort = Tekstsoort::gekoppeld, .naam = overkant_, .kleur = kant});
+  scherm_.bericht({.soort = Tekstsoort::speelt_hier, .kleur = kant});
 }
 
 // --- Lines out --------------------------------------------------------------
@@ -231,13 +233,13 @@ bool Koppeling::gekoppeld() const {
   return fase_ == Koppelfase::handdruk || fase_ == Koppelfase::gekoppeld;
 }
 
-std::optional<std::string> Koppeling::niet_aan_zet() const {
-  if (fase_ == Koppelfase::handdruk) return "Waiting for the other computer";
+std::optional<Tekst> Koppeling::niet_aan_zet() const {
+  if (fase_ == Koppelfase::handdruk) return Tekst{Tekstsoort::wacht_op_overkant};
   if (fase_ != Koppelfase::gekoppeld) return std::nullopt;
-  if (controle_verwacht_) return "Waiting for the other computer";
-  if (aanbod_) return "Waiting for the other computer's answer";
-  if (open_aanbod_) return "Answer the other computer's offer first";
-  if (!aan_zet(*kant_)) return kantnaam(andere(*kant_)) + " plays at the other computer";
+  if (controle_verwacht_) return Tekst{Tekstsoort::wacht_op_overkant};
+  if (aanbod_) return Tekst{Tekstsoort::wacht_op_antwoord};
+  if (open_aanbod_) return Tekst{Tekstsoort::eerst_antwoorden};
+  if (!aan_zet(*kant_)) return Tekst{.soort = Tekstsoort::speelt_daar, .kleur = andere(*kant_)};
   return std::nullopt;
 }
 
@@ -279,27 +281,26 @@ bool Koppeling::aanbieden(Aanbod aanbod) {
   if (!gekoppeld()) return false;
   // The link carries offers of a new game and of an undo.
   if (aanbod != Aanbod::nieuw && aanbod != Aanbod::ongedaan) {
-    scherm_.bericht(kNietGekoppeld);
+    scherm_.bericht({Tekstsoort::niet_gekoppeld});
     return true;
   }
   const Voorstel voorstel = aanbod == Aanbod::nieuw ? Voorstel::nieuw : Voorstel::ongedaan;
   if (fase_ != Koppelfase::gekoppeld || controle_verwacht_) {
-    scherm_.bericht("Waiting for the other computer");
+    scherm_.bericht({Tekstsoort::wacht_op_overkant});
     return true;
   }
   if (aanbod_) {
-    scherm_.bericht("Waiting for the other computer's answer");
+    scherm_.bericht({Tekstsoort::wacht_op_antwoord});
     return true;
   }
   if (open_aanbod_) {
-    scherm_.bericht("Answer the other computer's offer first");
+    scherm_.bericht({Tekstsoort::eerst_antwoorden});
     return true;
   }
   aanbod_ = voorstel;
   aanbod_nummer_ = zetnummer_;
   stuur(voorstel_bericht(Berichtsoort::aanbod, voorstel, zetnummer_));
-  scherm_.bericht(voorstel == Voorstel::nieuw ? "New game offered to the other computer"
-                                                : "Undo offered to the other computer");
+  scherm_.bericht({voorstel == Voorstel::nieuw ? Tekstsoort::nieuw_aangeboden : Tekstsoort::ongedaan_aangeboden});
   return true;
 }
 
@@ -330,9 +331,9 @@ void Koppeling::ontvangen(std::string_view bytes) {
   --in_lijn_;
 }
 
-void Koppeling::lijn_gesloten() { lijn_fout("the other computer closed the line"); }
+void Koppeling::lijn_gesloten() { lijn_fout({Tekstsoort::lijn_dicht}); }
 
-void Koppeling::lijn_fout(const std::string& reden) {
+void Koppeling::lijn_fout(const Tekst& reden) {
   const Scherm::ZonderWachten zonder_wachten(scherm_);
   ++in_lijn_;
   switch (fase_) {
@@ -342,7 +343,7 @@ void Koppeling::lijn_fout(const std::string& reden) {
     case Koppelfase::handdruk:
     case Koppelfase::wachten:
     case Koppelfase::bellen:
-      einde_zonder_koppeling("No link was made: " + reden + ".");
+      einde_zonder_koppeling({.soort = Tekstsoort::geen_koppeling, .delen = {reden}});
       break;
     default:
       break;
@@ -367,31 +368,29 @@ void Koppeling::behandel(const Binnen& b) {
     return;
   }
   if (fase_ != Koppelfase::gekoppeld) return;
-  if (const auto* f = std::get_if<Leesfout>(&b)) return fout_van_overkant(std::string(leesfout_tekst(*f)));
-  if (std::holds_alternative<Vloed>(b)) return fout_van_overkant("a flood of lines");
+  if (const auto* f = std::get_if<Leesfout>(&b)) return fout_van_overkant(leesfout_soort(*f));
+  if (std::holds_alternative<Vloed>(b)) return fout_van_overkant(Tekstsoort::vloed);
   behandel_gekoppeld(std::get<Bericht>(b));
 }
 
 void Koppeling::behandel_gekoppeld(const Bericht& b) {
   if (controle_verwacht_ && b.soort != Berichtsoort::controle)
-    return fout_van_overkant("a change without its position check");
+    return fout_van_overkant(Tekstsoort::zonder_controle);
   controle_verwacht_ = false;
   switch (b.soort) {
     case Berichtsoort::zet: return zet_van_overkant(b);
     case Berichtsoort::poging: return poging_van_overkant(b);
     case Berichtsoort::controle:
       if (b.zetnummer != zetnummer_ || b.standcode != standcode(spel_.spel_nu()))
-        verbreek("The two boards differ (move " + std::to_string(zetnummer_) + " here, " +
-                 std::to_string(b.zetnummer) + " at the other computer): the link with " +
-                 overkant_ + " was closed. This board keeps its game.");
+        verbreek({.soort = Tekstsoort::borden_verschillen, .naam = overkant_, .getal = zetnummer_, .getal2 = b.zetnummer});
       return;
     case Berichtsoort::aanbod: return aanbod_van_overkant(b);
     case Berichtsoort::akkoord:
     case Berichtsoort::afgewezen: return antwoord_van_overkant(b);
     case Berichtsoort::ping: return;
     case Berichtsoort::doei:
-      if (rol_ == Rol::wachter) return verloren("the other computer ended the link");
-      verbreek("The other computer ended the link. The game stays on the board.");
+      if (rol_ == Rol::wachter) return verloren({Tekstsoort::overkant_stopte_reden});
+      verbreek({Tekstsoort::overkant_stopte});
       return;
     case Berichtsoort::hallo:
       // A caller on a serial cable greets again until it hears an answer;
@@ -400,28 +399,28 @@ void Koppeling::behandel_gekoppeld(const Bericht& b) {
       [[fallthrough]];
     case Berichtsoort::welkom:
     case Berichtsoort::geweigerd:
-      return fout_van_overkant("a greeting in the middle of the game");
+      return fout_van_overkant(Tekstsoort::groet_midden);
     case Berichtsoort::veld:
     case Berichtsoort::stand:
-      return fout_van_overkant("a game to take over in the middle of the game");
+      return fout_van_overkant(Tekstsoort::overname_midden);
   }
 }
 
 void Koppeling::zet_van_overkant(const Bericht& b) {
   const Kleur hij = andere(*kant_);
-  if (!aan_zet(hij)) return fout_van_overkant("a move out of turn");
-  if (open_aanbod_) return fout_van_overkant("a move while its offer was open");
+  if (!aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
+  if (open_aanbod_) return fout_van_overkant(Tekstsoort::zet_bij_aanbod);
   if (b.van == kRokadeZet) {
-    if (!spel_.rokade_van_overkant(b.naar)) return fout_van_overkant("a castle this board does not allow");
+    if (!spel_.rokade_van_overkant(b.naar)) return fout_van_overkant(Tekstsoort::rokade_niet);
     ++zetnummer_;
     controle_verwacht_ = true;
     return;
   }
   // As its first click found it: a piece of the side to move.
   const std::string& code = spel_.spel_nu().bord[b.van];
-  if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant("a move of a piece that is not its own");
+  if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant(Tekstsoort::niet_eigen_stuk);
   if (proefzet(spel_.spel_nu(), b.van, b.naar).uitslag == Zetuitslag::geweigerd)
-    return fout_van_overkant("a move the rules refuse");
+    return fout_van_overkant(Tekstsoort::regels_weigeren);
   spel_.zet_van_overkant(b.van, b.naar);
   ++zetnummer_;
   controle_verwacht_ = true;
@@ -429,12 +428,12 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
 
 void Koppeling::poging_van_overkant(const Bericht& b) {
   const Kleur hij = andere(*kant_);
-  if (!aan_zet(hij)) return fout_van_overkant("a move out of turn");
-  if (open_aanbod_) return fout_van_overkant("a move while its offer was open");
+  if (!aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
+  if (open_aanbod_) return fout_van_overkant(Tekstsoort::zet_bij_aanbod);
   const std::string& code = spel_.spel_nu().bord[b.van];
-  if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant("a move of a piece that is not its own");
+  if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant(Tekstsoort::niet_eigen_stuk);
   const Proefzet proef = proefzet(spel_.spel_nu(), b.van, b.naar);
-  if (proef.uitslag != Zetuitslag::geweigerd) return fout_van_overkant("a refused move that this board allows");
+  if (proef.uitslag != Zetuitslag::geweigerd) return fout_van_overkant(Tekstsoort::weigering_toegestaan);
   // The refused click took its snapshot, and may have cost a castling
   // right or counted a piece; the board itself did not change.
   spel_.poging_van_overkant(proef);
@@ -450,9 +449,7 @@ void Koppeling::aanbod_van_overkant(const Bericht& b) {
   }
   open_aanbod_ = OpenAanbod{b.voorstel, b.zetnummer};
   const int vraag = aanbod_vraag_ = ++vraagnummer_;
-  scherm_.vraag(b.voorstel == Voorstel::nieuw
-                      ? "The other computer offers a new game. Do you agree?"
-                      : "The other computer offers to undo the last move. Do you agree?",
+  scherm_.vraag({b.voorstel == Voorstel::nieuw ? Tekstsoort::vraag_nieuw : Tekstsoort::vraag_ongedaan},
                   [this, vraag](bool ja) { beantwoord(vraag, ja); });
 }
 
@@ -473,7 +470,7 @@ void Koppeling::beantwoord(int vraag, bool ja) {
 
 void Koppeling::antwoord_van_overkant(const Bericht& b) {
   if (!aanbod_ || *aanbod_ != b.voorstel || b.zetnummer != aanbod_nummer_)
-    return fout_van_overkant("an answer to no offer");
+    return fout_van_overkant(Tekstsoort::antwoord_zonder_aanbod);
   aanbod_.reset();
   if (b.soort == Berichtsoort::akkoord) {
     // The change that the ACCEPT carries follows with its position check.
@@ -483,13 +480,13 @@ void Koppeling::antwoord_van_overkant(const Bericht& b) {
       // board stays as it is. The check that follows then tells whether
       // the other board changed.
       stuur(voorstel_bericht(Berichtsoort::afgewezen, b.voorstel, b.zetnummer));
-      scherm_.bericht("The other computer declined");
+      scherm_.bericht({Tekstsoort::afgewezen});
       return;
     }
     voer_uit(b.voorstel);
-    scherm_.bericht("The other computer agreed");
+    scherm_.bericht({Tekstsoort::akkoord});
   } else {
-    scherm_.bericht("The other computer declined");
+    scherm_.bericht({Tekstsoort::afgewezen});
   }
 }
 
@@ -514,22 +511,21 @@ void Koppeling::tik() {
       std::vector<Gast*> te_laat;
       for (auto& g : gasten_)
         if (g->tot && t > g->tot) te_laat.push_back(g.get());
-      for (Gast* g : te_laat) gast_weg(*g, "A caller did not greet in time; it was turned away.");
+      for (Gast* g : te_laat) gast_weg(*g, {Tekstsoort::gast_te_laat});
       break;
     }
     case Koppelfase::bellen:
-      if (t > handdruk_tot_) einde_zonder_koppeling("The other computer did not answer. No link was made.");
+      if (t > handdruk_tot_) einde_zonder_koppeling({Tekstsoort::geen_antwoord});
       break;
     case Koppelfase::handdruk:
       if (overname_vraag_) {
         // The player thinks about the other computer's game; the line stays.
         if (t - ontvangen_op_ >= tijden.stilte)
-          einde_zonder_koppeling("No link was made: nothing came for " + std::to_string(tijden.stilte / 1000) +
-                                 " seconds.");
+          einde_zonder_koppeling({.soort = Tekstsoort::geen_koppeling, .delen = {stilte()}});
         else if (t - verstuurd_op_ >= tijden.ping)
           stuur(bericht(Berichtsoort::ping));
       } else if (t > handdruk_tot_) {
-        einde_zonder_koppeling("The other computer did not answer the greeting. No link was made.");
+        einde_zonder_koppeling({Tekstsoort::geen_groet});
       } else if (lijn_ && lijn_->staand() && t - hallo_op_ >= tijden.hallo) {
         stuur(hallo());
         hallo_op_ = t;
@@ -537,7 +533,7 @@ void Koppeling::tik() {
       break;
     case Koppelfase::gekoppeld:
       if (t - ontvangen_op_ >= tijden.stilte)
-        verloren("nothing came for " + std::to_string(tijden.stilte / 1000) + " seconds");
+        verloren(stilte());
       else if (t - verstuurd_op_ >= tijden.ping)
         stuur(bericht(Berichtsoort::ping));
       break;

@@ -60,8 +60,9 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   // --- What the transports call -----------------------------------------
 
   // Waiting for a caller with this code; `waar` says where, for the dialog
-  // ("port 49198"). Over the network each caller comes with beller().
-  void wachten(const std::string& code, const std::string& waar) override;
+  // (a port, or the serial line's name). Over the network each caller
+  // comes with beller().
+  void wachten(const std::string& code, const Tekst& waar) override;
   // A caller reached the waiting side. Several are greeted at once, each
   // with a short time for its greeting; the first with the right code is
   // linked.
@@ -73,7 +74,7 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   // The line of the call is there: the greeting goes out.
   void verbonden(std::unique_ptr<Lijn> lijn) override;
   // Waiting or calling could not go on (no port, no answer).
-  void mislukt(const std::string& reden) override;
+  void mislukt(const Tekst& reden) override;
   // Cancel: ends waiting, calling or the link; a link that is up is told
   // goodbye. A link that broke is remembered, so that calling again
   // resumes it.
@@ -107,7 +108,7 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   // --- Tegenpartij: the other computer plays the other side -------------
   bool actief() const override { return gekoppeld(); }
   bool gekoppeld() const override;
-  std::optional<std::string> niet_aan_zet() const override;
+  std::optional<Tekst> niet_aan_zet() const override;
   void bezig(bool aan) override;
   void zet_gedaan(int van, int naar) override;
   void zet_geweigerd(int van, int naar) override;
@@ -121,7 +122,7 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
     Gast(Koppeling& k, std::unique_ptr<Lijn> l, std::int64_t tot);
     void ontvangen(std::string_view bytes) override;
     void lijn_gesloten() override;
-    void lijn_fout(const std::string& reden) override;
+    void lijn_fout(const Tekst& reden) override;
     Koppeling& k;
     std::unique_ptr<Lijn> lijn;
     Koppellezer lezer;
@@ -130,7 +131,7 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
     bool weg = false;
   };
   void gast_gelezen(Gast& g);
-  void gast_weg(Gast& g, const std::string& tekst);
+  void gast_weg(Gast& g, const Tekst& tekst);
   // Greets every guest whose first line is in, unless a command runs.
   void groet_gasten();
   void groet_gast(Gast& g, const Bericht& b);
@@ -150,7 +151,7 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   // Lijnontvanger
   void ontvangen(std::string_view bytes) override;
   void lijn_gesloten() override;
-  void lijn_fout(const std::string& reden) override;
+  void lijn_fout(const Tekst& reden) override;
 
   void verwerk();
   void behandel(const Binnen& b);
@@ -176,19 +177,22 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   void gekoppeld_met(Kleur kant);
   // Bad input from the other side: the link closes with `wat` named, the
   // game as it was.
-  void fout_van_overkant(const std::string& wat);
+  void fout_van_overkant(Tekstsoort wat);
   // The link is gone; the game stays. `melding` is told once. The waiting
   // side may go on waiting (`na`).
-  void verbreek(const std::string& melding, Koppelfase na = Koppelfase::verbroken);
+  void verbreek(const Tekst& melding, Koppelfase na = Koppelfase::verbroken);
   // The line of the link broke, or went silent: the waiting side waits
   // again on its own, the caller may call again.
-  void verloren(const std::string& reden);
+  void verloren(const Tekst& reden);
   // Waiting or calling ends without a link.
-  void einde_zonder_koppeling(const std::string& melding);
+  void einde_zonder_koppeling(const Tekst& melding);
   void sluit_lijn();
-  void zet_fase(Koppelfase f, const std::string& tekst);
+  void zet_fase(Koppelfase f, const Tekst& tekst);
+  // Nothing came for the time of silence.
+  Tekst stilte() const { return {.soort = Tekstsoort::stilte, .getal = tijden.stilte / 1000}; }
+  // What a line that cannot be read was.
+  static Tekstsoort leesfout_soort(Leesfout f);
   std::int64_t nu() const;
-  std::string kantnaam(Kleur k) const;
   Kleur andere(Kleur k) const { return k == Kleur::wit ? Kleur::zwart : Kleur::wit; }
   bool aan_zet(Kleur k) const;
   // Lines wait: a command of this computer runs, or its player is asked
@@ -208,7 +212,8 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   bool verwerkend_ = false;
   int in_lijn_ = 0;        // inside a report of the line
   std::optional<Kleur> kant_;
-  std::string overkant_, code_, waar_;
+  std::string overkant_, code_;
+  Tekst waar_;
   int zetnummer_ = 0;
   int foute_codes_ = 0;
   // The other side changed the game; its position check comes next, and

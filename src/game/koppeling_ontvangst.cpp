@@ -24,17 +24,14 @@ Bericht geweigerd(Weigerreden r) {
   return b;
 }
 
-std::string weigertekst(Weigerreden r) {
+Tekst weigertekst(Weigerreden r) {
   switch (r) {
-    case Weigerreden::code: return "The other computer refused the code. No link was made.";
-    case Weigerreden::versie:
-      return "The other computer runs another version of the link. No link was made.";
-    case Weigerreden::bezet: return "The other computer is busy with another caller. No link was made.";
-    case Weigerreden::stand:
-      return "The other computer has another game on its board. Start a new game on both "
-             "computers, then call again.";
+    case Weigerreden::code: return {Tekstsoort::weigert_code};
+    case Weigerreden::versie: return {Tekstsoort::weigert_versie};
+    case Weigerreden::bezet: return {Tekstsoort::weigert_bezet};
+    case Weigerreden::stand: return {Tekstsoort::weigert_stand};
   }
-  return "No link was made.";
+  return {Tekstsoort::geen_koppeling_kaal};
 }
 }  // namespace
 
@@ -52,15 +49,15 @@ void Koppeling::Gast::ontvangen(std::string_view bytes) {
   --k.in_lijn_;
 }
 
-void Koppeling::Gast::lijn_gesloten() { lijn_fout("it closed the line"); }
+void Koppeling::Gast::lijn_gesloten() { lijn_fout({Tekstsoort::gast_lijn_dicht}); }
 
-void Koppeling::Gast::lijn_fout(const std::string& reden) {
+void Koppeling::Gast::lijn_fout(const Tekst& reden) {
   if (weg) return;
   const Scherm::ZonderWachten zonder_wachten(k.scherm_);
   ++k.in_lijn_;
   // A cable that broke ends the waiting; a caller that went leaves room.
-  if (lijn->staand()) k.einde_zonder_koppeling("No link was made: " + reden + ".");
-  else k.gast_weg(*this, "The caller went away: " + reden + ".");
+  if (lijn->staand()) k.einde_zonder_koppeling({.soort = Tekstsoort::geen_koppeling, .delen = {reden}});
+  else k.gast_weg(*this, {.soort = Tekstsoort::gast_weg, .delen = {reden}});
   --k.in_lijn_;
 }
 
@@ -73,7 +70,7 @@ void Koppeling::beller(std::unique_ptr<Lijn> lijn) {
   }
   // Callers that do not greet cannot keep the door shut: the oldest guest
   // makes room for the newest.
-  if (static_cast<int>(gasten_.size()) >= std::max(1, tijden.gasten)) gast_weg(*gasten_.front(), "");
+  if (static_cast<int>(gasten_.size()) >= std::max(1, tijden.gasten)) gast_weg(*gasten_.front(), {});
   auto g = std::make_unique<Gast>(*this, std::move(lijn), nu() + tijden.eerste_regel);
   Gast& gast = *g;
   gasten_.push_back(std::move(g));
@@ -81,7 +78,7 @@ void Koppeling::beller(std::unique_ptr<Lijn> lijn) {
 }
 
 void Koppeling::wachten_op(std::unique_ptr<Lijn> lijn, const std::string& code) {
-  wachten(code, lijn->naam());
+  wachten(code, letterlijk(lijn->naam()));
   // A standing line waits as long as it takes.
   auto g = std::make_unique<Gast>(*this, std::move(lijn), 0);
   Gast& gast = *g;
@@ -97,7 +94,7 @@ void Koppeling::gast_gelezen(Gast& g) {
     const auto* b = std::get_if<Bericht>(&g.gelezen.front());
     if (b && b->soort == Berichtsoort::hallo) break;
     if (!g.lijn->staand()) {
-      gast_weg(g, "A caller from " + g.lijn->naam() + " did not greet; it was turned away.");
+      gast_weg(g, {.soort = Tekstsoort::gast_groet_niet, .naam = g.lijn->naam()});
       return;
     }
     g.gelezen.clear();
@@ -119,7 +116,7 @@ void Koppeling::groet_gasten() {
   }
 }
 
-void Koppeling::gast_weg(Gast& g, const std::string& tekst) {
+void Koppeling::gast_weg(Gast& g, const Tekst& tekst) {
   if (g.weg) return;
   g.weg = true;
   if (g.lijn->staand()) {
@@ -136,7 +133,7 @@ void Koppeling::gast_weg(Gast& g, const std::string& tekst) {
       gasten_.erase(it);
     }
   }
-  if (!tekst.empty()) scherm_.koppelstand(fase_, tekst);
+  if (!tekst.leeg()) scherm_.koppelstand(fase_, tekst);
 }
 
 void Koppeling::sluit_gasten() {
@@ -153,17 +150,16 @@ void Koppeling::groet_gast(Gast& g, const Bericht& b) {
   const auto weiger = [&g](Weigerreden r) { g.lijn->stuur(schrijf_bericht(geweigerd(r))); };
   if (b.naam != kProgrammaNaam || b.versie != kKoppelVersie) {
     weiger(Weigerreden::versie);
-    gast_weg(g, "A caller with another program or version was turned away.");
+    gast_weg(g, {Tekstsoort::gast_versie});
     return;
   }
   if (b.code != code_) {
     weiger(Weigerreden::code);
     if (++foute_codes_ >= kFouteCodesMax) {
-      einde_zonder_koppeling("Three callers gave a wrong code: the waiting has ended.");
+      einde_zonder_koppeling({Tekstsoort::drie_foute_codes});
       return;
     }
-    gast_weg(g, "A caller gave a wrong code (" + std::to_string(foute_codes_) + " of " +
-                    std::to_string(kFouteCodesMax) + ").");
+    gast_weg(g, {.soort = Tekstsoort::foute_code, .getal = foute_codes_, .getal2 = kFouteCodesMax});
     return;
   }
   const bool zelfde = b.standcode == standcode(spel_.spel_nu());
@@ -173,8 +169,7 @@ void Koppeling::groet_gast(Gast& g, const Bericht& b) {
     overname = overname_regels(spel_.spel_nu());
     if (!overname) {
       weiger(Weigerreden::stand);
-      gast_weg(g, "A caller has another game on its board, and this game cannot be handed over; it was "
-                  "turned away.");
+      gast_weg(g, {Tekstsoort::gast_andere_stand});
       return;
     }
   }
@@ -221,11 +216,9 @@ void Koppeling::neem_gast(Gast& g) {
 void Koppeling::behandel_handdruk(const Binnen& b) {
   const Bericht* m = std::get_if<Bericht>(&b);
   if (!m) {
-    einde_zonder_koppeling("The other computer answered with " +
-                           std::string(std::holds_alternative<Leesfout>(b)
-                                           ? leesfout_tekst(std::get<Leesfout>(b))
-                                           : "a flood of lines") +
-                           ". No link was made.");
+    const Tekstsoort wat =
+        std::holds_alternative<Leesfout>(b) ? leesfout_soort(std::get<Leesfout>(b)) : Tekstsoort::vloed;
+    einde_zonder_koppeling({.soort = Tekstsoort::antwoordde_met, .delen = {{wat}}});
     return;
   }
   switch (m->soort) {
@@ -236,10 +229,10 @@ void Koppeling::behandel_handdruk(const Binnen& b) {
     case Berichtsoort::stand:
       if (!overname_) overname_.emplace();
       if (!overname_->neem(*m))
-        einde_zonder_koppeling("The other computer sent a game that does not fit together. No link was made.");
+        einde_zonder_koppeling({Tekstsoort::overname_past_niet});
       return;
     default:
-      einde_zonder_koppeling("The other computer did not answer the greeting. No link was made.");
+      einde_zonder_koppeling({Tekstsoort::geen_groet});
   }
 }
 
@@ -248,8 +241,7 @@ void Koppeling::behandel_welkom(const Bericht& b) {
   // A caller that goes on with a game keeps the side it played.
   if (kant_ && zijde != *kant_) {
     stuur(bericht_doei());
-    einde_zonder_koppeling("The other computer gave this computer " + kantnaam(zijde) + ", but it played " +
-                           kantnaam(*kant_) + " in this game. No link was made.");
+    einde_zonder_koppeling({.soort = Tekstsoort::andere_kant, .kleur = zijde, .kleur2 = *kant_});
     return;
   }
   if (b.standcode == standcode(spel_.spel_nu())) {
@@ -266,7 +258,7 @@ void Koppeling::behandel_welkom(const Bericht& b) {
   welkom_ = b;
   ontvangen_op_ = verstuurd_op_ = nu();
   const int vraag = overname_vraag_ = ++vraagnummer_;
-  scherm_.vraag("Take over the game from " + overkant_ + "?",
+  scherm_.vraag({.soort = Tekstsoort::vraag_overnemen, .naam = overkant_},
                   [this, vraag](bool ja) { overname_beantwoord(vraag, ja); });
 }
 
@@ -277,7 +269,7 @@ void Koppeling::overname_beantwoord(int vraag, bool ja) {
   welkom_.reset();
   if (!ja) {
     stuur(bericht_doei());
-    einde_zonder_koppeling("No link was made: the game on this board stays.");
+    einde_zonder_koppeling({.soort = Tekstsoort::geen_koppeling, .delen = {{Tekstsoort::spel_blijft}}});
     return;
   }
   gekoppeld_als_beller(w, true);

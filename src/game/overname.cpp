@@ -87,7 +87,7 @@ void zet_spel_over(Spel& s, Scherm& scherm, const Spel& nieuw) {
   }
   for (int t = 0; t < kAantalTellers; ++t) zet_teller(s, scherm, t, nieuw.tellers[static_cast<unsigned>(t)]);
   scherm.zetlijsten_leeg();
-  scherm.movefr_opschrift("Move from");
+  scherm.movefr_opschrift({Tekstsoort::zet_van});
 }
 
 bool onbespeeld(const Spel& s) {

@@ -29,7 +29,7 @@ Zetuitslag Plaatsen::plaatsstuk() {
       const std::string& b = s.bord[s.naar];
       if ((is_zwart(a) && is_zwart(b)) || (is_wit(a) && is_wit(b))) {
         s.fout = 1;
-        scherm_.melding("helaas!");
+        scherm_.melding({Tekstsoort::helaas});
         return Zetuitslag::geweigerd;
       }
     }
@@ -60,7 +60,7 @@ bool Plaatsen::sla() {
     teller_op(s, scherm_, *teller);
     return false;
   }
-  scherm_.melding(stuk->kleur == Kleur::wit ? "Black wons!" : "White wons!");
+  scherm_.melding({.soort = Tekstsoort::gewonnen, .kleur = stuk->kleur == Kleur::wit ? Kleur::zwart : Kleur::wit});
   opstelling_.nieuw();
   return true;
 }

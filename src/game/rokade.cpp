@@ -69,7 +69,7 @@ bool Rokade::rokade_van_overkant(int K) {
 
 void Rokade::log_rokade() {
   log_.rokade_toevoegen();
-  if (const auto tekst = log_.melding()) scherm_.bericht(*tekst);
+  if (const auto pad = log_.melding()) scherm_.bericht({.soort = Tekstsoort::logboek_kapot, .naam = *pad});
 }
 
 void Rokade::gedaan_melden(int K, bool gelogd) {
@@ -95,7 +95,7 @@ void Rokade::rokeer(const Kant& k, int K) {
   s.bord.zet(K, "");
   s.bord.zet(K - 30, "");
   s.beurt = k.volgende;
-  scherm_.bericht("You maked a Castle move");
+  scherm_.bericht({Tekstsoort::rokade_gedaan});
   scherm_.plaatje(K - 10, beeld(K - 10));
   scherm_.plaatje(K - 20, beeld(K - 20));
   s.rokade[static_cast<unsigned>(k.vlag)] = 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "board/tekst.h"
 #include "link/koppelfase.h"
 
 namespace ruitbord {
@@ -19,13 +20,15 @@ class Scherm {
 
   // Put picture p on square veld (Tegel(veld)).
   virtual void plaatje(int veld, Plaatje p) = 0;
+  // What the user reads comes as a Tekst, which the windows put into words.
+  //
   // Status bar panel 3, the message panel.
-  virtual void bericht(const std::string& tekst) = 0;
+  virtual void bericht(const Tekst& tekst) = 0;
   // Status bar panel 4, the square panel.
   virtual void veldpaneel(const std::string& tekst) = 0;
   // A message box with one OK button, titled "Ruitbord '98"; returns when
   // closed, except while zonder_wachten() holds.
-  virtual void melding(const std::string& tekst) = 0;
+  virtual void melding(const Tekst& tekst) = 0;
   virtual void piep() = 0;
 
   // Move list window: lijst 1 is List1 (White), 2 is List2 (Black).
@@ -35,11 +38,12 @@ class Scherm {
   // Captured-piece counter ProgressBar1(index).
   virtual void teller(int index, int waarde) = 0;
 
-  // Caption of the popup entry movefr ("Move from" / "Move to").
-  virtual void movefr_opschrift(const std::string& tekst) = 0;
+  // Caption of the popup entry movefr: zet_van or zet_naar.
+  virtual void movefr_opschrift(const Tekst& tekst) = 0;
   // A line of text drawn on the main window's background, each one lower.
   virtual void spoor(const std::string& tekst) = 0;
-  virtual void titel(const std::string& tekst) = 0;
+  // The window title: venstertitel with the game file's name.
+  virtual void titel(const Tekst& tekst) = 0;
 
   virtual void menu_aan(Menu m, bool aan) = 0;
   virtual void menu_vinkje(Menu m, bool aan) = 0;
@@ -58,15 +62,15 @@ class Scherm {
   //
   // Its phase changed, or it has news for the Wait or Call dialog: what it
   // is doing, or why it stopped.
-  virtual void koppelstand(Koppelfase fase, const std::string& tekst) { (void)fase, (void)tekst; }
+  virtual void koppelstand(Koppelfase fase, const Tekst& tekst) { (void)fase, (void)tekst; }
   // The link's part of the window title, put after the file's part:
-  // " - linked with 192.0.2.7", or "" when there is no link.
-  virtual void titel_koppeling(const std::string& tekst) { (void)tekst; }
+  // titel_gekoppeld with the other computer, or nothing (geen).
+  virtual void titel_koppeling(const Tekst& tekst) { (void)tekst; }
   // A question with Yes and No, such as an offer of the other computer. It
   // does not wait for the answer: `antwoord` is called with true for Yes
   // once the player answers, perhaps before this returns. The default
   // answers No at once.
-  virtual void vraag(const std::string& tekst, std::function<void(bool)> antwoord) {
+  virtual void vraag(const Tekst& tekst, std::function<void(bool)> antwoord) {
     (void)tekst;
     antwoord(false);
   }

@@ -12,7 +12,7 @@ namespace {
 // A game file is a few hundred bytes; only this much of a file is read.
 constexpr std::size_t kGrootste = 1 << 20;
 
-std::string titel_voor(const std::string& naam) { return "Ruitbord '98 - [" + naam + "]"; }
+Tekst titel_voor(const std::string& naam) { return {.soort = Tekstsoort::venstertitel, .naam = naam}; }
 
 std::string naam_van(const std::string& pad) {
   return std::filesystem::path(pad).filename().string();
@@ -60,7 +60,7 @@ std::string Spelbestanden::programma() const {
 bool Spelbestanden::bewaren(const std::string& pad, bool gekozen) {
   const std::string reden = schrijf_bestand(pad, schrijf_spelbestand(stand_van(s)));
   if (!reden.empty()) {
-    scherm_.melding("Can't save the game to " + pad + " (" + reden + ").");
+    scherm_.melding({.soort = Tekstsoort::niet_bewaard, .naam = pad, .delen = {letterlijk(reden)}});
     return false;
   }
   if (gekozen) {
@@ -94,7 +94,7 @@ void Spelbestanden::save() {
 
 void Spelbestanden::open() {
   if (gekoppeld(wacht_)) {
-    scherm_.bericht(Tegenpartij::kNietGekoppeld);
+    scherm_.bericht({Tekstsoort::niet_gekoppeld});
     return;
   }
   s.bestandsnaam.clear();
@@ -111,7 +111,7 @@ void Spelbestanden::openen(const std::string& pad) {
   // The whole file is read and checked before the game is touched.
   const auto stand = lees(pad);
   if (!stand) {
-    scherm_.melding("Damaged file!");
+    scherm_.melding({Tekstsoort::beschadigd});
     return;
   }
   if (voor_openen) {

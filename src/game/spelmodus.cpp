@@ -4,11 +4,11 @@ namespace ruitbord {
 
 bool Spelmodus::geweigerd(int spelers) {
   if (gekoppeld(wacht_)) {
-    scherm_.bericht(Tegenpartij::kNietGekoppeld);
+    scherm_.bericht({Tekstsoort::niet_gekoppeld});
     return true;
   }
   if (spelers == 1 && wacht_ && wacht_->per_post()) {
-    scherm_.bericht(Tegenpartij::kNietPerPost);
+    scherm_.bericht({Tekstsoort::niet_per_post});
     return true;
   }
   return false;

@@ -16,8 +16,11 @@ void Statusregel::banner_starten(std::string tekst) {
 
 void Statusregel::Timer2_Timer() {
   if (!banner_.empty()) {
-    banner_.erase(0, 1);
-    scherm_.bericht(banner_);
+    // One character, which in UTF-8 may be several bytes.
+    std::size_t n = 1;
+    while (n < banner_.size() && (static_cast<unsigned char>(banner_[n]) & 0xC0) == 0x80) ++n;
+    banner_.erase(0, n);
+    scherm_.bericht(letterlijk(banner_));
   } else {
     // One tick after the text has run out the timer stops itself.
     timer2_aan_ = false;

@@ -18,8 +18,8 @@ class Statusregel {
   // The square panel's text: the click handler copies it.
   const std::string& veldtekst() const { return veldtekst_; }
 
-  // Starts the banner: the text scrolls in from the right, one character
-  // every tick of Timer2.
+  // Starts the banner, a text the windows give in the user's words: it
+  // scrolls in from the right, one character every tick of Timer2.
   void banner_starten(std::string tekst);
   void Timer2_Timer();
   bool banner_loopt() const { return timer2_aan_; }

@@ -14,17 +14,17 @@ class StilScherm : public Scherm {
   int meldingen = 0;  // message boxes asked for
 
   void plaatje(int, Plaatje) override {}
-  void bericht(const std::string&) override {}
+  void bericht(const Tekst&) override {}
   void veldpaneel(const std::string&) override {}
-  void melding(const std::string&) override { ++meldingen; }
+  void melding(const Tekst&) override { ++meldingen; }
   void piep() override {}
   void zetlijst_toevoegen(int, const std::string&) override {}
   void zetlijsten_leeg() override {}
   void zetlijst_naar_voren() override {}
   void teller(int, int) override {}
-  void movefr_opschrift(const std::string&) override {}
+  void movefr_opschrift(const Tekst&) override {}
   void spoor(const std::string&) override {}
-  void titel(const std::string&) override {}
+  void titel(const Tekst&) override {}
   void menu_aan(Menu, bool) override {}
   void menu_vinkje(Menu, bool) override {}
   void timer1(bool, int) override {}

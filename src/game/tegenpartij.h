@@ -13,6 +13,7 @@
 #include <string>
 
 #include "board/stukken.h"
+#include "board/tekst.h"
 #include "game/scherm.h"
 
 namespace ruitbord {
@@ -33,9 +34,9 @@ class Tegenpartij {
   virtual bool gekoppeld() const { return false; }
   // Two people play, one at each computer: there is no single-player game.
   virtual bool per_post() const { return false; }
-  // Why this computer may not move now ("White plays at the other
-  // computer"); nothing when it may.
-  virtual std::optional<std::string> niet_aan_zet() const { return std::nullopt; }
+  // Why this computer may not move now (speelt_daar: the other side plays
+  // at the other computer); nothing when it may.
+  virtual std::optional<Tekst> niet_aan_zet() const { return std::nullopt; }
 
   // A command of this computer is running: what comes from outside waits
   // until it is done. Use Bezig.
@@ -59,11 +60,6 @@ class Tegenpartij {
   }
   // A game file was opened.
   virtual void spel_geopend() {}
-
-  // The message for a command that is not available while linked.
-  static constexpr const char* kNietGekoppeld = "Not available while linked";
-  // The message for a single-player game asked for in e-mail play.
-  static constexpr const char* kNietPerPost = "Not available in e-mail play";
 
   // Holds what comes from outside while a command of this computer runs.
   class Bezig {

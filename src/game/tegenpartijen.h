@@ -25,7 +25,7 @@ class Tegenpartijen : public Tegenpartij {
   bool actief() const override { return true; }
   bool gekoppeld() const override { return nu().gekoppeld(); }
   bool per_post() const override { return nu().per_post(); }
-  std::optional<std::string> niet_aan_zet() const override { return nu().niet_aan_zet(); }
+  std::optional<Tekst> niet_aan_zet() const override { return nu().niet_aan_zet(); }
   // Each one hears it: a side that is not playing may still be greeting a
   // caller, whose lines must wait too.
   void bezig(bool aan) override {

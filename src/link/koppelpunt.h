@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "board/tekst.h"
 #include "link/koppelfase.h"
 #include "link/lijn.h"
 
@@ -17,8 +18,9 @@ class Koppelpunt {
   virtual ~Koppelpunt() = default;
 
   // Waiting for a caller with this code; `waar` says where, for the dialog
-  // ("port 49198"). Over the network each caller comes with beller().
-  virtual void wachten(const std::string& code, const std::string& waar) = 0;
+  // (a port, or the serial line's name). Over the network each caller
+  // comes with beller().
+  virtual void wachten(const std::string& code, const Tekst& waar) = 0;
   // A caller reached the waiting side.
   virtual void beller(std::unique_ptr<Lijn> lijn) = 0;
   // Waiting on a standing line (a serial cable): callers greet on it.
@@ -28,7 +30,7 @@ class Koppelpunt {
   // The line of the call is there.
   virtual void verbonden(std::unique_ptr<Lijn> lijn) = 0;
   // Waiting or calling could not go on (no port, no answer).
-  virtual void mislukt(const std::string& reden) = 0;
+  virtual void mislukt(const Tekst& reden) = 0;
   // Cancel: ends waiting, calling or the link.
   virtual void stoppen() = 0;
   // As stoppen(), and a link that broke is forgotten too.

@@ -221,15 +221,6 @@ bool lees_velden(Bericht& b, const std::vector<std::string_view>& w) {
 
 }  // namespace
 
-std::string_view leesfout_tekst(Leesfout fout) {
-  switch (fout) {
-    case Leesfout::te_lang: return "a line longer than 80 bytes";
-    case Leesfout::onbekend: return "an unknown message";
-    case Leesfout::misvormd: return "a malformed message";
-  }
-  return "";
-}
-
 bool geldige_code(std::string_view code) {
   if (code.size() < 4 || code.size() > 12) return false;
   for (char c : code)

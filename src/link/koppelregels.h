@@ -73,7 +73,6 @@ enum class Leesfout {
   onbekend,   // the first word names no message
   misvormd,   // a message whose words do not fit it, or bytes that are no plain text
 };
-std::string_view leesfout_tekst(Leesfout fout);
 
 // The line of a message, its line end "\n" included.
 std::string schrijf_bericht(const Bericht& b);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "board/tekst.h"
+
 namespace ruitbord {
 
 // What a line reports. The link implements it.
@@ -13,7 +15,7 @@ class Lijnontvanger {
   virtual ~Lijnontvanger() = default;
   virtual void ontvangen(std::string_view bytes) = 0;     // bytes came in
   virtual void lijn_gesloten() = 0;                        // the other end closed the line
-  virtual void lijn_fout(const std::string& reden) = 0;    // the line broke
+  virtual void lijn_fout(const Tekst& reden) = 0;          // the line broke
 };
 
 class Lijn {

@@ -13,10 +13,10 @@ namespace {
 constexpr int kWachtMs = 10000;
 }  // namespace
 
-std::string XdgEmail::stuur(const std::string& bestand, const std::string& onderwerp, const std::string& tekst,
-                            const std::string& adres) {
+std::optional<Tekst> XdgEmail::stuur(const std::string& bestand, const std::string& onderwerp,
+                                     const std::string& tekst, const std::string& adres) {
   const QString programma = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-  if (programma.isEmpty()) return "xdg-email is not installed";
+  if (programma.isEmpty()) return Tekst{Tekstsoort::mail_ontbreekt};
   QStringList argumenten{QStringLiteral("--attach"), QString::fromStdString(bestand),
                          QStringLiteral("--subject"), QString::fromStdString(onderwerp),
                          QStringLiteral("--body"), QString::fromStdString(tekst)};
@@ -29,17 +29,18 @@ std::string XdgEmail::stuur(const std::string& bestand, const std::string& onder
   proces->start();
   if (!proces->waitForStarted(kWachtMs)) {
     delete proces;
-    return "xdg-email could not be started";
+    return Tekst{Tekstsoort::mail_start_niet};
   }
   if (!proces->waitForFinished(kWachtMs)) {
     // Still running with the mail program: it goes when it ends.
     QObject::connect(proces, &QProcess::finished, proces, &QObject::deleteLater);
-    return "";
+    return std::nullopt;
   }
   const bool goed = proces->exitStatus() == QProcess::NormalExit && proces->exitCode() == 0;
   const int code = proces->exitCode();
   delete proces;
-  return goed ? "" : "xdg-email reported failure (" + std::to_string(code) + ")";
+  if (goed) return std::nullopt;
+  return Tekst{.soort = Tekstsoort::mail_faalde, .getal = code};
 }
 
 }  // namespace ruitbord

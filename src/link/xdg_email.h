@@ -9,8 +9,8 @@ namespace ruitbord {
 // shell reads them.
 class XdgEmail : public Mailprogramma {
  public:
-  std::string stuur(const std::string& bestand, const std::string& onderwerp, const std::string& tekst,
-                    const std::string& adres) override;
+  std::optional<Tekst> stuur(const std::string& bestand, const std::string& onderwerp, const std::string& tekst,
+                             const std::string& adres) override;
 };
 
 }  // namespace ruitbord

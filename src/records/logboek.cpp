@@ -22,7 +22,7 @@ void Logboek::schrijf(const std::string& tekst, bool toevoegen) {
 std::optional<std::string> Logboek::melding() {
   if (!kapot_ || gemeld_) return std::nullopt;
   gemeld_ = true;
-  return "The move log " + pad_ + " cannot be written; moves are not logged.";
+  return pad_;
 }
 
 void Logboek::leegmaken() { schrijf("", false); }

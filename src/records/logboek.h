@@ -3,9 +3,9 @@
 // appended to by mouse moves and double-click castles, never read.
 //
 // A log that cannot be written stops the logging for the rest of the run;
-// the game goes on. The players are told once: melding() gives the report
-// the first time it is asked after a failure, and the game shows it in the
-// message panel at a moment the text stays there.
+// the game goes on. The players are told once: melding() gives the log's
+// path the first time it is asked after a failure, and the game reports it
+// in the message panel at a moment the text stays there.
 #include <optional>
 #include <string>
 
@@ -22,8 +22,8 @@ class Logboek {
   void zet_toevoegen(int van, int naar);
   // One line: the castle marker 100.
   void rokade_toevoegen();
-  // The failure report, once: after a write failed, the first call gives
-  // the text and every later call nothing.
+  // The failure, once: after a write failed, the first call gives the
+  // log's path and every later call nothing.
   std::optional<std::string> melding();
 
  private:

@@ -56,12 +56,12 @@ Zijindeling Beginindeling::indeling() const {
   in.bord = op_scherm(*hoofd_.tegel(11)).united(op_scherm(*hoofd_.tegel(88)));
   const QRect kader_hoofd = hoofd_.frameGeometry();
   in.balken.append(QRect(kader_hoofd.topLeft(), QPoint(kader_hoofd.right(), hoofd_.geometry().top() - 1)));
-  if (!hoofd_.StatusBar1->isHidden()) in.balken.append(op_scherm(*hoofd_.StatusBar1));
-  in.geslagen = kader(*hoofd_.Form6);
-  in.zetten = kader(*hoofd_.Form7);
+  if (!hoofd_.statusBar_->isHidden()) in.balken.append(op_scherm(*hoofd_.statusBar_));
+  in.geslagen = kader(*hoofd_.capturedWindow_);
+  in.zetten = kader(*hoofd_.moveListWindow_);
   // At its full width, whatever it has been narrowed to.
-  in.zetten.setWidth(in.zetten.width() - hoofd_.Form7->width() + px(3435));
-  in.titelhoogte = in.geslagen.height() - hoofd_.Form6->height();
+  in.zetten.setWidth(in.zetten.width() - hoofd_.moveListWindow_->width() + px(3435));
+  in.titelhoogte = in.geslagen.height() - hoofd_.capturedWindow_->height();
   return in;
 }
 
@@ -77,23 +77,23 @@ void Beginindeling::plaatsen() {
     plaatsen_ = zijvensters_apart(in, kSmalsteZetten);
     smaller_maken(plaatsen_);
   }
-  verplaats(*hoofd_.Form6, plaatsen_.geslagen, verplaatst_[0]);
-  verplaats(*hoofd_.Form7, plaatsen_.zetten, verplaatst_[1]);
+  verplaats(*hoofd_.capturedWindow_, plaatsen_.geslagen, verplaatst_[0]);
+  verplaats(*hoofd_.moveListWindow_, plaatsen_.zetten, verplaatst_[1]);
 }
 
 // The frame is wider than the window by its borders.
 void Beginindeling::smaller_maken(const Zijplaatsen& p) {
-  const int rand = kader(*hoofd_.Form7).width() - hoofd_.Form7->width();
-  hoofd_.Form7->zet_breedte(p.zetten_breedte ? p.zetten_breedte - rand : 0);
+  const int rand = kader(*hoofd_.moveListWindow_).width() - hoofd_.moveListWindow_->width();
+  hoofd_.moveListWindow_->zet_breedte(p.zetten_breedte ? p.zetten_breedte - rand : 0);
 }
 
 void Beginindeling::herplaatsen(bool geslagen, bool zetten) {
   const Zijplaatsen p = zijvensters_apart(indeling(), kSmalsteZetten);
   if (zetten) {
     smaller_maken(p);
-    hoofd_.Form7->move(p.zetten);
+    hoofd_.moveListWindow_->move(p.zetten);
   }
-  if (geslagen) hoofd_.Form6->move(p.geslagen);
+  if (geslagen) hoofd_.capturedWindow_->move(p.geslagen);
 }
 
 void Beginindeling::verplaats(QWidget& venster, QPoint plek, int& keren) {
@@ -113,7 +113,7 @@ bool Beginindeling::eventFilter(QObject* object, QEvent* event) {
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::WindowStateChange:
-      if (object == &hoofd_ || object == hoofd_.Form6.get() || object == hoofd_.Form7.get()) plaatsen();
+      if (object == &hoofd_ || object == hoofd_.capturedWindow_.get() || object == hoofd_.moveListWindow_.get()) plaatsen();
       break;
     default:
       break;

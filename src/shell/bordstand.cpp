@@ -10,33 +10,49 @@
 namespace ruitbord {
 
 namespace {
-// The English names of the kinds, in the order of the vocabulary's Soort.
-constexpr std::array<std::string_view, 6> kSoortnamen = {"pawn", "knight", "bishop",
-                                                         "rook", "king",   "queen"};
+// The names of the pieces, by colour (white, black, none) and in the order of
+// the vocabulary's Soort; a language may give the colour its own form per
+// piece.
+constexpr const char* kStuknamen[3][7] = {
+    {QT_TRANSLATE_NOOP("ruitbord::Bordstand", "white pawn"), QT_TRANSLATE_NOOP("ruitbord::Bordstand", "white knight"),
+     QT_TRANSLATE_NOOP("ruitbord::Bordstand", "white bishop"), QT_TRANSLATE_NOOP("ruitbord::Bordstand", "white rook"),
+     QT_TRANSLATE_NOOP("ruitbord::Bordstand", "white king"), QT_TRANSLATE_NOOP("ruitbord::Bordstand", "white queen"),
+     QT_TRANSLATE_NOOP("ruitbord::Bordstand", "white unknown piece")},
+    {QT_TRANSLATE_NOOP("ruitbord::Bordstand", "black pawn"), QT_TRANSLATE_NOOP("ruitbord::Bordstand", "black knight"),
+     QT_TRANSLATE_NOOP("ruitbord::Bordstand", "black bishop"), QT_TRANSLATE_NOOP("ruitbord::Bordstand", "black rook"),
+     QT_TRANSLATE_NOOP("ruitbord::Bordstand", "black king"), QT_TRANSLATE_NOOP("ruitbord::Bordstand", "black queen"),
+     QT_TRANSLATE_NOOP("ruitbord::Bordstand", "black unknown piece")},
+    {QT_TRANSLATE_NOOP("ruitbord::Bordstand", "pawn"), QT_TRANSLATE_NOOP("ruitbord::Bordstand", "knight"),
+     QT_TRANSLATE_NOOP("ruitbord::Bordstand", "bishop"), QT_TRANSLATE_NOOP("ruitbord::Bordstand", "rook"),
+     QT_TRANSLATE_NOOP("ruitbord::Bordstand", "king"), QT_TRANSLATE_NOOP("ruitbord::Bordstand", "queen"),
+     QT_TRANSLATE_NOOP("ruitbord::Bordstand", "unknown piece")},
+};
 
-QString kleur_van_veld(int veld) { return veldkleur(veld) == 2 ? "black" : "white"; }
+bool zwart_veld(int veld) { return veldkleur(veld) == 2; }
 }  // namespace
 
 std::string stuk_omschrijving(std::string_view code) {
   if (code.empty()) return {};
   const auto kleur = kleur_van(code);
-  const std::string voor = !kleur ? "" : *kleur == Kleur::wit ? "white " : "black ";
-  if (const auto soort = benoemde_soort(code))
-    return voor + std::string(kSoortnamen[static_cast<unsigned>(*soort)]);
-  return voor + "unknown piece";
+  const unsigned rij = !kleur ? 2 : *kleur == Kleur::wit ? 0 : 1;
+  const auto soort = benoemde_soort(code);
+  const unsigned kolom = soort ? static_cast<unsigned>(*soort) : 6;
+  return Bordstand::tr(kStuknamen[rij][kolom]).toStdString();
 }
 
 QString veld_naam(int veld, std::string_view code) {
   const std::string stuk = stuk_omschrijving(code);
-  return QString::fromStdString(veldnaam(veld)) + ", " +
-         (stuk.empty() ? QStringLiteral("empty") : QString::fromStdString(stuk));
+  const QString naam = QString::fromStdString(veldnaam(veld));
+  return stuk.empty() ? Bordstand::tr("%1, empty").arg(naam)
+                      : Bordstand::tr("%1, %2").arg(naam, QString::fromStdString(stuk));
 }
 
 QString veld_beschrijving(int veld, std::string_view code, bool gekozen) {
-  const std::string stuk = stuk_omschrijving(code);
-  QString tekst = stuk.empty() ? "empty " + kleur_van_veld(veld) + " square"
-                               : QString::fromStdString(stuk) + " on a " + kleur_van_veld(veld) + " square";
-  if (gekozen) tekst += QStringLiteral(", chosen to move");
+  const QString stuk = QString::fromStdString(stuk_omschrijving(code));
+  QString tekst;
+  if (stuk.isEmpty()) tekst = zwart_veld(veld) ? Bordstand::tr("empty black square") : Bordstand::tr("empty white square");
+  else tekst = (zwart_veld(veld) ? Bordstand::tr("%1 on a black square") : Bordstand::tr("%1 on a white square")).arg(stuk);
+  if (gekozen) tekst = Bordstand::tr("%1, chosen to move").arg(tekst);
   return tekst;
 }
 

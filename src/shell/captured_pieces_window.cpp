@@ -41,7 +41,7 @@ constexpr std::array<Vak, 12> kVakken = {{
 }  // namespace
 
 CapturedPiecesWindow::CapturedPiecesWindow(QWidget* parent)
-    : Zijvenster(QStringLiteral("Form6"), QStringLiteral("Hitten pieces"), QSize(px(2370), px(8940)),
+    : Zijvenster(QStringLiteral("Form6"), tr("Hitten pieces"), QSize(px(2370), px(8940)),
                  parent) {
 
   for (std::size_t i = 0; i < kVakken.size(); ++i) {
@@ -58,7 +58,7 @@ CapturedPiecesWindow::CapturedPiecesWindow(QWidget* parent)
     balk->setGeometry(px(v.x), px(v.teller_y), px(v.teller_breed), px(kTellerHoog));
     balk->setFormat(QStringLiteral("%v"));
     balk->setAlignment(Qt::AlignCenter);
-    ProgressBar1[static_cast<std::size_t>(v.teller)] = balk;
+    tellers[static_cast<std::size_t>(v.teller)] = balk;
     // A bar as wide as the pawns' carries its number; the others have it
     // beside them, in the room up to the next column or the window's edge.
     const bool breed = v.teller_breed >= 1000;
@@ -73,9 +73,9 @@ CapturedPiecesWindow::CapturedPiecesWindow(QWidget* parent)
     connect(balk, &QProgressBar::valueChanged, getal, [getal](int n) { getal->setText(QString::number(n)); });
     getallen[static_cast<std::size_t>(v.teller)] = getal;
   }
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->hide();
+  resolutie = new QLabel(this);
+  resolutie->setObjectName(QStringLiteral("Label1"));
+  resolutie->hide();
 }
 
 void CapturedPiecesWindow::plaatjes_vullen() {
@@ -84,7 +84,7 @@ void CapturedPiecesWindow::plaatjes_vullen() {
 
 void CapturedPiecesWindow::teller(int index, int waarde) {
   if (index < 0 || index >= kAantalTellers) return;
-  QProgressBar* balk = ProgressBar1[static_cast<std::size_t>(index)];
+  QProgressBar* balk = tellers[static_cast<std::size_t>(index)];
   balk->setValue(std::clamp(waarde, balk->minimum(), balk->maximum()));
 }
 
@@ -92,7 +92,7 @@ QString CapturedPiecesWindow::teller_tekst(int index) const {
   if (index < 0 || index >= kAantalTellers) return {};
   const auto i = static_cast<std::size_t>(index);
   if (getallen[i]) return getallen[i]->isVisible() || !isVisible() ? getallen[i]->text() : QString();
-  return ProgressBar1[i]->isTextVisible() ? ProgressBar1[i]->text() : QString();
+  return tellers[i]->isTextVisible() ? tellers[i]->text() : QString();
 }
 
 // On loading: the screen resolution in pixels for the Options dialog. The
@@ -100,7 +100,7 @@ QString CapturedPiecesWindow::teller_tekst(int index) const {
 void CapturedPiecesWindow::laden() {
   const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
   const QSize grootte = scherm ? scherm->size() : QSize(0, 0);
-  Label1->setText(QStringLiteral("%1x%2").arg(grootte.width()).arg(grootte.height()));
+  resolutie->setText(QStringLiteral("%1x%2").arg(grootte.width()).arg(grootte.height()));
 }
 
 }  // namespace ruitbord

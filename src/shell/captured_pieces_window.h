@@ -26,8 +26,8 @@ class CapturedPiecesWindow : public Zijvenster {
   // narrow to carry it.
   QString teller_tekst(int index) const;
 
-  std::array<QProgressBar*, kAantalTellers> ProgressBar1{};
-  QLabel* Label1 = nullptr;  // hidden: the screen resolution, "1024x768"
+  std::array<QProgressBar*, kAantalTellers> tellers{};
+  QLabel* resolutie = nullptr;  // hidden: the screen resolution, "1024x768"
   std::array<Plaatjevak*, 12> vakken{};
   std::array<QLabel*, kAantalTellers> getallen{};  // beside the narrow bars
 

@@ -18,34 +18,34 @@ DemosnelheidDialoog::DemosnelheidDialoog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("Form4");
-  setWindowTitle("Demospeed");
+  setWindowTitle(tr("Demospeed"));
   setFixedSize(px(4800), px(2280));
 
-  Label1 = new QLabel(QStringLiteral("Please choose the speed for the demo(in milliseconds) and click OK."), this);
-  Label1->setObjectName("Label1");
-  Label1->setWordWrap(true);
-  plaats(Label1, 120, 120, 4560, 600);
+  uitleg_ = new QLabel(tr("Please choose the speed for the demo(in milliseconds) and click OK."), this);
+  uitleg_->setObjectName("Label1");
+  uitleg_->setWordWrap(true);
+  plaats(uitleg_, 120, 120, 4560, 600);
 
   // No upper limit of its own: the scroll bar's usual 32767.
-  HScroll1 = new QScrollBar(Qt::Horizontal, this);
-  HScroll1->setObjectName("HScroll1");
-  HScroll1->setRange(1, 32767);
-  HScroll1->setSingleStep(10);
-  HScroll1->setPageStep(100);
-  plaats(HScroll1, 120, 840, 4560, 255);
+  schuif_ = new QScrollBar(Qt::Horizontal, this);
+  schuif_->setObjectName("HScroll1");
+  schuif_->setRange(1, 32767);
+  schuif_->setSingleStep(10);
+  schuif_->setPageStep(100);
+  plaats(schuif_, 120, 840, 4560, 255);
 
-  Label2 = new QLabel(this);
-  Label2->setObjectName("Label2");
-  Label2->setAlignment(Qt::AlignCenter);
-  plaats(Label2, 120, 1140, 4560, 300);
-  connect(HScroll1, &QScrollBar::valueChanged, this,
-          [this](int waarde) { Label2->setText(QString::number(waarde)); });
+  waarde_ = new QLabel(this);
+  waarde_->setObjectName("Label2");
+  waarde_->setAlignment(Qt::AlignCenter);
+  plaats(waarde_, 120, 1140, 4560, 300);
+  connect(schuif_, &QScrollBar::valueChanged, this,
+          [this](int waarde) { waarde_->setText(QString::number(waarde)); });
 
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName("Command1_0");
   ok_->setDefault(true);
   plaats(ok_, 4800 - 120 - 1215 - 120 - 1215, 1620, 1215, 435);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setObjectName("Command1_1");
   plaats(cancel_, 4800 - 120 - 1215, 1620, 1215, 435);
   // Escape rejects the dialog, as Cancel does.
@@ -54,10 +54,10 @@ DemosnelheidDialoog::DemosnelheidDialoog(QWidget* parent)
 }
 
 std::optional<int> DemosnelheidDialoog::vraag() {
-  HScroll1->setValue(50);
-  Label2->setText(QStringLiteral("1"));
+  schuif_->setValue(50);
+  waarde_->setText(QStringLiteral("1"));
   if (exec() != QDialog::Accepted) return std::nullopt;
-  return HScroll1->value();
+  return schuif_->value();
 }
 
 }  // namespace ruitbord

@@ -17,9 +17,9 @@ class DemosnelheidDialoog : public QDialog {
   std::optional<int> vraag();
 
  private:
-  QScrollBar* HScroll1;
-  QLabel* Label1;
-  QLabel* Label2;
+  QScrollBar* schuif_;
+  QLabel* uitleg_;
+  QLabel* waarde_;
   QPushButton* ok_;      // Command1(0)
   QPushButton* cancel_;  // Command1(1)
 };

@@ -15,15 +15,15 @@ const QString kMap = QStringLiteral("qrc:/help/");
 
 HelpVenster::HelpVenster(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("help");
-  setWindowTitle(QStringLiteral("Ruitbord '98 Help file"));
+  setWindowTitle(tr("Ruitbord '98 Help file"));
   resize(px(9000), px(9000));
 
   auto* knoppen = new QHBoxLayout;
-  auto* inhoud = new QPushButton(QStringLiteral("&Contents"));
+  auto* inhoud = new QPushButton(tr("&Contents"));
   inhoud->setObjectName("inhoud");
-  auto* zoek = new QPushButton(QStringLiteral("&Search"));
+  auto* zoek = new QPushButton(tr("&Search"));
   zoek->setObjectName("zoek");
-  auto* terug = new QPushButton(QStringLiteral("&Back"));
+  auto* terug = new QPushButton(tr("&Back"));
   terug->setObjectName("terug");
   for (QPushButton* k : {inhoud, zoek, terug}) {
     k->setAutoDefault(false);

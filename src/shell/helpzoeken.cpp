@@ -45,17 +45,17 @@ HelpZoeken::HelpZoeken(QList<Trefwoord> index, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       index_(std::move(index)) {
   setObjectName("zoeken");
-  setWindowTitle(QStringLiteral("Help Topics: Ruitbord '98 Help file"));
+  setWindowTitle(tr("Help Topics: Ruitbord '98 Help file"));
   resize(px(6000), px(6600));
 
   sleutel_ = new QLineEdit;
   sleutel_->setObjectName("sleutel");
   lijst_ = new QListWidget;
   lijst_->setObjectName("trefwoorden");
-  auto* tonen = new QPushButton(QStringLiteral("&Display"));
+  auto* tonen = new QPushButton(tr("&Display"));
   tonen->setObjectName("tonen");
   tonen->setDefault(true);
-  auto* annuleren = new QPushButton(QStringLiteral("Cancel"));
+  auto* annuleren = new QPushButton(tr("Cancel"));
   annuleren->setObjectName("annuleren");
 
   auto* knoppen = new QHBoxLayout;
@@ -63,11 +63,11 @@ HelpZoeken::HelpZoeken(QList<Trefwoord> index, QWidget* parent)
   knoppen->addWidget(tonen);
   knoppen->addWidget(annuleren);
   auto* l = new QVBoxLayout(this);
-  auto* stap1 = new QLabel(QStringLiteral("&1  Type the first few letters of the word you're looking for."));
+  auto* stap1 = new QLabel(tr("&1  Type the first few letters of the word you're looking for."));
   stap1->setBuddy(sleutel_);
   l->addWidget(stap1);
   l->addWidget(sleutel_);
-  l->addWidget(new QLabel(QStringLiteral("2  Click the index entry you want, and then click Display.")));
+  l->addWidget(new QLabel(tr("2  Click the index entry you want, and then click Display.")));
   l->addWidget(lijst_);
   l->addLayout(knoppen);
 

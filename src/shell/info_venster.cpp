@@ -21,7 +21,7 @@ InfoVenster::InfoVenster(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("Form5");
-  setWindowTitle("Info");
+  setWindowTitle(tr("Info"));
   setFixedSize(px(9225), px(4020));
 
   auto* titel = new Plaatjesvlak(Plaatjesvlak::Soort::titel, this);
@@ -40,7 +40,7 @@ InfoVenster::InfoVenster(QWidget* parent)
   tekst->setAlignment(Qt::AlignCenter);
   tekst->setWordWrap(true);
   tekst->setCursor(Qt::PointingHandCursor);
-  tekst->setToolTip(QStringLiteral("Credits for the pictures"));
+  tekst->setToolTip(tr("Credits for the pictures"));
   tekst->installEventFilter(this);
   plaats(tekst, 1680, 1650, 9225 - 2 * 1680, 1900);
 }

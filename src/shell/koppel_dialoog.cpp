@@ -16,6 +16,7 @@
 #include "link/poortinstellingen.h"
 #include "link/koppelregels.h"
 #include "shell/centreren.h"
+#include "shell/teksten.h"
 
 namespace ruitbord {
 
@@ -23,16 +24,16 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-const char* const kStroom[] = {"None", "Xon/Xoff", "RTS", "Xon/RTS"};
+const char* const kStroom[] = {QT_TRANSLATE_NOOP("ruitbord::KoppelDialoog", "None"), "Xon/Xoff", "RTS", "Xon/RTS"};
 
 // "COMM 1 (/dev/ttyS0), 9600,n,8,1, flow control None"
 QString lijnbeschrijving(const Poortinstellingen& p) {
   QString naam = q(poortnaam(p));
   const std::string apparaat = apparaat_van(p);
   if (!apparaat.empty() && apparaat != poortnaam(p)) naam += " (" + q(apparaat) + ")";
-  const QString stroom = p.Handshaking >= 0 && p.Handshaking < 4 ? QString::fromLatin1(kStroom[p.Handshaking])
+  const QString stroom = p.Handshaking >= 0 && p.Handshaking < 4 ? KoppelDialoog::tr(kStroom[p.Handshaking])
                                                                   : QString::number(p.Handshaking);
-  return naam + ", " + q(p.Settings) + ", flow control " + stroom;
+  return KoppelDialoog::tr("%1, %2, flow control %3").arg(naam, q(p.Settings), stroom);
 }
 
 QLabel* uitleg(const QString& tekst) {
@@ -57,18 +58,18 @@ KoppelDialoog::KoppelDialoog(Speelweg weg, Koppelaar& koppelaar, const Poortinst
       koppelaar_(koppelaar),
       poort_(poort) {
   setObjectName("koppeldialoog");
-  setWindowTitle(weg == Speelweg::kabel ? QStringLiteral("Via link cable") : QStringLiteral("Via modem"));
+  setWindowTitle(weg == Speelweg::kabel ? tr("Via link cable") : tr("Via modem"));
   setWindowModality(Qt::ApplicationModal);
   const bool netwerk = weg == Speelweg::modem;
 
   auto* l = new QVBoxLayout(this);
   l->setSizeConstraint(QLayout::SetFixedSize);
 
-  auto* keuze = new QGroupBox(QStringLiteral("Play with another computer"));
+  auto* keuze = new QGroupBox(tr("Play with another computer"));
   auto* kl = new QHBoxLayout(keuze);
-  wachten_ = new QRadioButton(QStringLiteral("Wait for a call"));
+  wachten_ = new QRadioButton(tr("Wait for a call"));
   wachten_->setObjectName("wachten");
-  bellen_ = new QRadioButton(QStringLiteral("Call"));
+  bellen_ = new QRadioButton(tr("Call"));
   bellen_->setObjectName("bellen");
   kl->addWidget(wachten_);
   kl->addWidget(bellen_);
@@ -85,24 +86,24 @@ KoppelDialoog::KoppelDialoog(Speelweg weg, Koppelaar& koppelaar, const Poortinst
     poortnummer_->setObjectName("poortnummer");
     poortnummer_->setRange(1, 65535);
     poortnummer_->setValue(kStandaardPoort);
-    wf->addRow(QStringLiteral("Port:"), poortnummer_);
+    wf->addRow(tr("Port:"), poortnummer_);
     QStringList adressen;
     for (const std::string& a : eigen_adressen()) adressen << q(a);
-    auto* lijst = new QLabel(adressen.isEmpty() ? QStringLiteral("(none found)") : adressen.join('\n'));
+    auto* lijst = new QLabel(adressen.isEmpty() ? tr("(none found)") : adressen.join('\n'));
     lijst->setObjectName("adressen");
     lijst->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    wf->addRow(QStringLiteral("This computer:"), lijst);
+    wf->addRow(tr("This computer:"), lijst);
   } else {
-    wf->addRow(QStringLiteral("Serial port:"), lijnlabel(poort));
+    wf->addRow(tr("Serial port:"), lijnlabel(poort));
   }
   code_ = new QLineEdit(q(willekeurige_code()));
   code_->setObjectName("code");
   code_->setReadOnly(true);
-  wf->addRow(QStringLiteral("Game code:"), code_);
-  wf->addRow(uitleg(netwerk ? QStringLiteral("Tell the other player one of these addresses, the port and "
-                                             "the game code. The computer that waits plays White.")
-                            : QStringLiteral("Tell the other player the game code. The computer that waits "
-                                             "plays White.")));
+  wf->addRow(tr("Game code:"), code_);
+  wf->addRow(uitleg(netwerk ? tr("Tell the other player one of these addresses, the port and "
+                                 "the game code. The computer that waits plays White.")
+                            : tr("Tell the other player the game code. The computer that waits "
+                                 "plays White.")));
   l->addWidget(wachtdeel_);
 
   // Calling: whom, and the code the waiting side shows.
@@ -114,16 +115,16 @@ KoppelDialoog::KoppelDialoog(Speelweg weg, Koppelaar& koppelaar, const Poortinst
     adres_ = new QLineEdit;
     adres_->setObjectName("adres");
     adres_->setPlaceholderText(QStringLiteral("192.0.2.7:%1").arg(kStandaardPoort));
-    bf->addRow(QStringLiteral("Host or address[:port]:"), adres_);
+    bf->addRow(tr("Host or address[:port]:"), adres_);
   } else {
-    bf->addRow(QStringLiteral("Serial port:"), lijnlabel(poort));
+    bf->addRow(tr("Serial port:"), lijnlabel(poort));
   }
   belcode_ = new QLineEdit;
   belcode_->setObjectName("belcode");
   belcode_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,12}")), belcode_));
-  bf->addRow(QStringLiteral("Game code:"), belcode_);
+  bf->addRow(tr("Game code:"), belcode_);
   if (!netwerk)
-    bf->addRow(uitleg(QStringLiteral("The port and its settings are on the Modem preferences tab of Options.")));
+    bf->addRow(uitleg(tr("The port and its settings are on the Modem preferences tab of Options.")));
   l->addWidget(beldeel_);
 
   stand_ = new QLabel;
@@ -135,9 +136,9 @@ KoppelDialoog::KoppelDialoog(Speelweg weg, Koppelaar& koppelaar, const Poortinst
 
   auto* knoppen = new QHBoxLayout;
   knoppen->addStretch();
-  annuleren_ = new QPushButton(QStringLiteral("Cancel"));
+  annuleren_ = new QPushButton(tr("Cancel"));
   annuleren_->setObjectName("annuleren");
-  ok_ = new QPushButton(QStringLiteral("OK"));
+  ok_ = new QPushButton(tr("OK"));
   ok_->setObjectName("ok");
   ok_->setDefault(true);
   knoppen->addWidget(annuleren_);
@@ -177,7 +178,7 @@ void KoppelDialoog::zet_bezig(bool bezig) {
   belcode_->setReadOnly(bezig);
 }
 
-void KoppelDialoog::melden(const std::string& tekst) { stand_->setText(q(tekst)); }
+void KoppelDialoog::melden(const QString& tekst) { stand_->setText(tekst); }
 
 void KoppelDialoog::wachten(std::optional<int> poort, const std::optional<std::string>& code) {
   wachten_->setChecked(true);
@@ -196,7 +197,8 @@ void KoppelDialoog::bellen(const std::string& adres, const std::string& code) {
 void KoppelDialoog::start() {
   if (bezig_) return;
   const bool netwerk = weg_ == Speelweg::modem;
-  std::string fout;
+  std::optional<Tekst> fout;
+  QString eigen_fout;  // what this dialog finds wrong with its fields
   zet_bezig(true);
   if (wachten_->isChecked()) {
     const std::string code = code_->text().toStdString();
@@ -205,10 +207,10 @@ void KoppelDialoog::start() {
     const std::string code = belcode_->text().toStdString();
     const std::string adres = adres_ ? adres_->text().trimmed().toStdString() : std::string();
     if (netwerk && !lees_adres(adres)) {
-      fout = adres.empty() ? "Give the host name or address of the other computer."
-                           : "\"" + adres + "\" is no host name or address.";
+      if (adres.empty()) eigen_fout = tr("Give the host name or address of the other computer.");
+      else fout = Tekst{.soort = Tekstsoort::geen_host, .naam = adres};
     } else if (!geldige_code(code)) {
-      fout = "Give the game code the other computer shows: 4 to 12 digits.";
+      eigen_fout = tr("Give the game code the other computer shows: 4 to 12 digits.");
     } else if (netwerk) {
       koppelaar_.bellen_tcp(adres, code);
     } else {
@@ -217,14 +219,15 @@ void KoppelDialoog::start() {
   }
   // What the link said meanwhile has set the dialog; a refusal before the
   // link began leaves the choices open.
-  if (!fout.empty()) {
+  if (fout) eigen_fout = Teksten::van(*fout);
+  if (!eigen_fout.isEmpty()) {
     zet_bezig(false);
-    melden(fout);
+    melden(eigen_fout);
   }
 }
 
-void KoppelDialoog::stand(Koppelfase fase, const std::string& tekst) {
-  if (!tekst.empty()) melden(tekst);
+void KoppelDialoog::stand(Koppelfase fase, const QString& tekst) {
+  if (!tekst.isEmpty()) melden(tekst);
   switch (fase) {
     case Koppelfase::wachten:
     case Koppelfase::bellen:

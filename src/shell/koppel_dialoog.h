@@ -40,7 +40,7 @@ class KoppelDialoog : public QDialog {
   // News of the link (the screen's koppelstand): shown in the dialog, which
   // closes once the link is up and offers its choices again when the
   // attempt ended.
-  void stand(Koppelfase fase, const std::string& tekst);
+  void stand(Koppelfase fase, const QString& tekst);
   // The link is being made: waiting, calling or greeting.
   bool bezig() const { return bezig_; }
   Speelweg weg() const { return weg_; }
@@ -52,7 +52,7 @@ class KoppelDialoog : public QDialog {
   void start();
   void kiezen();  // shows the fields of the choice
   void zet_bezig(bool bezig);
-  void melden(const std::string& tekst);
+  void melden(const QString& tekst);
 
   Speelweg weg_;
   Koppelaar& koppelaar_;

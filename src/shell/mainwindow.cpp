@@ -19,6 +19,7 @@
 #include "shell/randschrift.h"
 #include "shell/statusbalk.h"
 #include "shell/tegel.h"
+#include "shell/teksten.h"
 #include "shell/twips.h"
 #include "shell/zijvolger.h"
 
@@ -44,7 +45,7 @@ constexpr int kBordRechts = kLettersLinks + kLettersBreed;  // the letters reach
 constexpr int kMarge = 120;
 
 const char* const kBanner =
-    "Welcome to Ruitbord '98: click a piece, then click where it goes. White begins.";
+    QT_TRANSLATE_NOOP("ruitbord::MainWindow", "Welcome to Ruitbord '98: click a piece, then click where it goes. White begins.");
 
 }  // namespace
 
@@ -53,11 +54,11 @@ MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
       partij_(*this, programmamap.toStdString(), mail_),
       // Tool windows of this window: the window manager keeps them above it,
       // but not above its dialogs and message boxes, nor above other programs.
-      Form7(std::make_unique<MoveListWindow>(this)),
-      Form6(std::make_unique<CapturedPiecesWindow>(this)),
+      moveListWindow_(std::make_unique<MoveListWindow>(this)),
+      capturedWindow_(std::make_unique<CapturedPiecesWindow>(this)),
       programmamap_(programmamap) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Ruitbord '98 - [Untitled]"));
+  setWindowTitle(tr("Ruitbord '98 - [Untitled]"));
 
   achtergrond = new Achtergrond(this);
   setCentralWidget(achtergrond);
@@ -68,19 +69,19 @@ MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
   maak_bord();
   maak_menus();
   maak_toolbar();
-  StatusBar1 = new StatusBalk(achtergrond);
+  statusBar_ = new StatusBalk(achtergrond);
   maak_timers();
   plaats_bord();
   stand = std::make_unique<Bordstand>(partij_.spel, [this](int veld) { return tegel(veld); }, nullptr);
   toetsen = std::make_unique<Bordtoetsen>(*this);
 
-  connect(achtergrond, &Achtergrond::geklikt, this, [this] { Form7->raise(); });
+  connect(achtergrond, &Achtergrond::geklikt, this, [this] { moveListWindow_->raise(); });
   connect(achtergrond, &Achtergrond::vergroot, this, &MainWindow::plaats_balken);
-  connect(Form7.get(), &MoveListWindow::vinkje, moveslist, &QAction::setChecked);
-  connect(Form6.get(), &CapturedPiecesWindow::vinkje, hitten, &QAction::setChecked);
-  partij_.post.overnemen = [this](const std::string& tekst) {
-    return dialogen_.overnemen ? dialogen_.overnemen(QString::fromStdString(tekst))
-                               : vraag_overnemen(QString::fromStdString(tekst));
+  connect(moveListWindow_.get(), &MoveListWindow::vinkje, moveslist, &QAction::setChecked);
+  connect(capturedWindow_.get(), &CapturedPiecesWindow::vinkje, hitten, &QAction::setChecked);
+  partij_.post.overnemen = [this](const Tekst& tekst) {
+    const QString woorden = Teksten::van(tekst);
+    return dialogen_.overnemen ? dialogen_.overnemen(woorden) : vraag_overnemen(woorden);
   };
   bordmaat_ = Bordmaat::uit_tekst(QSettings(QStringLiteral("ruitbord"), QStringLiteral("ruitbord")).value(QStringLiteral("view/boardsize")).toString());
   vinkjes_bordmaat();
@@ -119,7 +120,7 @@ void MainWindow::maak_bord() {
 // the top, so that no bar lies over the labels or the squares.
 void MainWindow::plaats_bord() {
   const int dy = verschuiving_;
-  const int onder_balk = statusbar_boven_ && !StatusBar1->isHidden() ? statusbalk_hoogte() : 0;
+  const int onder_balk = statusbar_boven_ && !statusBar_->isHidden() ? statusbalk_hoogte() : 0;
   schaal_ = bordmaat_.soort == Bordmaat::Soort::origineel ? 1.0 : bordmaat_.schaal(passende_schaal_nu());
   const double k = schaal_;
   // Larger than Original, every edge lies k times as far from the labels'
@@ -152,11 +153,11 @@ void MainWindow::plaats_bord() {
 // corner, against the board with its labels at Original size.
 double MainWindow::passende_schaal_nu() const {
   const int dy = verschuiving_;
-  const int onder_balk = statusbar_boven_ && !StatusBar1->isHidden() ? statusbalk_hoogte() : 0;
+  const int onder_balk = statusbar_boven_ && !statusBar_->isHidden() ? statusbalk_hoogte() : 0;
   const int y0 = px(kLettersTop + dy) + onder_balk;
   int onder = achtergrond->height();
-  if (!statusbar_boven_ && !StatusBar1->isHidden()) onder -= statusbalk_hoogte();
-  if (!toolbar_boven_ && !Toolbar1->isHidden()) onder -= px(kToolbarHoog);
+  if (!statusbar_boven_ && !statusBar_->isHidden()) onder -= statusbalk_hoogte();
+  if (!toolbar_boven_ && !toolbar_->isHidden()) onder -= px(kToolbarHoog);
   const QSize ruimte(achtergrond->width() - px(kMarge), onder - px(kMarge) - y0);
   const QSize origineel(px(kBordRechts), px(kBordOnder + dy) + onder_balk - y0);
   return passende_schaal(ruimte, origineel);
@@ -182,7 +183,7 @@ void MainWindow::vinkjes_bordmaat() {
   passend->setChecked(bordmaat_.soort == Bordmaat::Soort::passend);
 }
 
-int MainWindow::statusbalk_hoogte() const { return StatusBar1->sizeHint().height(); }
+int MainWindow::statusbalk_hoogte() const { return statusBar_->sizeHint().height(); }
 
 // Docked bars: at the top the toolbar comes first, at the bottom the status
 // bar is lowest. The board moves down only for a status bar at the top.
@@ -202,30 +203,30 @@ void MainWindow::plaats_balken() {
   };
   const int toolbar_h = px(kToolbarHoog);
   const int status_h = statusbalk_hoogte();
-  if (toolbar_boven_) zet(Toolbar1, true, toolbar_h);
-  if (statusbar_boven_) zet(StatusBar1, true, status_h);
-  if (!statusbar_boven_) zet(StatusBar1, false, status_h);
-  if (!toolbar_boven_) zet(Toolbar1, false, toolbar_h);
+  if (toolbar_boven_) zet(toolbar_, true, toolbar_h);
+  if (statusbar_boven_) zet(statusBar_, true, status_h);
+  if (!statusbar_boven_) zet(statusBar_, false, status_h);
+  if (!toolbar_boven_) zet(toolbar_, false, toolbar_h);
   plaats_bord();
 }
 
 void MainWindow::maak_timers() {
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  connect(Timer1, &QTimer::timeout, this, [this] { partij_.demo.Timer1_Timer(); });
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName(QStringLiteral("Timer2"));
-  Timer2->setInterval(10);
-  connect(Timer2, &QTimer::timeout, this, [this] { partij_.status.Timer2_Timer(); });
+  demoTimer_ = new QTimer(this);
+  demoTimer_->setObjectName(QStringLiteral("Timer1"));
+  connect(demoTimer_, &QTimer::timeout, this, [this] { partij_.demo.Timer1_Timer(); });
+  bannerTimer_ = new QTimer(this);
+  bannerTimer_->setObjectName(QStringLiteral("Timer2"));
+  bannerTimer_->setInterval(10);
+  connect(bannerTimer_, &QTimer::timeout, this, [this] { partij_.status.Timer2_Timer(); });
 }
 
 void MainWindow::laden(QWidget* splash) {
   if (splash) splash->close();
   menu_aan(Menu::mnustop, false);
   menu_aan(Menu::starten, true);
-  timer1(false, Timer1->interval());
-  Form6->plaatjes_vullen();
-  partij_.status.banner_starten(std::string(166, ' ') + kBanner);
+  timer1(false, demoTimer_->interval());
+  capturedWindow_->plaatjes_vullen();
+  partij_.status.banner_starten(std::string(166, ' ') + tr(kBanner).toStdString());
   partij_.opstelling.opstelling();
   // Un-maximised, the window holds the whole board at Original size,
   // centred on the screen.
@@ -245,10 +246,10 @@ void MainWindow::laden(QWidget* splash) {
   beginindeling = std::make_unique<Beginindeling>(*this);
   beginindeling->plaatsen();
   volger = std::make_unique<Zijvolger>(*this);
-  Form6->show();
-  Form7->show();
+  capturedWindow_->show();
+  moveListWindow_->show();
   hitten->setChecked(true);
-  Form7->raise();
+  moveListWindow_->raise();
   activateWindow();  // the keyboard stays with the board
 }
 
@@ -256,8 +257,8 @@ Tegel* MainWindow::tegel(int veld) const {
   return is_veld(veld) ? tegels_[static_cast<std::size_t>(veld)] : nullptr;
 }
 
-QString MainWindow::berichttekst() const { return StatusBar1->bericht_tekst(); }
-QString MainWindow::veldtekst() const { return StatusBar1->veld_tekst(); }
+QString MainWindow::berichttekst() const { return statusBar_->bericht_tekst(); }
+QString MainWindow::veldtekst() const { return statusBar_->veld_tekst(); }
 
 // A right click shows the popup first and then counts as a board click.
 void MainWindow::tegel_losgelaten(int veld, Qt::MouseButton knop) {

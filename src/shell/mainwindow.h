@@ -51,7 +51,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void laden(QWidget* splash = nullptr);
 
   // The toolbar's button-click handler, by button key.
-  void Toolbar1_ButtonClick(const QString& key);
+  void on_toolbar_button(const QString& key);
 
   Tegel* tegel(int veld) const;
   QString berichttekst() const;
@@ -85,17 +85,17 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
 
   // Scherm
   void plaatje(int veld, Plaatje p) override;
-  void bericht(const std::string& tekst) override;
+  void bericht(const Tekst& tekst) override;
   void veldpaneel(const std::string& tekst) override;
-  void melding(const std::string& tekst) override;
+  void melding(const Tekst& tekst) override;
   void piep() override;
   void zetlijst_toevoegen(int lijst, const std::string& tekst) override;
   void zetlijsten_leeg() override;
   void zetlijst_naar_voren() override;
   void teller(int index, int waarde) override;
-  void movefr_opschrift(const std::string& tekst) override;
+  void movefr_opschrift(const Tekst& tekst) override;
   void spoor(const std::string& tekst) override;
-  void titel(const std::string& tekst) override;
+  void titel(const Tekst& tekst) override;
   void menu_aan(Menu m, bool aan) override;
   void menu_vinkje(Menu m, bool aan) override;
   void timer1(bool aan, int interval_ms) override;
@@ -103,9 +103,9 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   std::optional<int> demosnelheid() override;
   std::string bestand_opslaan() override;
   std::string bestand_openen() override;
-  void koppelstand(Koppelfase fase, const std::string& tekst) override;
-  void titel_koppeling(const std::string& tekst) override;
-  void vraag(const std::string& tekst, std::function<void(bool)> antwoord) override;
+  void koppelstand(Koppelfase fase, const Tekst& tekst) override;
+  void titel_koppeling(const Tekst& tekst) override;
+  void vraag(const Tekst& tekst, std::function<void(bool)> antwoord) override;
   void vraag_intrekken() override;
 
   // Opens the Wait/Call dialog for a link by cable or over the network
@@ -142,7 +142,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   int letters_top() const override { return 750 + verschuiving_; }
   void verschuif_bord(int dy) override;
   QString resolutie() const override;
-  Poortinstellingen& MSComm1() override { return partij_.poort; }
+  Poortinstellingen& poortinstellingen() override { return partij_.poort; }
   Niveau niveau() const override { return partij_.niveaus.niveau(); }
   void zet_niveau(Niveau niveau) override { partij_.niveaus.zet_niveau(niveau); }
   Speelweg speelweg() const override;
@@ -165,17 +165,17 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   Koppelaar koppelaar_{partij_.koppeling};
 
   // The windows and controls, under their own names.
-  std::unique_ptr<MoveListWindow> Form7;
-  std::unique_ptr<CapturedPiecesWindow> Form6;
+  std::unique_ptr<MoveListWindow> moveListWindow_;
+  std::unique_ptr<CapturedPiecesWindow> capturedWindow_;
   Achtergrond* achtergrond = nullptr;
-  QToolBar* Toolbar1 = nullptr;
-  StatusBalk* StatusBar1 = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  StatusBalk* statusBar_ = nullptr;
   Randschrift* letters = nullptr;
   Randschrift* cijfers = nullptr;
-  QTimer* Timer1 = nullptr;
-  QTimer* Timer2 = nullptr;
+  QTimer* demoTimer_ = nullptr;
+  QTimer* bannerTimer_ = nullptr;
   Help* help = nullptr;
-  QPointer<InfoVenster> Form5;
+  QPointer<InfoVenster> infoWindow_;
   // The squares' outlines and accessible names, and keyboard play. Declared
   // after partij_, so they go before it.
   std::unique_ptr<Bordstand> stand;
@@ -230,6 +230,11 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void vinkjes_bordmaat();
   int statusbalk_hoogte() const;
   QAction* menu_actie(Menu m) const;
+  // The message panel, a message box and the link's part of the title, in
+  // words already.
+  void bericht_tonen(const QString& tekst);
+  void melding_tonen(const QString& tekst);
+  void titel_koppeling_tonen(const QString& tekst);
   QString kies_bestand(bool opslaan);
   // The commands that are not available while linked follow the link.
   void koppelmenus();
@@ -250,7 +255,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   int verschuiving_ = 0;  // twips the board lies below its place with the toolbar shown
   bool toolbar_boven_ = true;
   bool statusbar_boven_ = false;
-  QString titel_ = QStringLiteral("Ruitbord '98 - [Untitled]");  // the file's part of the title
+  QString titel_ = tr("Ruitbord '98 - [Untitled]");  // the file's part of the title
   QString titel_koppeling_;                                   // the link's part
   bool starten_aan_ = true;  // Demo > Start as the demo leaves it
   Speelweg speelweg_ = Speelweg::modem;  // the way of the last link

@@ -13,8 +13,8 @@ namespace ruitbord {
 
 bool MainWindow::mag_sluiten() {
   if (!partij_.bestanden.onbewaard()) return true;
-  QString tekst = QStringLiteral("Save the game?");
-  if (partij_.koppeling.gekoppeld()) tekst += QStringLiteral("\nClosing ends the link with the other computer.");
+  QString tekst = tr("Save the game?");
+  if (partij_.koppeling.gekoppeld()) tekst += tr("\nClosing ends the link with the other computer.");
   int keuze = QMessageBox::Cancel;
   if (dialogen_.bewaarvraag) {
     keuze = dialogen_.bewaarvraag(tekst);
@@ -48,8 +48,8 @@ QString MainWindow::kies_bestand(bool opslaan) {
   if (dialogen_.bestandskeuze) {
     gekozen = dialogen_.bestandskeuze(opslaan);
   } else {
-    QFileDialog dialoog(this, opslaan ? QStringLiteral("Save game") : QStringLiteral("Open Chessgame"), startmap());
-    dialoog.setNameFilters({QStringLiteral("Chessgames (*.rb2)"), QStringLiteral("All files (*)")});
+    QFileDialog dialoog(this, opslaan ? tr("Save game") : tr("Open Chessgame"), startmap());
+    dialoog.setNameFilters({tr("Chessgames (*.rb2)"), tr("All files (*)")});
     dialoog.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (opslaan) dialoog.setDefaultSuffix(QStringLiteral("rb2"));
     // A typed name is returned as typed, existing or not; the game reports
@@ -59,8 +59,8 @@ QString MainWindow::kies_bestand(bool opslaan) {
     // The type list shows the descriptions alone, as the program words them.
     if (auto* soorten = dialoog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         soorten && soorten->count() == 2) {
-      soorten->setItemText(0, QStringLiteral("Chessgames(*.rb2) "));
-      soorten->setItemText(1, QStringLiteral("All files(*.*) "));
+      soorten->setItemText(0, tr("Chessgames(*.rb2) "));
+      soorten->setItemText(1, tr("All files(*.*) "));
     }
     if (dialoog.exec() == QDialog::Accepted) gekozen = dialoog.selectedFiles().value(0);
   }

@@ -8,12 +8,9 @@
 #include "shell/koppel_dialoog.h"
 #include "shell/mainwindow.h"
 #include "shell/meldingsdoos.h"
+#include "shell/teksten.h"
 
 namespace ruitbord {
-
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 Speelweg MainWindow::speelweg() const {
   if (partij_.post.actief()) return Speelweg::email;
@@ -26,8 +23,8 @@ void MainWindow::kies_speelweg(Speelweg weg) {
   const Koppelfase fase = partij_.koppeling.fase();
   if (weg != Speelweg::email && partij_.post.actief()) {
     partij_.post.stoppen();
-    titel_koppeling("");
-    bericht("E-mail play has ended");
+    titel_koppeling_tonen(QString());
+    bericht_tonen(tr("E-mail play has ended"));
   }
   switch (weg) {
     case Speelweg::een_computer:
@@ -61,28 +58,32 @@ KoppelDialoog* MainWindow::koppelen(Speelweg weg) {
   return dialoog;
 }
 
-void MainWindow::koppelstand(Koppelfase fase, const std::string& tekst) {
+void MainWindow::koppelstand(Koppelfase fase, const Tekst& tekst) {
   koppelmenus();
+  const QString woorden = Teksten::van(tekst);
   if (koppeldialoog_ && koppeldialoog_->isVisible()) {
-    koppeldialoog_->stand(fase, tekst);
+    koppeldialoog_->stand(fase, woorden);
     return;
   }
   // "With one computer" ended the link.
-  if (fase == Koppelfase::los && !tekst.empty()) bericht(tekst);
+  if (fase == Koppelfase::los && !woorden.isEmpty()) bericht_tonen(woorden);
 }
 
-void MainWindow::titel_koppeling(const std::string& tekst) {
-  titel_koppeling_ = q(tekst);
+void MainWindow::titel_koppeling(const Tekst& tekst) { titel_koppeling_tonen(Teksten::van(tekst)); }
+
+void MainWindow::titel_koppeling_tonen(const QString& tekst) {
+  titel_koppeling_ = tekst;
   setWindowTitle(titel_ + titel_koppeling_);
 }
 
-void MainWindow::vraag(const std::string& tekst, std::function<void(bool)> antwoord) {
+void MainWindow::vraag(const Tekst& tekst, std::function<void(bool)> antwoord) {
+  const QString woorden = Teksten::van(tekst);
   if (dialogen_.vraag) {
-    antwoord(dialogen_.vraag(q(tekst)));
+    antwoord(dialogen_.vraag(woorden));
     return;
   }
   vraag_intrekken();
-  vraagdoos_ = open_vraag(this, q(tekst), std::move(antwoord));
+  vraagdoos_ = open_vraag(this, woorden, std::move(antwoord));
 }
 
 void MainWindow::vraag_intrekken() {
@@ -100,7 +101,7 @@ void MainWindow::koppelmenus() {
   for (QAction* a : {open, een, multi}) a->setEnabled(vrij);
   starten->setEnabled(vrij && starten_aan_);
   for (const char* knop : {"Open", "Demo", "Single", "Multi"})
-    if (auto* a = Toolbar1->findChild<QAction*>(QLatin1String(knop), Qt::FindDirectChildrenOnly)) a->setEnabled(vrij);
+    if (auto* a = toolbar_->findChild<QAction*>(QLatin1String(knop), Qt::FindDirectChildrenOnly)) a->setEnabled(vrij);
 }
 
 }  // namespace ruitbord

@@ -48,57 +48,57 @@ struct Knop {
 void MainWindow::maak_menus() {
   QMenuBar* balk = menuBar();
 
-  bestand = menu(balk, "bestand", QStringLiteral("&File"));
-  new_ = actie(bestand, "new", QStringLiteral("&New"));
+  bestand = menu(balk, "bestand", tr("&File"));
+  new_ = actie(bestand, "new", tr("&New"));
   new_->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
   bestand->addSeparator();
-  save = actie(bestand, "save", QStringLiteral("&Save"));
+  save = actie(bestand, "save", tr("&Save"));
   save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-  saveas = actie(bestand, "saveas", QStringLiteral("Save &As..."));
+  saveas = actie(bestand, "saveas", tr("Save &As..."));
   saveas->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-  open = actie(bestand, "open", QStringLiteral("&Open"));
+  open = actie(bestand, "open", tr("&Open"));
   open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
   bestand->addSeparator();
-  afsluiten = actie(bestand, "afsluiten", QStringLiteral("E&xit"));
+  afsluiten = actie(bestand, "afsluiten", tr("E&xit"));
   afsluiten->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
 
-  beeld = menu(balk, "beeld", QStringLiteral("&View"));
-  toolbar = actie(beeld, "toolbar", QStringLiteral("&Toolbar"));
-  statusb = actie(beeld, "statusb", QStringLiteral("&Statusbar"));
-  hitten = actie(beeld, "hitten", QStringLiteral("&Hitten pieces"));
-  moveslist = actie(beeld, "moveslist", QStringLiteral("&Moves list"));
+  beeld = menu(balk, "beeld", tr("&View"));
+  toolbar = actie(beeld, "toolbar", tr("&Toolbar"));
+  statusb = actie(beeld, "statusb", tr("&Statusbar"));
+  hitten = actie(beeld, "hitten", tr("&Hitten pieces"));
+  moveslist = actie(beeld, "moveslist", tr("&Moves list"));
   for (QAction* a : {toolbar, statusb, hitten, moveslist}) eigen_vinkje(a, true);
   maak_bordgrootte_menu();
   beeld->addSeparator();
-  options = actie(beeld, "options", QStringLiteral("&Options..."));
-  roc = actie(beeld, "roc", QStringLiteral("&Castle"));
-  undo = actie(beeld, "undo", QStringLiteral("&Undo"));
+  options = actie(beeld, "options", tr("&Options..."));
+  roc = actie(beeld, "roc", tr("&Castle"));
+  undo = actie(beeld, "undo", tr("&Undo"));
   undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
 
-  spel = menu(balk, "spel", QStringLiteral("&Game"));
-  mnudemo = spel->addMenu(QStringLiteral("&Demo"));
+  spel = menu(balk, "spel", tr("&Game"));
+  mnudemo = spel->addMenu(tr("&Demo"));
   mnudemo->setObjectName(QStringLiteral("mnudemo"));
-  starten = actie(mnudemo, "starten", QStringLiteral("Start"));
-  mnustop = actie(mnudemo, "mnustop", QStringLiteral("Stop"));
-  een = actie(spel, "een", QStringLiteral("&Single player"));
-  multi = actie(spel, "multi", QStringLiteral("&Multi player"));
+  starten = actie(mnudemo, "starten", tr("Start"));
+  mnustop = actie(mnudemo, "mnustop", tr("Stop"));
+  een = actie(spel, "een", tr("&Single player"));
+  multi = actie(spel, "multi", tr("&Multi player"));
   eigen_vinkje(een, false);
   eigen_vinkje(multi, true);
 
-  hulp = menu(balk, "hulp", QStringLiteral("&Help"));
-  index = actie(hulp, "index", QStringLiteral("&Contents"));
+  hulp = menu(balk, "hulp", tr("&Help"));
+  index = actie(hulp, "index", tr("&Contents"));
   index->setShortcut(QKeySequence(Qt::Key_F1));
-  search = actie(hulp, "search", QStringLiteral("Search on help for..."));
+  search = actie(hulp, "search", tr("Search on help for..."));
   hulp->addSeparator();
-  info = actie(hulp, "info", QStringLiteral("&Info"));
+  info = actie(hulp, "info", tr("&Info"));
 
   rechter = new QMenu(this);
   rechter->setObjectName(QStringLiteral("rechter"));
-  movefr = actie(rechter, "movefr", QStringLiteral("&Move from"));
+  movefr = actie(rechter, "movefr", tr("&Move from"));
   rechter->setDefaultAction(movefr);
   rechter->addSeparator();
-  kasteel = actie(rechter, "kasteel", QStringLiteral("&Castle move"));
-  ongedaan = actie(rechter, "ongedaan", QStringLiteral("&Undo"));
+  kasteel = actie(rechter, "kasteel", tr("&Castle move"));
+  ongedaan = actie(rechter, "ongedaan", tr("&Undo"));
 
   Partij& p = partij_;
   connect(new_, &QAction::triggered, this, [&p] { p.opstelling.new_(); });
@@ -112,11 +112,11 @@ void MainWindow::maak_menus() {
   });
   connect(toolbar, &QAction::triggered, this, &MainWindow::cmd_toolbar);
   connect(statusb, &QAction::triggered, this, [this](bool aan) {
-    StatusBar1->setVisible(aan);
+    statusBar_->setVisible(aan);
     plaats_balken();
   });
-  connect(hitten, &QAction::triggered, this, [this](bool aan) { Form6->setVisible(aan); });
-  connect(moveslist, &QAction::triggered, this, [this](bool aan) { Form7->setVisible(aan); });
+  connect(hitten, &QAction::triggered, this, [this](bool aan) { capturedWindow_->setVisible(aan); });
+  connect(moveslist, &QAction::triggered, this, [this](bool aan) { moveListWindow_->setVisible(aan); });
   connect(options, &QAction::triggered, this, &MainWindow::cmd_options);
   connect(roc, &QAction::triggered, this, [&p] { p.rokade.roc(); });
   connect(undo, &QAction::triggered, this, [&p] { p.ongedaan.undo(); });
@@ -141,17 +141,17 @@ void MainWindow::maak_menus() {
 
 // View > Board size: Original, Fit to window, and a step larger or smaller.
 void MainWindow::maak_bordgrootte_menu() {
-  bordgrootte = beeld->addMenu(QStringLiteral("&Board size"));
+  bordgrootte = beeld->addMenu(tr("&Board size"));
   bordgrootte->setObjectName(QStringLiteral("bordgrootte"));
-  origineel = actie(bordgrootte, "origineel", QStringLiteral("&Original"));
+  origineel = actie(bordgrootte, "origineel", tr("&Original"));
   origineel->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
-  passend = actie(bordgrootte, "passend", QStringLiteral("&Fit to window"));
+  passend = actie(bordgrootte, "passend", tr("&Fit to window"));
   eigen_vinkje(origineel, true);
   eigen_vinkje(passend, false);
   bordgrootte->addSeparator();
-  groter = actie(bordgrootte, "groter", QStringLiteral("&Larger"));
+  groter = actie(bordgrootte, "groter", tr("&Larger"));
   groter->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
-  kleiner = actie(bordgrootte, "kleiner", QStringLiteral("&Smaller"));
+  kleiner = actie(bordgrootte, "kleiner", tr("&Smaller"));
   kleiner->setShortcut(QKeySequence(QStringLiteral("Ctrl+-")));
   connect(origineel, &QAction::triggered, this, [this] { zet_bordmaat({}); });
   connect(passend, &QAction::triggered, this, [this] { zet_bordmaat({Bordmaat::Soort::passend, 1.0}); });
@@ -164,44 +164,44 @@ void MainWindow::maak_bordgrootte_menu() {
 }
 
 void MainWindow::maak_toolbar() {
-  Toolbar1 = new QToolBar(achtergrond);
-  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-  Toolbar1->setMovable(false);
-  Toolbar1->setFloatable(false);
-  Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  Toolbar1->setFixedHeight(px(630));
+  toolbar_ = new QToolBar(achtergrond);
+  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  toolbar_->setFixedHeight(px(630));
   const int icoon = std::max(16, px(630) - 14);
-  Toolbar1->setIconSize(QSize(icoon, icoon));
+  toolbar_->setIconSize(QSize(icoon, icoon));
 
   const std::array<Knop, 10> knoppen = {{
-      {"New", QStringLiteral("Create a new file")},
-      {"Open", QStringLiteral("Open an existing file")},
-      {"Save", QStringLiteral("Save the current file")},
-      {"Castle", QStringLiteral("Make an \"Castle\" move")},
-      {"Help", QStringLiteral("Help about the current topic")},
-      {"Demo", QStringLiteral("Start demo")},
-      {"Single", QStringLiteral("Single player game")},
-      {"Multi", QStringLiteral("Multi player game")},
-      {"Undo", QStringLiteral("Undo the latest move")},
-      {"Prefs", QStringLiteral("Change the preferences")},
+      {"New", tr("Create a new file")},
+      {"Open", tr("Open an existing file")},
+      {"Save", tr("Save the current file")},
+      {"Castle", tr("Make an \"Castle\" move")},
+      {"Help", tr("Help about the current topic")},
+      {"Demo", tr("Start demo")},
+      {"Single", tr("Single player game")},
+      {"Multi", tr("Multi player game")},
+      {"Undo", tr("Undo the latest move")},
+      {"Prefs", tr("Change the preferences")},
   }};
   for (const Knop& k : knoppen) {
     const QString sleutel = QString::fromLatin1(k.sleutel);
     if (sleutel == QLatin1String("Castle") || sleutel == QLatin1String("Help") ||
         sleutel == QLatin1String("Demo") || sleutel == QLatin1String("Undo")) {
-      Toolbar1->addSeparator();
+      toolbar_->addSeparator();
     }
-    QAction* a = Toolbar1->addAction(knop_icoon(sleutel), sleutel);
+    QAction* a = toolbar_->addAction(knop_icoon(sleutel), sleutel);
     a->setObjectName(sleutel);
     a->setProperty("key", sleutel);
     a->setToolTip(k.tip);
     a->setStatusTip(k.tip);
-    connect(a, &QAction::triggered, this, [this, sleutel] { Toolbar1_ButtonClick(sleutel); });
+    connect(a, &QAction::triggered, this, [this, sleutel] { on_toolbar_button(sleutel); });
   }
 }
 
 // Every key is compared in turn.
-void MainWindow::Toolbar1_ButtonClick(const QString& key) {
+void MainWindow::on_toolbar_button(const QString& key) {
   if (key == QLatin1String("New")) partij_.opstelling.new_();
   if (key == QLatin1String("Open")) partij_.bestanden.open();
   if (key == QLatin1String("Save")) partij_.bestanden.save();
@@ -216,7 +216,7 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
 
 // The toolbar command: the board moves by 720 twips on every click.
 void MainWindow::cmd_toolbar(bool aangevinkt) {
-  Toolbar1->setVisible(aangevinkt);
+  toolbar_->setVisible(aangevinkt);
   verschuif_bord(aangevinkt ? 720 : -720);
   plaats_balken();
 }
@@ -231,9 +231,9 @@ void MainWindow::cmd_options() {
 }
 
 void MainWindow::cmd_info() {
-  if (!Form5) Form5 = new InfoVenster(this);
-  Form5->show();
-  Form5->raise();
+  if (!infoWindow_) infoWindow_ = new InfoVenster(this);
+  infoWindow_->show();
+  infoWindow_->raise();
 }
 
 }  // namespace ruitbord

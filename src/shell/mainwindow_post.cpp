@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "shell/mainwindow.h"
+#include "shell/teksten.h"
 
 namespace ruitbord {
 
@@ -13,8 +14,8 @@ std::optional<QString> MainWindow::vraag_adres() {
   if (dialogen_.adres) return dialogen_.adres();
   QInputDialog dialoog(this);
   dialoog.setObjectName("adresdialoog");
-  dialoog.setWindowTitle(QStringLiteral("Via e-mail"));
-  dialoog.setLabelText(QStringLiteral("The other player's e-mail address\n(leave it empty to type it in your mail program):"));
+  dialoog.setWindowTitle(tr("Via e-mail"));
+  dialoog.setLabelText(tr("The other player's e-mail address\n(leave it empty to type it in your mail program):"));
   dialoog.setInputMode(QInputDialog::TextInput);
   dialoog.resize(dialoog.sizeHint().expandedTo(QSize(420, 0)));
   if (dialoog.exec() != QDialog::Accepted) return std::nullopt;
@@ -26,8 +27,8 @@ std::optional<QString> MainWindow::vraag_adres() {
 bool MainWindow::vraag_overnemen(const QString& tekst) {
   QMessageBox doos(QMessageBox::Warning, QStringLiteral("Ruitbord '98"), tekst, QMessageBox::NoButton, this);
   doos.setObjectName(QStringLiteral("overnemen"));
-  QPushButton* nemen = doos.addButton(QStringLiteral("Take it anyway"), QMessageBox::AcceptRole);
-  QPushButton* houden = doos.addButton(QStringLiteral("Keep my game"), QMessageBox::RejectRole);
+  QPushButton* nemen = doos.addButton(tr("Take it anyway"), QMessageBox::AcceptRole);
+  QPushButton* houden = doos.addButton(tr("Keep my game"), QMessageBox::RejectRole);
   doos.setDefaultButton(houden);
   doos.setEscapeButton(houden);
   doos.exec();
@@ -47,16 +48,15 @@ void MainWindow::per_post() {
     if (!antwoord) return;
     adres = antwoord->toStdString();
     if (adres.empty() || Correspondentie::geldig_adres(adres)) break;
-    melding("\"" + adres + "\" is not an e-mail address.");
+    melding({.soort = Tekstsoort::geen_adres, .naam = adres});
   }
-  const std::string reden = partij_.post.beginnen(bestand.toStdString(), adres);
-  if (!reden.empty()) {
-    if (reden != Correspondentie::kNietBewaard) melding(reden);
+  if (const auto reden = partij_.post.beginnen(bestand.toStdString(), adres)) {
+    if (reden->soort != Tekstsoort::post_niet_bewaard) melding(*reden);
     return;
   }
-  const std::string kant = partij_.spel.beurt == "zwart" ? "Black" : "White";
-  titel_koppeling(adres.empty() ? " - by e-mail" : " - by e-mail with " + adres);
-  bericht("You play " + kant + " by e-mail: make your move");
+  titel_koppeling_tonen(adres.empty() ? tr(" - by e-mail") : tr(" - by e-mail with %1").arg(QString::fromStdString(adres)));
+  bericht_tonen(partij_.spel.beurt == "zwart" ? tr("You play Black by e-mail: make your move")
+                                              : tr("You play White by e-mail: make your move"));
 }
 
 }  // namespace ruitbord

@@ -13,6 +13,7 @@
 #include "shell/movelist_window.h"
 #include "shell/statusbalk.h"
 #include "shell/tegel.h"
+#include "shell/teksten.h"
 
 namespace ruitbord {
 
@@ -24,30 +25,33 @@ void MainWindow::plaatje(int veld, Plaatje p) {
   if (Tegel* t = tegel(veld)) t->zet_plaatje(p);
 }
 
-void MainWindow::bericht(const std::string& tekst) { StatusBar1->bericht(q(tekst)); }
-void MainWindow::veldpaneel(const std::string& tekst) { StatusBar1->veld(q(tekst)); }
+void MainWindow::bericht(const Tekst& tekst) { bericht_tonen(Teksten::van(tekst)); }
+void MainWindow::bericht_tonen(const QString& tekst) { statusBar_->bericht(tekst); }
+void MainWindow::veldpaneel(const std::string& tekst) { statusBar_->veld(q(tekst)); }
 
-void MainWindow::melding(const std::string& tekst) {
+void MainWindow::melding(const Tekst& tekst) { melding_tonen(Teksten::van(tekst)); }
+
+void MainWindow::melding_tonen(const QString& tekst) {
   if (dialogen_.melding) {
-    dialogen_.melding(q(tekst));
+    dialogen_.melding(tekst);
     return;
   }
   // Over the Wait/Call dialog while it is open, so that it stays in view.
   QWidget* ouder = koppeldialoog_ && koppeldialoog_->isVisible() ? static_cast<QWidget*>(koppeldialoog_) : this;
-  if (zonder_wachten()) open_melding(ouder, q(tekst));
-  else toon_melding(ouder, q(tekst));
+  if (zonder_wachten()) open_melding(ouder, tekst);
+  else toon_melding(ouder, tekst);
 }
 
 void MainWindow::piep() { QApplication::beep(); }
 
-void MainWindow::zetlijst_toevoegen(int lijst, const std::string& tekst) { Form7->toevoegen(lijst, q(tekst)); }
-void MainWindow::zetlijsten_leeg() { Form7->leegmaken(); }
-void MainWindow::zetlijst_naar_voren() { Form7->raise(); }
-void MainWindow::teller(int index, int waarde) { Form6->teller(index, waarde); }
-void MainWindow::movefr_opschrift(const std::string& tekst) { movefr->setText(q(tekst)); }
+void MainWindow::zetlijst_toevoegen(int lijst, const std::string& tekst) { moveListWindow_->toevoegen(lijst, q(tekst)); }
+void MainWindow::zetlijsten_leeg() { moveListWindow_->leegmaken(); }
+void MainWindow::zetlijst_naar_voren() { moveListWindow_->raise(); }
+void MainWindow::teller(int index, int waarde) { capturedWindow_->teller(index, waarde); }
+void MainWindow::movefr_opschrift(const Tekst& tekst) { movefr->setText(Teksten::van(tekst)); }
 void MainWindow::spoor(const std::string& tekst) { achtergrond->spoor(q(tekst)); }
-void MainWindow::titel(const std::string& tekst) {
-  titel_ = q(tekst);
+void MainWindow::titel(const Tekst& tekst) {
+  titel_ = Teksten::van(tekst);
   setWindowTitle(titel_ + titel_koppeling_);
 }
 
@@ -79,14 +83,14 @@ void MainWindow::menu_vinkje(Menu m, bool aan) {
 
 // An interval of 0 leaves the timer off.
 void MainWindow::timer1(bool aan, int interval_ms) {
-  Timer1->setInterval(std::max(0, interval_ms));
-  if (aan && interval_ms > 0) Timer1->start();
-  else Timer1->stop();
+  demoTimer_->setInterval(std::max(0, interval_ms));
+  if (aan && interval_ms > 0) demoTimer_->start();
+  else demoTimer_->stop();
 }
 
 void MainWindow::timer2(bool aan) {
-  if (aan) Timer2->start();
-  else Timer2->stop();
+  if (aan) bannerTimer_->start();
+  else bannerTimer_->stop();
 }
 
 // The Demospeed dialog behaves as a modal dialog: the main window is
@@ -105,17 +109,17 @@ std::optional<int> MainWindow::demosnelheid() {
 std::string MainWindow::bestand_opslaan() { return kies_bestand(true).toStdString(); }
 std::string MainWindow::bestand_openen() { return kies_bestand(false).toStdString(); }
 
-bool MainWindow::toolbar_zichtbaar() const { return !Toolbar1->isHidden(); }
-bool MainWindow::statusbar_zichtbaar() const { return !StatusBar1->isHidden(); }
+bool MainWindow::toolbar_zichtbaar() const { return !toolbar_->isHidden(); }
+bool MainWindow::statusbar_zichtbaar() const { return !statusBar_->isHidden(); }
 
 void MainWindow::zet_toolbar_zichtbaar(bool zichtbaar) {
-  Toolbar1->setVisible(zichtbaar);
+  toolbar_->setVisible(zichtbaar);
   toolbar->setChecked(zichtbaar);
   plaats_balken();
 }
 
 void MainWindow::zet_statusbar_zichtbaar(bool zichtbaar) {
-  StatusBar1->setVisible(zichtbaar);
+  statusBar_->setVisible(zichtbaar);
   statusb->setChecked(zichtbaar);
   plaats_balken();
 }
@@ -135,6 +139,6 @@ void MainWindow::verschuif_bord(int dy) {
   plaats_bord();
 }
 
-QString MainWindow::resolutie() const { return Form6->Label1->text(); }
+QString MainWindow::resolutie() const { return capturedWindow_->resolutie->text(); }
 
 }  // namespace ruitbord

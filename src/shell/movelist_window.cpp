@@ -25,16 +25,16 @@ QLabel* maak_kop(QWidget* ouder, const QString& tekst, int x) {
 }  // namespace
 
 MoveListWindow::MoveListWindow(QWidget* parent)
-    : Zijvenster(QStringLiteral("Form7"), QStringLiteral("Move list"), QSize(px(3435), px(2775)),
+    : Zijvenster(QStringLiteral("Form7"), tr("Move list"), QSize(px(3435), px(2775)),
                  parent) {
-  kop1_ = maak_kop(this, QStringLiteral("White"), 195);
-  kop2_ = maak_kop(this, QStringLiteral("Black:"), 1905);
-  List1 = maak_lijst(this, "List1", 195, 270);
-  List2 = maak_lijst(this, "List2", 1905, 285);
+  kop1_ = maak_kop(this, tr("White"), 195);
+  kop2_ = maak_kop(this, tr("Black:"), 1905);
+  witte_zetten = maak_lijst(this, "List1", 195, 270);
+  zwarte_zetten = maak_lijst(this, "List2", 1905, 285);
 }
 
 void MoveListWindow::toevoegen(int lijst, const QString& tekst) {
-  QListWidget* doel = lijst == 2 ? List2 : lijst == 1 ? List1 : nullptr;
+  QListWidget* doel = lijst == 2 ? zwarte_zetten : lijst == 1 ? witte_zetten : nullptr;
   if (!doel) return;
   doel->addItem(tekst);
   doel->scrollToBottom();
@@ -50,15 +50,15 @@ void MoveListWindow::zet_breedte(int breedte) {
   const int lijst = (breedte - links - tussen - rechts) / 2;
   const int x2 = breedte == vol ? px(1905) : links + lijst + tussen;
   const int b = breedte == vol ? px(1425) : lijst;
-  List1->setGeometry(links, List1->y(), b, List1->height());
-  List2->setGeometry(x2, List2->y(), b, List2->height());
+  witte_zetten->setGeometry(links, witte_zetten->y(), b, witte_zetten->height());
+  zwarte_zetten->setGeometry(x2, zwarte_zetten->y(), b, zwarte_zetten->height());
   kop1_->setGeometry(links, kop1_->y(), b, kop1_->height());
   kop2_->setGeometry(x2, kop2_->y(), b, kop2_->height());
 }
 
 void MoveListWindow::leegmaken() {
-  List1->clear();
-  List2->clear();
+  witte_zetten->clear();
+  zwarte_zetten->clear();
 }
 
 }  // namespace ruitbord

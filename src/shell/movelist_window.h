@@ -21,8 +21,8 @@ class MoveListWindow : public Zijvenster {
   // window and its two lists narrower; the full width again for 0.
   void zet_breedte(int breedte);
 
-  QListWidget* List1 = nullptr;
-  QListWidget* List2 = nullptr;
+  QListWidget* witte_zetten = nullptr;
+  QListWidget* zwarte_zetten = nullptr;
 
  private:
   QLabel* kop1_ = nullptr;

@@ -15,6 +15,7 @@
 #include "shell/koppel_dialoog.h"
 #include "shell/mainwindow.h"
 #include "shell/splash_venster.h"
+#include "shell/vertaling.h"
 #include "shell/voorbereiding.h"
 
 namespace ruitbord {
@@ -129,6 +130,12 @@ int start(int argc, char** argv, const Opdracht& opdracht) {
   // The command line is the program's own: the toolkit sees only its name.
   int qt_argc = std::min(argc, 1);
   QApplication app(qt_argc, argv);
+  // The words in the desktop's language (LANG, LC_MESSAGES, LANGUAGE);
+  // English without a translation.
+  const auto eigen_woorden = vertaling(QLocale::system());
+  if (eigen_woorden) QCoreApplication::installTranslator(eigen_woorden.get());
+  const auto qt_woorden = eigen_woorden ? qt_vertaling(QLocale::system()) : nullptr;
+  if (qt_woorden) QCoreApplication::installTranslator(qt_woorden.get());
   lettertypen.wachten();
   Opstart opstart(QCoreApplication::applicationDirPath(), opdracht);
   const auto meting = klaar_meting();

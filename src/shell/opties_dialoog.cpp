@@ -23,12 +23,13 @@ namespace {
 constexpr int kVerschuiving = 720;  // the board's move for the toolbar, in twips
 constexpr int kBordBoven = 750;     // letters label top with the toolbar at the top
 
-const QStringList kBaudrates = {"300", "1200", "2400", "9600", "Higher than 9600"};
+const QStringList kBaudrates = {"300", "1200", "2400", "9600", QT_TRANSLATE_NOOP("ruitbord::OptiesDialoog", "Higher than 9600")};
 const QStringList kDatabits = {"6", "7", "8"};
 const QStringList kStopbits = {"1", "2"};
-const QStringList kEcho = {"Yes", "No"};
-const QStringList kFlow = {"None", "Xon/Xoff", "RTS", "Xon/RTS"};
-const QStringList kUitlijning = {"Align Top", "Align Bottom"};
+const QStringList kEcho = {QT_TRANSLATE_NOOP("ruitbord::OptiesDialoog", "Yes"), QT_TRANSLATE_NOOP("ruitbord::OptiesDialoog", "No")};
+const QStringList kFlow = {QT_TRANSLATE_NOOP("ruitbord::OptiesDialoog", "None"), "Xon/Xoff", "RTS", "Xon/RTS"};
+const QStringList kUitlijning = {QT_TRANSLATE_NOOP("ruitbord::OptiesDialoog", "Align Top"),
+                                 QT_TRANSLATE_NOOP("ruitbord::OptiesDialoog", "Align Bottom")};
 
 QComboBox* lijst(const char* naam, QWidget* ouder) {
   auto* box = new QComboBox(ouder);
@@ -57,6 +58,13 @@ void vul(QComboBox* box, const QStringList& items) {
 }
 
 // The selected item of an alignment box; -1 when its text is none of the items.
+// The items of a fixed list in the user's words.
+QStringList vertaald(const QStringList& items) {
+  QStringList uit;
+  for (const QString& item : items) uit << OptiesDialoog::tr(item.toUtf8().constData());
+  return uit;
+}
+
 int uitlijnkeuze(const QComboBox* box) {
   return box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
@@ -72,17 +80,18 @@ OptiesDialoog::OptiesDialoog(OptiesDoel& doel, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       doel_(doel) {
   setObjectName("Form2");
-  setWindowTitle("Options");
+  setWindowTitle(tr("Options"));
   setFixedSize(px(6750), px(5445));
 
   tabs_ = new Tabkaart(px(6750 - 240) - 4, this);
   tabs_->setObjectName("tabs");
   tabs_->setGeometry(px(120), px(120), px(6750 - 240), px(4560));
-  const char* titels[] = {"Multi player game", "Single player game", "Display", "Modem preferences"};
+  const char* titels[] = {QT_TR_NOOP("Multi player game"), QT_TR_NOOP("Single player game"), QT_TR_NOOP("Display"),
+                          QT_TR_NOOP("Modem preferences")};
   QWidget* tab[4];
   for (int i = 0; i < 4; ++i) {
     tab[i] = new QWidget;
-    tabs_->addTab(tab[i], QString::fromLatin1(titels[i]));
+    tabs_->addTab(tab[i], tr(titels[i]));
   }
   bouw_multi(tab[0]);
   bouw_single(tab[1]);
@@ -90,10 +99,10 @@ OptiesDialoog::OptiesDialoog(OptiesDoel& doel, QWidget* parent)
   bouw_modem(tab[3]);
 
   // Command1(1) "Cancel" on the left, Command1(0) "OK" on the right.
-  auto* annuleren = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* annuleren = new QPushButton(tr("Cancel"), this);
   annuleren->setObjectName("annuleren");
   annuleren->setGeometry(px(6750 - 120 - 1215 - 120 - 1215), px(4800), px(1215), px(435));
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName("ok");
   ok->setDefault(true);
   ok->setGeometry(px(6750 - 120 - 1215), px(4800), px(1215), px(435));
@@ -103,14 +112,14 @@ OptiesDialoog::OptiesDialoog(OptiesDoel& doel, QWidget* parent)
 
 void OptiesDialoog::bouw_multi(QWidget* tab) {
   auto* l = new QVBoxLayout(tab);
-  l->addWidget(new QLabel(QStringLiteral("Play multi player game:")));
-  via_kabel_ = new QRadioButton(QStringLiteral("Via link cable"));
+  l->addWidget(new QLabel(tr("Play multi player game:")));
+  via_kabel_ = new QRadioButton(tr("Via link cable"));
   via_kabel_->setObjectName("via_kabel");
-  via_modem_ = new QRadioButton(QStringLiteral("Via modem"));
+  via_modem_ = new QRadioButton(tr("Via modem"));
   via_modem_->setObjectName("via_modem");
-  via_email_ = new QRadioButton(QStringLiteral("Via e-mail"));
+  via_email_ = new QRadioButton(tr("Via e-mail"));
   via_email_->setObjectName("via_email");
-  een_computer_ = new QRadioButton(QStringLiteral("With one computer"));
+  een_computer_ = new QRadioButton(tr("With one computer"));
   een_computer_->setObjectName("een_computer");
   for (QRadioButton* knop : {via_kabel_, via_modem_, via_email_, een_computer_}) l->addWidget(knop);
   l->addStretch();
@@ -119,17 +128,17 @@ void OptiesDialoog::bouw_multi(QWidget* tab) {
 void OptiesDialoog::bouw_single(QWidget* tab) {
   auto* l = new QVBoxLayout(tab);
   auto* uitleg = new QLabel(
-      QStringLiteral("If you're playing against the AI oponnent, you can choose it's difficculty."));
+      tr("If you're playing against the AI oponnent, you can choose it's difficculty."));
   uitleg->setWordWrap(true);
   l->addWidget(uitleg);
-  auto* frame = new QGroupBox(QStringLiteral("Difficulty"));
+  auto* frame = new QGroupBox(tr("Difficulty"));
   frame->setObjectName("difficulty");
   auto* fl = new QVBoxLayout(frame);
-  easy_ = new QRadioButton(QStringLiteral("Easy"));
+  easy_ = new QRadioButton(tr("Easy"));
   easy_->setObjectName("easy");
-  medium_ = new QRadioButton(QStringLiteral("Medium"));
+  medium_ = new QRadioButton(tr("Medium"));
   medium_->setObjectName("medium");
-  hard_ = new QRadioButton(QStringLiteral("Hard"));
+  hard_ = new QRadioButton(tr("Hard"));
   hard_->setObjectName("hard");
   for (QRadioButton* knop : {easy_, medium_, hard_}) fl->addWidget(knop);
   l->addWidget(frame);
@@ -138,21 +147,21 @@ void OptiesDialoog::bouw_single(QWidget* tab) {
 
 void OptiesDialoog::bouw_display(QWidget* tab) {
   auto* g = new QGridLayout(tab);
-  g->addWidget(new QLabel(QStringLiteral("Current resolution:")), 0, 0);
+  g->addWidget(new QLabel(tr("Current resolution:")), 0, 0);
   resolutie_ = new QLineEdit;
   resolutie_->setObjectName("resolutie");
   resolutie_->setEnabled(false);
   g->addWidget(resolutie_, 0, 1);
-  toon_toolbar_ = new QCheckBox(QStringLiteral("Display toolbar"));
+  toon_toolbar_ = new QCheckBox(tr("Display toolbar"));
   toon_toolbar_->setObjectName("toon_toolbar");
-  toon_statusbar_ = new QCheckBox(QStringLiteral("Display statusbar"));
+  toon_statusbar_ = new QCheckBox(tr("Display statusbar"));
   toon_statusbar_->setObjectName("toon_statusbar");
   g->addWidget(toon_toolbar_, 1, 0, 1, 2);
   g->addWidget(toon_statusbar_, 2, 0, 1, 2);
-  g->addWidget(new QLabel(QStringLiteral("Align Toolbar:")), 3, 0);
+  g->addWidget(new QLabel(tr("Align Toolbar:")), 3, 0);
   uitlijning_toolbar_ = uitlijnbox("uitlijning_toolbar", tab);
   g->addWidget(uitlijning_toolbar_, 3, 1);
-  g->addWidget(new QLabel(QStringLiteral("Align StatusBar:")), 4, 0);
+  g->addWidget(new QLabel(tr("Align StatusBar:")), 4, 0);
   uitlijning_statusbar_ = uitlijnbox("uitlijning_statusbar", tab);
   g->addWidget(uitlijning_statusbar_, 4, 1);
   g->setRowStretch(5, 1);
@@ -164,7 +173,7 @@ void OptiesDialoog::bouw_display(QWidget* tab) {
 
 void OptiesDialoog::bouw_modem(QWidget* tab) {
   auto* l = new QVBoxLayout(tab);
-  auto* frame = new QGroupBox(QStringLiteral("Modem/Null modem preferences"));
+  auto* frame = new QGroupBox(tr("Modem/Null modem preferences"));
   frame->setObjectName("modem");
   auto* g = new QGridLayout(frame);
   baudrate_ = lijst("baudrate", frame);
@@ -174,11 +183,12 @@ void OptiesDialoog::bouw_modem(QWidget* tab) {
   echo_ = lijst("echo", frame);
   flow_ = lijst("flow", frame);
   const std::pair<const char*, QComboBox*> rijen[] = {
-      {"Baudrates:", baudrate_}, {"Commport:", poort_}, {"Data bits:", databits_},
-      {"Stop Bits:", stopbits_}, {"Echo", echo_},       {"Flow control:", flow_}};
+      {QT_TR_NOOP("Baudrates:"), baudrate_}, {QT_TR_NOOP("Commport:"), poort_},
+      {QT_TR_NOOP("Data bits:"), databits_}, {QT_TR_NOOP("Stop Bits:"), stopbits_},
+      {QT_TR_NOOP("Echo"), echo_},           {QT_TR_NOOP("Flow control:"), flow_}};
   for (int i = 0; i < 6; ++i) {
     const int rij = (i % 3) * 2, kolom = i / 3;
-    g->addWidget(new QLabel(QString::fromLatin1(rijen[i].first)), rij, kolom);
+    g->addWidget(new QLabel(tr(rijen[i].first)), rij, kolom);
     g->addWidget(rijen[i].second, rij + 1, kolom);
   }
   g->setRowStretch(6, 1);
@@ -198,21 +208,21 @@ Niveau OptiesDialoog::moeilijkheid() const {
 
 void OptiesDialoog::voorbereiden() {
   tabs_->setCurrentIndex(0);
-  // 1. Centred on the screen.
+  // Centred on the screen.
   centreer(this);
-  // 2. The resolution as the captured pieces window holds it.
+  // The resolution as the captured pieces window holds it.
   resolutie_->setText(doel_.resolutie());
-  // 3. How this computer plays now.
+  // How this computer plays now, and the opponent's level.
   knop_van(doel_.speelweg())->setChecked(true);
   const Niveau niveau = doel_.niveau();
   (niveau == Niveau::Easy ? easy_ : niveau == Niveau::Hard ? hard_ : medium_)->setChecked(true);
-  // 4.
+  // Whether the bars are shown now.
   toon_toolbar_->setChecked(doel_.toolbar_zichtbaar());
   toon_statusbar_->setChecked(doel_.statusbar_zichtbaar());
-  // 5.
-  uitlijning_statusbar_->setEditText(QStringLiteral("Alignment"));
-  // 6.
-  vul(baudrate_, kBaudrates);
+  // The status bar's alignment box shows its caption until an item is chosen.
+  uitlijning_statusbar_->setEditText(tr("Alignment"));
+  // The lists of choices, filled anew each time.
+  vul(baudrate_, vertaald(kBaudrates));
   // COMM 1 to COMM 4, then the serial ports this machine has.
   poorten_ = seriele_poorten();
   QStringList poortnamen;
@@ -220,12 +230,12 @@ void OptiesDialoog::voorbereiden() {
   vul(poort_, poortnamen);
   vul(databits_, kDatabits);
   vul(stopbits_, kStopbits);
-  vul(echo_, kEcho);
-  vul(flow_, kFlow);
-  vul(uitlijning_statusbar_, kUitlijning);
-  vul(uitlijning_toolbar_, kUitlijning);
-  // 7. The serial-link selections from its settings.
-  const Poortinstellingen& poort = doel_.MSComm1();
+  vul(echo_, vertaald(kEcho));
+  vul(flow_, vertaald(kFlow));
+  vul(uitlijning_statusbar_, vertaald(kUitlijning));
+  vul(uitlijning_toolbar_, vertaald(kUitlijning));
+  // The serial-link selections from its settings.
+  const Poortinstellingen& poort = doel_.poortinstellingen();
   const QString s = QString::fromStdString(poort.Settings);
   flow_->setCurrentIndex(poort.Handshaking >= 0 && poort.Handshaking < kFlow.size() ? poort.Handshaking : -1);
   echo_->setCurrentIndex(s.contains('n') ? 1 : 0);
@@ -246,38 +256,38 @@ void OptiesDialoog::voorbereiden() {
   for (int i = 0; i < kStopbits.size(); ++i)
     if (s.endsWith(',' + kStopbits[i])) stop = i;
   stopbits_->setCurrentIndex(stop);
-  // 8.
+  // Where the bars are now.
   uitlijning_statusbar_->setCurrentIndex(doel_.statusbar_boven() ? 0 : 1);
   uitlijning_toolbar_->setCurrentIndex(doel_.toolbar_boven() ? 0 : 1);
-  // 9.
+  // A bar that is hidden has nothing to align.
   uitlijning_toolbar_->setEnabled(toon_toolbar_->isChecked());
   uitlijning_statusbar_->setEnabled(toon_statusbar_->isChecked());
 }
 
 void OptiesDialoog::ok() {
-  // 1.
+  // The toolbar shown or hidden.
   const bool toolbar = toon_toolbar_->isChecked();
   doel_.zet_toolbar_zichtbaar(toolbar);
-  // 2. The board follows the toolbar.
+  // The board follows the toolbar.
   if (toolbar && doel_.letters_top() < kBordBoven) doel_.verschuif_bord(kVerschuiving);
   if (!toolbar && doel_.letters_top() >= kBordBoven) doel_.verschuif_bord(-kVerschuiving);
-  // 3.
+  // The status bar shown or hidden.
   doel_.zet_statusbar_zichtbaar(toon_statusbar_->isChecked());
-  // 4.
+  // The status bar's alignment, when one of its items is chosen.
   const int status_keuze = uitlijnkeuze(uitlijning_statusbar_);
   if (status_keuze >= 0) doel_.zet_statusbar_boven(status_keuze == 0);
-  // 5. Then the board follows the toolbar's alignment, while the toolbar
-  // is shown: a hidden toolbar leaves the board at the top, as step 2 put it.
+  // Then the board follows the toolbar's alignment, while the toolbar is
+  // shown: a hidden toolbar leaves the board at the top, where it went above.
   const int toolbar_keuze = uitlijnkeuze(uitlijning_toolbar_);
   if (toolbar_keuze >= 0) doel_.zet_toolbar_boven(toolbar_keuze == 0);
   if (toolbar) {
     if (!doel_.toolbar_boven() && doel_.letters_top() >= kBordBoven) doel_.verschuif_bord(-kVerschuiving);
     if (doel_.toolbar_boven() && doel_.letters_top() < kBordBoven) doel_.verschuif_bord(kVerschuiving);
   }
-  // 6. The serial-link settings.
+  // The serial-link settings.
   static const QStringList rates = {"300", "1200", "2400", "9600", "9600"};
   static const QStringList letters = {"y", "n"};
-  Poortinstellingen& poort = doel_.MSComm1();
+  Poortinstellingen& poort = doel_.poortinstellingen();
   poort.Settings = (item_of_leeg(rates, baudrate_->currentIndex()) + ',' +
                     item_of_leeg(letters, echo_->currentIndex()) + ',' +
                     item_of_leeg(kDatabits, databits_->currentIndex()) + ',' +
@@ -295,7 +305,7 @@ void OptiesDialoog::ok() {
   if (flow_->currentIndex() >= 0) poort.Handshaking = flow_->currentIndex();
   // The opponent plays at the level chosen.
   doel_.zet_niveau(moeilijkheid());
-  // 7.
+  // The dialog closes.
   accept();
   // Then the way of playing, once this dialog is gone: a link opens the
   // Wait/Call dialog.

@@ -28,7 +28,7 @@ class OptiesDoel {
   // Form6's Label1, such as "1024x768".
   virtual QString resolutie() const = 0;
   // The serial-port settings of the "Modem preferences" tab.
-  virtual Poortinstellingen& MSComm1() = 0;
+  virtual Poortinstellingen& poortinstellingen() = 0;
   // The computer opponent's level of play.
   virtual Niveau niveau() const = 0;
   virtual void zet_niveau(Niveau niveau) = 0;

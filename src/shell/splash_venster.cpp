@@ -94,29 +94,29 @@ SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
   tekst->setWordWrap(true);
   plaats(tekst, 1680, 1620, 9390 - 2 * 1680, 1900);
 
-  Label1 = new QLabel(QStringLiteral("Initializing...."), this);
-  Label1->setObjectName("Label1");
+  tekst_ = new QLabel(tr("Initializing...."), this);
+  tekst_->setObjectName("Label1");
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(12);
-  Label1->setFont(font);
-  plaats(Label1, 1680, 3960, 5535, 330);
+  tekst_->setFont(font);
+  plaats(tekst_, 1680, 3960, 5535, 330);
 
-  ProgressBar1 = new Voortgangsbalk(this);
-  ProgressBar1->setAttribute(Qt::WA_OpaquePaintEvent);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setValue(0);
-  ProgressBar1->setTextVisible(false);
-  plaats(ProgressBar1, 1680, 4320, 5535, 255);
+  voortgang_ = new Voortgangsbalk(this);
+  voortgang_->setAttribute(Qt::WA_OpaquePaintEvent);
+  voortgang_->setObjectName("ProgressBar1");
+  voortgang_->setRange(0, 100);
+  voortgang_->setValue(0);
+  voortgang_->setTextVisible(false);
+  plaats(voortgang_, 1680, 4320, 5535, 255);
 
   // Loading the window: centred on the screen, the timer at 1 ms.
   centreer(this);
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setTimerType(Qt::PreciseTimer);
-  Timer1->setInterval(1);
-  connect(Timer1, &QTimer::timeout, this, &SplashVenster::Timer1_Timer);
+  klok_ = new QTimer(this);
+  klok_->setObjectName("Timer1");
+  klok_->setTimerType(Qt::PreciseTimer);
+  klok_->setInterval(1);
+  connect(klok_, &QTimer::timeout, this, &SplashVenster::tik);
 }
 
 SplashVenster::~SplashVenster() = default;
@@ -134,16 +134,16 @@ void SplashVenster::starten() {
     wacht_ = nullptr;
   }
   meld_start("splash");  // painted, pictures and texts included
-  Timer1->start();
+  klok_->start();
 }
 
 // Every tick empties the move log and advances the bar; the hundredth stops
 // the timer and hands over to the main window.
-void SplashVenster::Timer1_Timer() {
+void SplashVenster::tik() {
   if (per_tick_) per_tick_();
-  ProgressBar1->setValue(ProgressBar1->value() + 1);
-  if (ProgressBar1->value() >= 100) {
-    Timer1->stop();
+  voortgang_->setValue(voortgang_->value() + 1);
+  if (voortgang_->value() >= 100) {
+    klok_->stop();
     emit klaar();
   }
 }

@@ -28,12 +28,12 @@ class SplashVenster : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Timer1_Timer();
+  void tik();
 
   std::function<void()> per_tick_;
-  QTimer* Timer1;
-  QLabel* Label1;  // "Initializing...."
-  QProgressBar* ProgressBar1;
+  QTimer* klok_;
+  QLabel* tekst_;  // "Initializing...."
+  QProgressBar* voortgang_;
   bool geschilderd_ = false;
   QEventLoop* wacht_ = nullptr;  // while starten() waits for the first paint
 };

@@ -34,8 +34,8 @@ StatusBalk::StatusBalk(QWidget* parent) : QStatusBar(parent) {
   tijd = paneel(this, 2, px(1000), 0);
   berichtpaneel = paneel(this, 3, 0, 1);
   veldpaneel = paneel(this, 4, px(1000), 0);
-  berichtpaneel->setAccessibleDescription(QStringLiteral("Message panel"));
-  veldpaneel->setAccessibleDescription(QStringLiteral("Square panel"));
+  berichtpaneel->setAccessibleDescription(tr("Message panel"));
+  veldpaneel->setAccessibleDescription(tr("Square panel"));
 
   klok();
   klok_ = new QTimer(this);

@@ -1,5 +1,6 @@
 #include "shell/titelplaatje.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPixmap>
 #include <QLinearGradient>
@@ -168,7 +169,8 @@ void teken_versiering(QPainter& p, const QRectF& r, Soort stuk, bool wit) {
 }  // namespace
 
 QString credits_tekst() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "ruitbord::InfoVenster",
       "<p style='font-size:large'>Version 1.0</p>"
       "<p>A chess board for two players at one computer,<br>"
       "or for one player against the computer.</p>"
@@ -176,7 +178,8 @@ QString credits_tekst() {
 }
 
 QString plaatjes_credit() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "ruitbord::InfoVenster",
       "The chess pieces and the title picture are drawn from the chess glyphs "
       "of the DejaVu fonts, made by the DejaVu fonts team.");
 }

@@ -33,7 +33,7 @@ Zijvolger::~Zijvolger() {
 }
 
 QWidget& Zijvolger::zij(int i) const {
-  return i == 0 ? static_cast<QWidget&>(*hoofd_.Form6) : static_cast<QWidget&>(*hoofd_.Form7);
+  return i == 0 ? static_cast<QWidget&>(*hoofd_.capturedWindow_) : static_cast<QWidget&>(*hoofd_.moveListWindow_);
 }
 
 // While the places at start are still being settled, they lead.

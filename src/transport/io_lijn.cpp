@@ -43,7 +43,7 @@ void IoLijn::gesloten() {
   o->lijn_gesloten();
 }
 
-void IoLijn::fout(const std::string& reden) {
+void IoLijn::fout(const Tekst& reden) {
   if (dicht_ || !ontvanger_) return;
   Lijnontvanger* o = ontvanger_;
   ontvanger_ = nullptr;

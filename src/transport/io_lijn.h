@@ -29,7 +29,7 @@ class IoLijn : public Lijn {
 
   void lees();
   void gesloten();
-  void fout(const std::string& reden);
+  void fout(const Tekst& reden);
 
   QPointer<QIODevice> apparaat_;
 

@@ -92,10 +92,10 @@ Koppelaar::~Koppelaar() {
   stop_oproep();
 }
 
-std::string Koppelaar::bezet() const {
+std::optional<Tekst> Koppelaar::bezet() const {
   const Koppelfase f = k_.fase();
-  if (f == Koppelfase::los || f == Koppelfase::verbroken) return "";
-  return "The link is busy already.";
+  if (f == Koppelfase::los || f == Koppelfase::verbroken) return std::nullopt;
+  return Tekst{Tekstsoort::koppeling_bezig};
 }
 
 void Koppelaar::start_klok() {
@@ -136,8 +136,9 @@ void Koppelaar::opnieuw_wachten() {
   if (server_ && poort_ && !server_->isListening()) {
     if (!server_->listen(QHostAddress::Any, static_cast<quint16>(poort_))) {
       // Told on the next turn of the loop, outside the change of phase.
-      const std::string fout = "Can't wait for a call on port " + std::to_string(poort_) + " again: " +
-                               server_->errorString().toStdString() + ".";
+      const Tekst fout{.soort = Tekstsoort::opnieuw_luisteren_mislukt,
+                       .getal = poort_,
+                       .delen = {letterlijk(server_->errorString().toStdString())}};
       QTimer::singleShot(0, this, [this, fout] { k_.mislukt(fout); });
     }
   }
@@ -150,12 +151,12 @@ void Koppelaar::kabel_opnieuw() {
   if (!kabel_ || k_.fase() != Koppelfase::wachten || k_.lijn() || k_.gasten() > 0) return;
   if (++kabelpogingen_ < kKabelPoging) return;
   kabelpogingen_ = 0;
-  std::string fout;
+  Tekst fout;
   if (auto lijn = SerieleLijn::open(*kabel_, fout)) k_.wachten_op(std::move(lijn), k_.code());
 }
 
-std::string Koppelaar::wachten_tcp(int poort, const std::string& code) {
-  if (auto b = bezet(); !b.empty()) return b;
+std::optional<Tekst> Koppelaar::wachten_tcp(int poort, const std::string& code) {
+  if (auto b = bezet()) return b;
   kabel_.reset();
   if (!server_) {
     server_ = new QTcpServer(this);
@@ -166,24 +167,25 @@ std::string Koppelaar::wachten_tcp(int poort, const std::string& code) {
   // Callers are greeted as soon as they come, several at once.
   server_->setMaxPendingConnections(64);
   if (!server_->listen(QHostAddress::Any, static_cast<quint16>(poort)))
-    return "Can't wait for a call on port " + std::to_string(poort) + ": " +
-           server_->errorString().toStdString() + ".";
+    return Tekst{.soort = Tekstsoort::luisteren_mislukt,
+                 .getal = poort,
+                 .delen = {letterlijk(server_->errorString().toStdString())}};
   poort_ = server_->serverPort();
-  k_.wachten(code, "port " + std::to_string(server_->serverPort()));
+  k_.wachten(code, {.soort = Tekstsoort::poort, .getal = server_->serverPort()});
   start_klok();
-  return "";
+  return std::nullopt;
 }
 
 int Koppelaar::luisterpoort() const { return server_ && server_->isListening() ? server_->serverPort() : 0; }
 
 void Koppelaar::bellen_tcp(const std::string& adres, const std::string& code) {
-  if (!bezet().empty()) return;
+  if (bezet()) return;
   poort_ = 0;
   kabel_.reset();
   const auto a = lees_adres(adres);
   k_.bellen(code, adres);
   if (!a) {
-    k_.mislukt("\"" + adres + "\" is no host name or address.");
+    k_.mislukt({.soort = Tekstsoort::geen_host, .naam = adres});
     return;
   }
   start_klok();
@@ -197,26 +199,26 @@ void Koppelaar::bellen_tcp(const std::string& adres, const std::string& code) {
   connect(oproep_, &QAbstractSocket::errorOccurred, this, [this, adres] {
     const std::string reden = oproep_->errorString().toStdString();
     stop_oproep();
-    k_.mislukt("Can't reach " + adres + ": " + reden + ".");
+    k_.mislukt({.soort = Tekstsoort::onbereikbaar, .naam = adres, .delen = {letterlijk(reden)}});
   });
   oproep_->connectToHost(QString::fromStdString(a->host), static_cast<quint16>(a->poort));
 }
 
-std::string Koppelaar::wachten_serieel(const Poortinstellingen& p, const std::string& code) {
-  if (auto b = bezet(); !b.empty()) return b;
-  std::string fout;
+std::optional<Tekst> Koppelaar::wachten_serieel(const Poortinstellingen& p, const std::string& code) {
+  if (auto b = bezet()) return b;
+  Tekst fout;
   auto lijn = SerieleLijn::open(p, fout);
   if (!lijn) return fout;
   poort_ = 0;
   kabel_ = p;
   k_.wachten_op(std::move(lijn), code);
   start_klok();
-  return "";
+  return std::nullopt;
 }
 
-std::string Koppelaar::bellen_serieel(const Poortinstellingen& p, const std::string& code) {
-  if (auto b = bezet(); !b.empty()) return b;
-  std::string fout;
+std::optional<Tekst> Koppelaar::bellen_serieel(const Poortinstellingen& p, const std::string& code) {
+  if (auto b = bezet()) return b;
+  Tekst fout;
   auto lijn = SerieleLijn::open(p, fout);
   if (!lijn) return fout;
   poort_ = 0;
@@ -224,7 +226,7 @@ std::string Koppelaar::bellen_serieel(const Poortinstellingen& p, const std::str
   k_.bellen(code, poortnaam(p));
   start_klok();
   k_.verbonden(std::move(lijn));
-  return "";
+  return std::nullopt;
 }
 
 void Koppelaar::stoppen() { k_.stoppen(); }

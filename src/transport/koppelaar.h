@@ -43,17 +43,17 @@ class Koppelaar : public QObject {
   ~Koppelaar() override;
 
   // Waits for a call on port `poort` (0: any free port) of every address,
-  // IPv4 and IPv6. "" when it listens, otherwise why it cannot.
-  std::string wachten_tcp(int poort, const std::string& code);
+  // IPv4 and IPv6. Nothing when it listens, otherwise why it cannot.
+  std::optional<Tekst> wachten_tcp(int poort, const std::string& code);
   // The port it listens on while waiting.
   int luisterpoort() const;
   // Calls "host[:port]". How it goes, the link reports.
   void bellen_tcp(const std::string& adres, const std::string& code);
 
-  // Waits for, or makes, a call on a serial port. "" when the port is open,
-  // otherwise why it cannot be.
-  std::string wachten_serieel(const Poortinstellingen& p, const std::string& code);
-  std::string bellen_serieel(const Poortinstellingen& p, const std::string& code);
+  // Waits for, or makes, a call on a serial port. Nothing when the port is
+  // open, otherwise why it cannot be.
+  std::optional<Tekst> wachten_serieel(const Poortinstellingen& p, const std::string& code);
+  std::optional<Tekst> bellen_serieel(const Poortinstellingen& p, const std::string& code);
 
   // Cancel.
   void stoppen();
@@ -64,7 +64,7 @@ class Koppelaar : public QObject {
   static constexpr int kTik = 100;
 
  private:
-  std::string bezet() const;
+  std::optional<Tekst> bezet() const;
   void fase(Koppelfase f);
   void start_klok();
   void stop_oproep();

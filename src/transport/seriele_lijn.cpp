@@ -30,15 +30,15 @@ SerieleLijn::SerieleLijn(QSerialPort* poort, std::string naam) : IoLijn(poort), 
   poort->setReadBufferSize(kLeesbuffer);
 }
 
-std::unique_ptr<SerieleLijn> SerieleLijn::open(const Poortinstellingen& p, std::string& fout) {
+std::unique_ptr<SerieleLijn> SerieleLijn::open(const Poortinstellingen& p, Tekst& fout) {
   const std::string apparaat = apparaat_van(p);
   const auto stand = lees_settings(p.Settings);
   if (apparaat.empty()) {
-    fout = "There is no serial port COMM " + std::to_string(p.CommPort) + ".";
+    fout = {.soort = Tekstsoort::geen_seriele_poort, .getal = p.CommPort};
     return nullptr;
   }
   if (!stand) {
-    fout = "The serial settings \"" + p.Settings + "\" cannot be used.";
+    fout = {.soort = Tekstsoort::foute_instellingen, .naam = p.Settings};
     return nullptr;
   }
   auto* poort = new QSerialPort(QString::fromStdString(apparaat));
@@ -49,7 +49,10 @@ std::unique_ptr<SerieleLijn> SerieleLijn::open(const Poortinstellingen& p, std::
          poort->setStopBits(stand->stopbits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
          poort->setFlowControl(stroom(p.Handshaking));
   if (!goed) {
-    fout = "Can't open " + poortnaam(p) + " (" + apparaat + "): " + poort->errorString().toStdString() + ".";
+    fout = {.soort = Tekstsoort::poort_niet_open,
+            .naam = poortnaam(p),
+            .naam2 = apparaat,
+            .delen = {letterlijk(poort->errorString().toStdString())}};
     delete poort;
     return nullptr;
   }
@@ -59,7 +62,7 @@ std::unique_ptr<SerieleLijn> SerieleLijn::open(const Poortinstellingen& p, std::
 void SerieleLijn::verbind_meldingen(QObject* context) {
   QObject::connect(poort(), &QSerialPort::errorOccurred, context, [this](QSerialPort::SerialPortError e) {
     if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError) return;
-    fout(poort() ? poort()->errorString().toStdString() : "the serial line broke");
+    fout(poort() ? letterlijk(poort()->errorString().toStdString()) : Tekst{Tekstsoort::seriele_lijn_brak});
   });
 }
 

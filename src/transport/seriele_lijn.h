@@ -12,7 +12,7 @@ class SerieleLijn : public IoLijn {
  public:
   // Opens the port with the settings; nothing, and `fout` set, when it
   // cannot.
-  static std::unique_ptr<SerieleLijn> open(const Poortinstellingen& p, std::string& fout);
+  static std::unique_ptr<SerieleLijn> open(const Poortinstellingen& p, Tekst& fout);
 
   std::string naam() const override { return naam_; }
   bool staand() const override { return true; }

@@ -28,7 +28,7 @@ void TcpLijn::verbind_meldingen(QObject* context) {
   QObject::connect(s, &QAbstractSocket::disconnected, context, [this] { gesloten(); });
   QObject::connect(s, &QAbstractSocket::errorOccurred, context, [this](QAbstractSocket::SocketError e) {
     if (e == QAbstractSocket::RemoteHostClosedError) gesloten();
-    else fout(socket() ? socket()->errorString().toStdString() : "the connection broke");
+    else fout(socket() ? letterlijk(socket()->errorString().toStdString()) : Tekst{Tekstsoort::verbinding_brak});
   });
 }
 

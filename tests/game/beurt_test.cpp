@@ -136,7 +136,7 @@ TEST(Beurt, EveryCandidateRefusedLeavesWhiteToMove) {
 
   p.zet(82, 83);
   EXPECT_EQ(p.s.bord[83], "koningw");
-  EXPECT_EQ(p.scherm.laatste_bericht(), "Black");
+  EXPECT_EQ(p.scherm.laatste_bericht(), test::aan_zet(Kleur::zwart));
   EXPECT_EQ(p.scherm.lijst1, (Lijst{"H1,H2", "H2,H3"}));
 }
 
@@ -155,7 +155,7 @@ TEST(Beurt, BlackTakingTheKingEndsTheTurnWithTheGame) {
   // king, the attacker, in step 4.
   EenSpeler p({{43, "koningw"}, {45, "pionz1"}, {35, "pionz2"}, {88, "koningz"}});
   p.zet(43, 44);
-  EXPECT_EQ(p.scherm.meldingen, Lijst{"Black wons!"});
+  EXPECT_EQ(p.scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::zwart)});
   Bord nieuw;
   for (const auto& stuk : beginstelling()) nieuw.zet(stuk.veld, stuk.code);
   EXPECT_TRUE(p.s.bord == nieuw);

@@ -36,7 +36,7 @@ TEST(DemoDat, EveryMoveIsAcceptedAndTheLastTakesAKing) {
     EXPECT_TRUE(t.s.bord.leeg(van));
     EXPECT_EQ(t.scherm.lijst1.size() + t.scherm.lijst2.size(), n + 1);
   }
-  EXPECT_EQ(t.scherm.meldingen, std::vector<std::string>{"White wons!"});
+  EXPECT_EQ(t.scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::wit)});
 }
 
 }  // namespace

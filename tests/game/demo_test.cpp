@@ -179,7 +179,7 @@ TEST_F(Demoweergave, BadDemoFileStopsPlayback) {
     p.scherm.snelheden.push_back(50);
     p.partij.demo.starten();
     p.partij.demo.Timer1_Timer();
-    EXPECT_EQ(p.scherm.meldingen, std::vector<std::string>{"Can't find demofile Demo.dat."});
+    EXPECT_EQ(p.scherm.meldingen, std::vector<Tekst>{Tekst{Tekstsoort::geen_demo}});
     EXPECT_FALSE(p.partij.demo.speelt());
     EXPECT_FALSE(p.scherm.timer1_aan);
     EXPECT_TRUE(p.scherm.menu_aan_staat[Menu::starten]);
@@ -203,7 +203,7 @@ TEST_F(Demoweergave, KingCaptureKeepsWhiteToMove) {
   demobestand(regels({42, 44, 37, 35, 51, 15, 17, 16, 15, 48}));
   start();
   tik(5);
-  EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"White wons!"});
+  EXPECT_EQ(scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::wit)});
   EXPECT_EQ(t.s.beurt, "wit");
   EXPECT_EQ(t.s.bord, beginstand());
 }
@@ -213,7 +213,7 @@ TEST_F(Demoweergave, KingCaptureKeepsWhiteToMove) {
 TEST(DemoMelding, TickDuringAMessageBoxWaits) {
   struct Scherm : Recorder {
     std::function<void()> bij_melding;
-    void melding(const std::string& tekst) override {
+    void melding(const Tekst& tekst) override {
       Recorder::melding(tekst);
       if (bij_melding) bij_melding();
     }
@@ -227,7 +227,7 @@ TEST(DemoMelding, TickDuringAMessageBoxWaits) {
   partij.demo.starten();
   scherm.bij_melding = [&] { partij.demo.Timer1_Timer(); };
   for (int i = 0; i < 5; ++i) partij.demo.Timer1_Timer();
-  EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"White wons!"});
+  EXPECT_EQ(scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::wit)});
   EXPECT_EQ(partij.spel.demo, 5);
   EXPECT_EQ(partij.spel.bord, beginstand());
 }
@@ -254,7 +254,7 @@ TEST(DemoDialoog, TickUnderTheDialogThatStopsPlayback) {
     partij.demo.starten();
     scherm.bij_dialoog = [&] { partij.demo.Timer1_Timer(); };
     partij.demo.starten();
-    EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"Can't find demofile Demo.dat."});
+    EXPECT_EQ(scherm.meldingen, std::vector<Tekst>{Tekst{Tekstsoort::geen_demo}});
     EXPECT_EQ(partij.demo.speelt(), antwoord.has_value());
     EXPECT_EQ(scherm.timer1_aan, antwoord.has_value());
     EXPECT_FALSE(scherm.menu_aan_staat[Menu::starten]);

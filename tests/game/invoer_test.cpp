@@ -10,8 +10,11 @@
 namespace ruitbord {
 namespace {
 
-using Teksten = std::vector<std::string>;
-const char* const kNiet = "Can't move chess-man to destination";
+using Teksten = std::vector<Tekst>;
+using test::S;
+const Tekst kNiet{S::kan_niet};
+const Tekst kZwart = test::aan_zet(Kleur::zwart), kWit = test::aan_zet(Kleur::wit);
+const Tekst kVan{S::zet_van}, kNaar{S::zet_naar};
 
 struct Geval {
   const char* naam;
@@ -26,7 +29,7 @@ struct Geval {
   Teksten meldingen{};      // message boxes
   int klik_na = 0;
   const char* beurt_na = "wit";
-  const char* movefr = "Move to";
+  std::optional<Tekst> movefr = kNaar;  // nothing: left as it was
   bool verplaatst = false;  // the piece on van now stands on veld
   int voren = 0;            // times the move list was brought to the front
   int piep = 0;
@@ -34,35 +37,35 @@ struct Geval {
 
 const Geval kGevallen[] = {
     {.naam = "empty square while choosing", .veld = 44},
-    {.naam = "black piece, White to move", .veld = 17, .berichten = {"White!"}},
+    {.naam = "black piece, White to move", .veld = 17, .berichten = {{S::wit_aan_zet_niet}}},
     {.naam = "white piece, Black to move", .beurt = "zwart", .veld = 12,
-     .berichten = {"Black!"}, .beurt_na = "zwart"},
-    {.naam = "White chooses E2", .veld = 52, .berichten = {"From E2 to?"}, .klik_na = 1},
-    {.naam = "Black chooses E7", .beurt = "zwart", .veld = 57, .berichten = {"From E7 to?"},
+     .berichten = {{S::zwart_aan_zet_niet}}, .beurt_na = "zwart"},
+    {.naam = "White chooses E2", .veld = 52, .berichten = {{.soort = S::van_naar, .naam = "E2"}}, .klik_na = 1},
+    {.naam = "Black chooses E7", .beurt = "zwart", .veld = 57, .berichten = {{.soort = S::van_naar, .naam = "E7"}},
      .klik_na = 1, .beurt_na = "zwart"},
-    {.naam = "White moves E2-E4", .klik = 1, .van = 52, .veld = 54, .berichten = {"Black"},
-     .beurt_na = "zwart", .movefr = "Move from", .verplaatst = true, .voren = 1},
+    {.naam = "White moves E2-E4", .klik = 1, .van = 52, .veld = 54, .berichten = {kZwart},
+     .beurt_na = "zwart", .movefr = kVan, .verplaatst = true, .voren = 1},
     {.naam = "Black moves E7-E5", .beurt = "zwart", .klik = 1, .van = 57, .veld = 55,
-     .berichten = {"White"}, .movefr = "Move from", .verplaatst = true, .voren = 1},
+     .berichten = {kWit}, .movefr = kVan, .verplaatst = true, .voren = 1},
     {.naam = "pawn three forward refused", .klik = 1, .van = 52, .veld = 55,
-     .berichten = {kNiet}, .movefr = "Move from"},
+     .berichten = {kNiet}, .movefr = kVan},
     {.naam = "knight onto its own pawn: helaas", .klik = 1, .van = 21, .veld = 42,
-     .berichten = {kNiet}, .meldingen = {"helaas!"}, .movefr = "Move from"},
+     .berichten = {kNiet}, .meldingen = {{S::helaas}}, .movefr = kVan},
     {.naam = "knight onto an own pawn it cannot reach", .klik = 1, .van = 21, .veld = 12,
-     .berichten = {kNiet}, .movefr = "Move from"},
+     .berichten = {kNiet}, .movefr = kVan},
     {.naam = "queen checked by the queen rule", .leeg = {52}, .klik = 1, .van = 51, .veld = 53,
-     .berichten = {"Black"}, .beurt_na = "zwart", .movefr = "Move from", .verplaatst = true,
+     .berichten = {kZwart}, .beurt_na = "zwart", .movefr = kVan, .verplaatst = true,
      .voren = 1},
     {.naam = "king checked by the king rule", .leeg = {42}, .klik = 1, .van = 41, .veld = 43,
-     .berichten = {kNiet}, .movefr = "Move from"},
+     .berichten = {kNiet}, .movefr = kVan},
     {.naam = "single player: the computer answers", .spelers = 1, .klik = 1, .van = 52,
-     .veld = 54, .berichten = {"Black"}, .movefr = "Move from", .verplaatst = true, .voren = 1,
+     .veld = 54, .berichten = {kZwart}, .movefr = kVan, .verplaatst = true, .voren = 1,
      .piep = 1},
-    {.naam = "demo running: choosing", .demo = true, .veld = 52, .movefr = "&Move from"},
+    {.naam = "demo running: choosing", .demo = true, .veld = 52, .movefr = std::nullopt},
     {.naam = "demo running: destination", .demo = true, .klik = 1, .van = 52, .veld = 54,
-     .klik_na = 1, .movefr = "&Move from"},
+     .klik_na = 1, .movefr = std::nullopt},
     {.naam = "klik neither 0 nor 1", .klik = 2, .veld = 52, .klik_na = 2,
-     .movefr = "&Move from", .voren = 1},
+     .movefr = std::nullopt, .voren = 1},
 };
 
 TEST(Invoer, OneClickFromEachState) {
@@ -155,7 +158,7 @@ TEST(Invoer, TheFirstCheckChoosesTheRuleByItsOwnTable) {
     t.zet(g.van, g.naar);
     EXPECT_EQ(t.s.bord[g.naar], g.gezet ? g.code : "");
     EXPECT_EQ(t.s.bord[g.van], g.gezet ? "" : g.code);
-    EXPECT_EQ(t.scherm.laatste_bericht(), g.gezet ? "Black" : "Can't move chess-man to destination");
+    EXPECT_EQ(t.scherm.laatste_bericht(), g.gezet ? kZwart : kNiet);
     EXPECT_EQ(t.s.rokade[2], g.wit_rokade);
   }
 }
@@ -165,8 +168,8 @@ TEST(Invoer, MoveIsListedForItsSide) {
   t.partij.opstelling.opstelling();
   t.zet(52, 54);
   t.zet(57, 55);
-  EXPECT_EQ(t.scherm.lijst1, (Teksten{"E2,E4"}));
-  EXPECT_EQ(t.scherm.lijst2, (Teksten{"E7,E5"}));
+  EXPECT_EQ(t.scherm.lijst1, (std::vector<std::string>{"E2,E4"}));
+  EXPECT_EQ(t.scherm.lijst2, (std::vector<std::string>{"E7,E5"}));
 }
 
 TEST(Invoer, MoveListComparesTheSideInCapitals) {
@@ -176,8 +179,8 @@ TEST(Invoer, MoveListComparesTheSideInCapitals) {
   k.movelist(57, 55, "ZWART");
   k.movelist(12, 13, "");
   k.movelist(19, 100, "zwart");
-  EXPECT_EQ(t.scherm.lijst1, (Teksten{"E2,E4"}));
-  EXPECT_EQ(t.scherm.lijst2, (Teksten{"E7,E5", ","}));
+  EXPECT_EQ(t.scherm.lijst1, (std::vector<std::string>{"E2,E4"}));
+  EXPECT_EQ(t.scherm.lijst2, (std::vector<std::string>{"E7,E5", ","}));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_P(HardNeemtKoning, TakesTheKingWhenItCan) {
   ASSERT_TRUE(p.koning_te_nemen_door(Kleur::zwart, "koningw"));
   p.antwoord();
   EXPECT_TRUE(p.partij_uit);
-  EXPECT_EQ(p.scherm.meldingen, std::vector<std::string>{"Black wons!"});
+  EXPECT_EQ(p.scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::zwart)});
   EXPECT_EQ(p.s.fout, 0);
 }
 

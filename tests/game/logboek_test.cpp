@@ -11,7 +11,7 @@
 namespace ruitbord {
 namespace {
 
-const char* const kStoring = "cannot be written";
+const auto kStoring = Tekstsoort::logboek_kapot;
 
 std::string log_van(const test::TestPartij& t) { return test::lees(t.map.pad() / "recent.dat"); }
 
@@ -31,7 +31,7 @@ TEST(Logboek, AcceptedMouseMovesAreAppendedRefusedOnesAreNot) {
   t.zet(52, 54);
   EXPECT_EQ(log_van(t), " 52 \r\n 54 \r\n");
   t.zet(57, 54);  // refused
-  EXPECT_EQ(t.scherm.laatste_bericht(), "Can't move chess-man to destination");
+  EXPECT_EQ(t.scherm.laatste_bericht(), Tekst{Tekstsoort::kan_niet});
   EXPECT_EQ(log_van(t), " 52 \r\n 54 \r\n");
   t.zet(57, 55);
   EXPECT_EQ(log_van(t), " 52 \r\n 54 \r\n 57 \r\n 55 \r\n");
@@ -50,7 +50,7 @@ TEST(Logboek, KingCaptureIsLogged) {
   t.s.bord.zet(44, "torenw1");
   t.s.bord.zet(48, "koningz");
   t.zet(44, 48);
-  ASSERT_EQ(t.scherm.meldingen, std::vector<std::string>{"White wons!"});
+  ASSERT_EQ(t.scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::wit)});
   EXPECT_EQ(log_van(t), " 44 \r\n 48 \r\n");
 }
 
@@ -71,17 +71,17 @@ TEST(Logboek, UnwritableLogIsReportedOnceAndMovesGoOn) {
   EXPECT_EQ(t.s.bord[54], "pionw5");
   EXPECT_EQ(t.s.beurt, "zwart");
   ASSERT_GE(t.scherm.berichten.size(), 2u);
-  EXPECT_EQ(t.scherm.berichten[t.scherm.berichten.size() - 2], "Black");
-  EXPECT_NE(t.scherm.laatste_bericht().find(kStoring), std::string::npos);
-  EXPECT_NE(t.scherm.laatste_bericht().find(geen_map.string()), std::string::npos);
+  EXPECT_EQ(t.scherm.berichten[t.scherm.berichten.size() - 2], test::aan_zet(Kleur::zwart));
+  EXPECT_EQ(t.scherm.laatste_bericht().soort, kStoring);
+  EXPECT_NE(t.scherm.laatste_bericht().naam.find(geen_map.string()), std::string::npos);
 
   t.zet(57, 55);
   t.partij.logboek.rokade_toevoegen();
   t.zet(42, 44);
   EXPECT_EQ(t.s.bord[44], "pionw4");
-  EXPECT_EQ(t.scherm.laatste_bericht(), "Black");
+  EXPECT_EQ(t.scherm.laatste_bericht(), test::aan_zet(Kleur::zwart));
   int meldingen = 0;
-  for (const auto& b : t.scherm.berichten) meldingen += b.find(kStoring) != std::string::npos;
+  for (const auto& b : t.scherm.berichten) meldingen += b.soort == kStoring;
   EXPECT_EQ(meldingen, 1);
   EXPECT_TRUE(t.scherm.meldingen.empty());
 }
@@ -97,8 +97,8 @@ TEST(Logboek, UnwritableLogAtACastleIsReportedAtOnce) {
   t.partij.rokade.Tegel_DblClick(41);
   ASSERT_EQ(t.s.bord[21], "koningw");
   ASSERT_EQ(t.scherm.berichten.size(), 2u);
-  EXPECT_EQ(t.scherm.berichten[0], "You maked a Castle move");
-  EXPECT_NE(t.scherm.laatste_bericht().find(kStoring), std::string::npos);
+  EXPECT_EQ(t.scherm.berichten[0], Tekst{Tekstsoort::rokade_gedaan});
+  EXPECT_EQ(t.scherm.laatste_bericht().soort, kStoring);
 }
 
 }  // namespace

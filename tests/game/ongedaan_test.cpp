@@ -127,7 +127,7 @@ TEST(Ongedaan, AfterAGameEndingCapture) {
   t.teller(1, 3);
   const Bord voor = t.s.bord;
   t.zet(44, 48);
-  ASSERT_EQ(t.scherm.meldingen, Teksten{"White wons!"});
+  ASSERT_EQ(t.scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::wit)});
 
   t.partij.ongedaan.undo();
   EXPECT_TRUE(t.s.bord == voor);

@@ -83,7 +83,7 @@ TEST(Opstelling, NewGameResetsTheGameAndLeavesTheRestAlone) {
   s.geslagen = "paardz1";
   s.spelers = 1;
   s.bestandsnaam = "partij.rb2";
-  t.scherm.titel_tekst = "Ruitbord '98 - [partij.rb2]";
+  t.scherm.titel_tekst = test::venstertitel("partij.rb2");
   t.klik(12);  // a piece is chosen: klik 1, van 12
   const Bord vorig = s.vorig_bord;
   const auto berichten = t.scherm.berichten;
@@ -105,7 +105,7 @@ TEST(Opstelling, NewGameResetsTheGameAndLeavesTheRestAlone) {
   EXPECT_TRUE(s.vorig_bord == vorig);
   EXPECT_EQ(s.geslagen, "paardz1");
   EXPECT_EQ(s.spelers, 1);
-  EXPECT_EQ(t.scherm.titel_tekst, "Ruitbord '98 - [partij.rb2]");
+  EXPECT_EQ(t.scherm.titel_tekst, test::venstertitel("partij.rb2"));
   EXPECT_EQ(t.scherm.berichten, berichten);
 }
 

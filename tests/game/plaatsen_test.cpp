@@ -64,7 +64,7 @@ TEST(Plaatsstuk, RefusedKingClickCostsTheRightWhenItReachesPlacing) {
     test::TestPartij t;
     t.partij.opstelling.opstelling();
     t.zet(41, g.naar);
-    EXPECT_EQ(t.scherm.laatste_bericht(), "Can't move chess-man to destination");
+    EXPECT_EQ(t.scherm.laatste_bericht(), Tekst{Tekstsoort::kan_niet});
     EXPECT_EQ(t.s.rokade[2], g.wit);
   }
 }
@@ -76,8 +76,8 @@ TEST(Plaatsstuk, OwnPieceIsRefusedInMultiPlayerOnly) {
     t.partij.opstelling.opstelling();
     const Bord voor = t.s.bord;
     t.zet(21, 42);
-    EXPECT_EQ(t.scherm.meldingen, Teksten{"helaas!"});
-    EXPECT_EQ(t.scherm.laatste_bericht(), "Can't move chess-man to destination");
+    EXPECT_EQ(t.scherm.meldingen, std::vector<Tekst>{Tekst{Tekstsoort::helaas}});
+    EXPECT_EQ(t.scherm.laatste_bericht(), Tekst{Tekstsoort::kan_niet});
     EXPECT_TRUE(t.s.bord == voor);
     EXPECT_EQ(t.s.tellers[0], 0);
     EXPECT_EQ(t.s.geslagen, "");
@@ -204,15 +204,15 @@ TEST(Plaatsstuk, KingCaptureEndsTheGameInsideTheMove) {
   struct Geval {
     const char* beurt;
     int van, naar;
-    const char* winnaar;
+    Kleur winnaar;
     const char* koning;
   };
   const Geval gevallen[] = {
-      {"wit", 44, 48, "White wons!", "koningz"},
-      {"zwart", 81, 41, "Black wons!", "koningw"},
+      {"wit", 44, 48, Kleur::wit, "koningz"},
+      {"zwart", 81, 41, Kleur::zwart, "koningw"},
   };
   for (const auto& g : gevallen) {
-    SCOPED_TRACE(g.winnaar);
+    SCOPED_TRACE(g.beurt);
     test::TestPartij t;
     stel_op(t, {{41, "koningw"}, {48, "koningz"}, {44, "torenw1"}, {81, "torenz1"}});
     t.s.beurt = g.beurt;
@@ -226,7 +226,7 @@ TEST(Plaatsstuk, KingCaptureEndsTheGameInsideTheMove) {
     const int voren = t.scherm.naar_voren;
     t.klik(g.naar);
 
-    EXPECT_EQ(t.scherm.meldingen, Teksten{g.winnaar});
+    EXPECT_EQ(t.scherm.meldingen, std::vector<Tekst>{test::gewonnen(g.winnaar)});
     EXPECT_EQ(t.s.fout, 0);
     EXPECT_EQ(t.s.klik, 0);
     EXPECT_EQ(t.s.beurt, "wit");

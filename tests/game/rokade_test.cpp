@@ -49,7 +49,8 @@ struct Stand {
   std::string beurt;
   int klik;
   std::array<int, 3> rokade;
-  std::vector<std::string> lijst1, lijst2, berichten;
+  std::vector<std::string> lijst1, lijst2;
+  std::vector<Tekst> berichten;
   std::array<std::optional<Plaatje>, kBordSlots> plaatjes;
 
   explicit Stand(const NieuwePartij& p)
@@ -91,7 +92,7 @@ TEST(Rokade, EachPathCastlesWithItsOwnExtras) {
     EXPECT_EQ(s.bord[K], "");
     EXPECT_EQ(s.bord[K - 30], "");
     EXPECT_EQ(s.beurt, g.zwart ? "wit" : "zwart");
-    EXPECT_EQ(p.scherm.laatste_bericht(), "You maked a Castle move");
+    EXPECT_EQ(p.scherm.laatste_bericht(), Tekst{Tekstsoort::rokade_gedaan});
     const auto& pl = p.scherm.plaatjes;
     if (g.zwart) {
       EXPECT_EQ(pl[38], Plaatje::torenzz);
@@ -228,7 +229,7 @@ TEST(Rokade, MovesFromTheCastlingSquaresCostTheRight) {
     bool rokeert;
   };
   const std::vector<Geval> gevallen = {
-      {{}, 41, 42, false},      // refused: "helaas!", own pawn
+      {{}, 41, 42, false},      // refused: Tekst{Tekstsoort::helaas}, own pawn
       {{}, 11, 12, false},      // refused the same way
       {{42}, 41, 42, false},    // the king moved
       {{82}, 81, 83, true},     // the H rook moved

@@ -49,7 +49,7 @@ struct Momentopname {
   std::string beurt;
   std::array<int, kAantalTellers> tellers;
   std::vector<std::string> lijst1, lijst2;
-  std::string titel;
+  std::optional<Tekst> titel;
   std::array<std::optional<Plaatje>, kBordSlots> plaatjes;
   std::array<int, 4> getallen;
   std::array<bool, 4> gezet;
@@ -78,7 +78,7 @@ TEST_F(Bestanden, SaveAsWritesTheFileAndNamesTheWindow) {
   t.partij.opstelling.new_();
   saveas(pad("start.rb2"));
   EXPECT_EQ(lees(pad("start.rb2")), testdata("start.rb2"));
-  EXPECT_EQ(scherm.titel_tekst, "Ruitbord '98 - [start.rb2]");
+  EXPECT_EQ(scherm.titel_tekst, test::venstertitel("start.rb2"));
   EXPECT_EQ(t.s.bestandsnaam, "start.rb2");
   EXPECT_EQ(t.partij.bestanden.bestandsmap(), t.map.str());
 }
@@ -87,11 +87,11 @@ TEST_F(Bestanden, SaveAfterSaveAsRewritesTheSameFileWithoutDialog) {
   speel_middenspel(t);
   saveas(pad("partij.rb2"));
   t.zet(13, 14);
-  scherm.titel("Ruitbord '98 - [iets anders]");
+  scherm.titel(test::venstertitel("iets anders"));
   b.save();
   EXPECT_EQ(scherm.opslaan_dialogen, 1);
   EXPECT_EQ(lees(pad("partij.rb2")), schrijf_spelbestand(stand_van(t.s)));
-  EXPECT_EQ(scherm.titel_tekst, "Ruitbord '98 - [iets anders]");
+  EXPECT_EQ(scherm.titel_tekst, test::venstertitel("iets anders"));
 }
 
 TEST_F(Bestanden, SaveAfterNewOrOpenShowsTheDialog) {
@@ -119,7 +119,7 @@ TEST_F(Bestanden, CancelledSaveChangesNothing) {
   b.saveas();
   EXPECT_EQ(scherm.opslaan_dialogen, 2);
   EXPECT_TRUE(bestanden().empty());
-  EXPECT_EQ(scherm.titel_tekst, "Ruitbord '98 - [Untitled]");
+  EXPECT_EQ(scherm.titel_tekst, std::nullopt);  // the first title, "Untitled", stays
   EXPECT_EQ(t.s.bestandsnaam, "");
 }
 
@@ -149,7 +149,7 @@ TEST_F(Bestanden, OpenRestoresTheSavedGame) {
   EXPECT_EQ(t.s.rokade, (std::array<int, 3>{0, 0, 0}));
   EXPECT_TRUE(scherm.lijst1.empty() && scherm.lijst2.empty());
   EXPECT_EQ(scherm.piepjes, piepjes + 1);
-  EXPECT_EQ(scherm.titel_tekst, "Ruitbord '98 - [midden.rb2]");
+  EXPECT_EQ(scherm.titel_tekst, test::venstertitel("midden.rb2"));
   EXPECT_EQ(t.s.bestandsnaam, "");
   EXPECT_TRUE(scherm.meldingen.empty());
 
@@ -183,7 +183,7 @@ TEST_F(Bestanden, DamagedFileLeavesTheGameAsItWas) {
       {"counter not a number", met(82, "een")},
   };
   speel_middenspel(t);
-  scherm.titel("Ruitbord '98 - [oud.rb2]");
+  scherm.titel(test::venstertitel("oud.rb2"));
   const Momentopname voor(t);
   for (const auto& [naam, inhoud] : gevallen) {
     SCOPED_TRACE(naam);
@@ -192,13 +192,13 @@ TEST_F(Bestanden, DamagedFileLeavesTheGameAsItWas) {
     if (inhoud) schrijf(bestand, *inhoud);
     scherm.meldingen.clear();
     open(bestand);
-    EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"Damaged file!"});
+    EXPECT_EQ(scherm.meldingen, std::vector<Tekst>{Tekst{Tekstsoort::beschadigd}});
     EXPECT_EQ(Momentopname(t), voor);
   }
   // A folder cannot be read as a game file either.
   scherm.meldingen.clear();
   open(t.map.str());
-  EXPECT_EQ(scherm.meldingen, std::vector<std::string>{"Damaged file!"});
+  EXPECT_EQ(scherm.meldingen, std::vector<Tekst>{Tekst{Tekstsoort::beschadigd}});
   EXPECT_EQ(Momentopname(t), voor);
 }
 
@@ -212,7 +212,7 @@ TEST_F(Bestanden, FromSquareThatIsNoSquareIsRefusedOnTheNextClick) {
     const Bord bord = t.s.bord;
     t.klik(54);
     EXPECT_EQ(t.s.bord, bord);
-    EXPECT_EQ(scherm.laatste_bericht(), "Can't move chess-man to destination");
+    EXPECT_EQ(scherm.laatste_bericht(), Tekst{Tekstsoort::kan_niet});
   }
 }
 
@@ -229,9 +229,10 @@ TEST_F(Bestanden, SaveOverAnExistingFileReplacesItWhole) {
 struct MisluktOpslaan : Bestanden {
   void controleer(const std::string& doel, const std::vector<std::string>& bestanden_voor) {
     ASSERT_EQ(scherm.meldingen.size(), 1u);
-    EXPECT_NE(scherm.meldingen[0].find(doel), std::string::npos) << scherm.meldingen[0];
+    EXPECT_EQ(scherm.meldingen[0].soort, Tekstsoort::niet_bewaard);
+    EXPECT_NE(scherm.meldingen[0].naam.find(doel), std::string::npos) << scherm.meldingen[0].naam;
     EXPECT_EQ(t.s.bestandsnaam, "oud.rb2");
-    EXPECT_EQ(scherm.titel_tekst, "Ruitbord '98 - [oud.rb2]");
+    EXPECT_EQ(scherm.titel_tekst, test::venstertitel("oud.rb2"));
     EXPECT_EQ(bestanden(), bestanden_voor);
   }
   void SetUp() override {
@@ -281,9 +282,10 @@ TEST_F(MisluktOpslaan, IntoAFolderThatMayNotBeWritten) {
     const auto uitkomst = als_gewone_gebruiker([&] {
       saveas(doel.string());
       if (scherm.meldingen.empty())
-        return scherm.titel_tekst == "Ruitbord '98 - [" + std::string(g.naam) + "]" ? 0 : 2;
-      const bool genoemd = scherm.meldingen[0].find(doel.string()) != std::string::npos;
-      return scherm.meldingen.size() == 1 && genoemd && scherm.titel_tekst == "Ruitbord '98 - [oud.rb2]"
+        return scherm.titel_tekst == test::venstertitel(g.naam) ? 0 : 2;
+      const bool genoemd = scherm.meldingen[0].soort == Tekstsoort::niet_bewaard &&
+                           scherm.meldingen[0].naam.find(doel.string()) != std::string::npos;
+      return scherm.meldingen.size() == 1 && genoemd && scherm.titel_tekst == test::venstertitel("oud.rb2")
                  ? 1
                  : 2;
     });
@@ -352,7 +354,7 @@ TEST_F(Bestanden, SaveAndSaveAsAddTheExtensionToANameWithoutOne) {
     ASSERT_TRUE(lees_spelbestand(lees(bestand)));
     EXPECT_EQ(lees_spelbestand(lees(bestand))->velden[4 * 8 + 1], "pionw5");  // E2: the start
     EXPECT_FALSE(fs::exists(getypt) && getypt != bestand);
-    EXPECT_EQ(scherm.titel_tekst, "Ruitbord '98 - [" + std::string(g.bestand) + "]");
+    EXPECT_EQ(scherm.titel_tekst, test::venstertitel(g.bestand));
     EXPECT_EQ(b.spelpad(), bestand);
     // Save writes the same file again.
     t.zet(52, 54);

@@ -31,7 +31,7 @@ TEST(Status, BannerRunsOutAndThenStopsItsTimer) {
     status.banner_starten(banner);
     for (std::size_t n = 1; n <= banner.size(); ++n) {
       t.partij.status.Timer2_Timer();
-      EXPECT_EQ(t.scherm.laatste_bericht(), banner.substr(n));
+      EXPECT_EQ(t.scherm.laatste_bericht(), letterlijk(banner.substr(n)));
       EXPECT_TRUE(status.banner_loopt());
       EXPECT_TRUE(t.scherm.timer2_aan);
     }
@@ -49,9 +49,9 @@ TEST(Status, BannerOverwritesAMessageAtTheNextTick) {
   t.partij.status.banner_starten("  Ruitbord");
   t.partij.status.Timer2_Timer();
   t.klik(17);
-  EXPECT_EQ(t.scherm.laatste_bericht(), "White!");
+  EXPECT_EQ(t.scherm.laatste_bericht(), Tekst{Tekstsoort::wit_aan_zet_niet});
   t.partij.status.Timer2_Timer();
-  EXPECT_EQ(t.scherm.laatste_bericht(), "Ruitbord");
+  EXPECT_EQ(t.scherm.laatste_bericht(), letterlijk("Ruitbord"));
 }
 
 }  // namespace

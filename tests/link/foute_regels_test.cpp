@@ -11,7 +11,7 @@ struct Geval {
   const char* naam;
   bool zwart_aan_zet;  // White has made its first move, 52-53
   std::string bytes;    // what comes; "%" stands for the digest of this board
-  const char* melding;  // part of the message shown
+  Tekstsoort melding;   // what the message shown names
 };
 
 std::string met_standcode(std::string bytes, const Spel& s) {
@@ -32,35 +32,35 @@ std::string herhaal(const std::string& t, int n) {
 
 TEST(FouteRegels, EachBadLineClosesTheLinkAndLeavesTheGame) {
   const Geval gevallen[] = {
-      {"a line too long", true, "MOVE 57 56" + std::string(80, ' ') + "\n", "longer than 80 bytes"},
-      {"a line that never ends", true, std::string(100, '5'), "longer than 80 bytes"},
-      {"an unknown message", true, "RESIGN\n", "an unknown message"},
-      {"a file name for a message", true, "/etc/passwd\n", "an unknown message"},
-      {"a move without its square", true, "MOVE 57\n", "a malformed message"},
-      {"a square off the board", true, "MOVE 57 50\n", "a malformed message"},
-      {"a control byte", true, "MOVE 57 56\a\n", "a malformed message"},
-      {"an empty line", true, "\n", "a malformed message"},
-      {"a move the rules refuse", true, "MOVE 57 54\n", "a move the rules refuse"},
-      {"a move out of turn", false, "MOVE 57 56\n", "a move out of turn"},
-      {"a move of White's pawn", true, "MOVE 53 54\n", "a piece that is not its own"},
-      {"a move from an empty square", true, "MOVE 56 55\n", "a piece that is not its own"},
-      {"a castle that is not allowed", true, "MOVE 100 48\n", "a castle this board does not allow"},
-      {"a castle of White's pawn", true, "MOVE 100 53\n", "a castle this board does not allow"},
-      {"a castle of an empty square", true, "MOVE 100 44\n", "a castle this board does not allow"},
-      {"a game to take over mid-game", true, "SQUARE NOW 11 torenw1\n", "a game to take over in the middle"},
-      {"a refused click this board allows", true, "TRIED 57 56\n", "a refused move that this board allows"},
-      {"another position", true, "CHECK 1 0123456789abcdef\n", "The two boards differ"},
-      {"the same position at another move number", true, "CHECK 7 %\n", "The two boards differ"},
-      {"an answer to no offer", true, "ACCEPT UNDO 1\n", "an answer to no offer"},
+      {"a line too long", true, "MOVE 57 56" + std::string(80, ' ') + "\n", S::te_lange_regel},
+      {"a line that never ends", true, std::string(100, '5'), S::te_lange_regel},
+      {"an unknown message", true, "RESIGN\n", S::onbekend_bericht},
+      {"a file name for a message", true, "/etc/passwd\n", S::onbekend_bericht},
+      {"a move without its square", true, "MOVE 57\n", S::misvormd_bericht},
+      {"a square off the board", true, "MOVE 57 50\n", S::misvormd_bericht},
+      {"a control byte", true, "MOVE 57 56\a\n", S::misvormd_bericht},
+      {"an empty line", true, "\n", S::misvormd_bericht},
+      {"a move the rules refuse", true, "MOVE 57 54\n", S::regels_weigeren},
+      {"a move out of turn", false, "MOVE 57 56\n", S::buiten_beurt},
+      {"a move of White's pawn", true, "MOVE 53 54\n", S::niet_eigen_stuk},
+      {"a move from an empty square", true, "MOVE 56 55\n", S::niet_eigen_stuk},
+      {"a castle that is not allowed", true, "MOVE 100 48\n", S::rokade_niet},
+      {"a castle of White's pawn", true, "MOVE 100 53\n", S::rokade_niet},
+      {"a castle of an empty square", true, "MOVE 100 44\n", S::rokade_niet},
+      {"a game to take over mid-game", true, "SQUARE NOW 11 torenw1\n", S::overname_midden},
+      {"a refused click this board allows", true, "TRIED 57 56\n", S::weigering_toegestaan},
+      {"another position", true, "CHECK 1 0123456789abcdef\n", S::borden_verschillen},
+      {"the same position at another move number", true, "CHECK 7 %\n", S::borden_verschillen},
+      {"an answer to no offer", true, "ACCEPT UNDO 1\n", S::antwoord_zonder_aanbod},
       {"a greeting with another code", true, "HELLO Ruitbord 1 999999 0 0123456789abcdef\n",
-       "a greeting in the middle of the game"},
-      {"a flood of lines", true, herhaal("PING\n", 200), "a flood of lines"},
+       S::groet_midden},
+      {"a flood of lines", true, herhaal("PING\n", 200), S::vloed},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Computer a;
     a.t.partij.opstelling.opstelling();
-    ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), "");
+    ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), std::nullopt);
     Beller b;
     ASSERT_TRUE(b.verbind(a.ka.luisterpoort()));
     b.stuur(hallo("123456", a.s));
@@ -80,12 +80,12 @@ TEST(FouteRegels, EachBadLineClosesTheLinkAndLeavesTheGame) {
     b.stuur(met_standcode(g.bytes, a.s));
     ASSERT_TRUE(wacht([&] { return a.k.fase() == Koppelfase::verbroken; }));
     ASSERT_EQ(a.scherm.meldingen.size(), meldingen + 1);
-    EXPECT_NE(a.scherm.laatste_melding().find(g.melding), std::string::npos) << a.scherm.laatste_melding();
+    EXPECT_TRUE(noemt(a.scherm.laatste_melding(), g.melding)) << ::testing::PrintToString(a.scherm.laatste_melding());
     EXPECT_TRUE(zelfde_spel(a.s, voor));
     EXPECT_EQ(a.scherm.plaatjes, plaatjes);
     EXPECT_EQ(std::make_pair(a.scherm.lijst1, a.scherm.lijst2), lijsten);
     EXPECT_EQ(a.log(), log);
-    EXPECT_EQ(a.scherm.titel_koppeling_tekst, "");
+    EXPECT_TRUE(a.scherm.titel_koppeling_tekst.leeg());
     EXPECT_TRUE(b.dicht());
     // The board is this computer's again.
     a.t.klik(a.s.beurt == "wit" ? 12 : 17);

@@ -49,7 +49,7 @@ struct Post : ::testing::Test {
 };
 
 TEST_F(Post, AGameOfAFewMovesBetweenTwoHomeFolders) {
-  ASSERT_EQ(wit.post.beginnen(wit.bestand(), "zwart@example.org"), "");
+  ASSERT_EQ(wit.post.beginnen(wit.bestand(), "zwart@example.org"), std::nullopt);
   EXPECT_EQ(wit.s().spelers, 2);
 
   wit.t.zet(52, 54);
@@ -57,7 +57,7 @@ TEST_F(Post, AGameOfAFewMovesBetweenTwoHomeFolders) {
   EXPECT_EQ(postkamer.argumenten(0),
             (std::vector<std::string>{"--attach", wit.bestand(), "--subject",
                                       "Ruitbord '98: White played E2,E4", "zwart@example.org"}));
-  EXPECT_EQ(wit.scherm().laatste_bericht(), "Sent to your mail program");
+  EXPECT_EQ(wit.scherm().laatste_bericht(), Tekst{S::verstuurd});
   // The file sent, and the one kept, hold the move with Black to move.
   for (const fs::path& f : {fs::path(wit.bestand()), postkamer.bijlage(0)}) {
     EXPECT_EQ(op(f, 54), "pionw5") << f;
@@ -65,13 +65,13 @@ TEST_F(Post, AGameOfAFewMovesBetweenTwoHomeFolders) {
   }
   // White waits for Black's file.
   wit.t.zet(42, 44);
-  EXPECT_EQ(wit.scherm().laatste_bericht(), "Black plays by e-mail: open the game file Black sends you");
+  EXPECT_EQ(wit.scherm().laatste_bericht(), (Tekst{.soort = S::speelt_per_post, .kleur = Kleur::zwart}));
   EXPECT_EQ(wit.s().bord[42], "pionw4");
 
   // Black opens the attachment and takes up e-mail play with its own file;
   // no address is needed.
   zwart.open(postkamer.bijlage(0));
-  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), "");
+  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), std::nullopt);
   zwart.t.zet(57, 55);
   ASSERT_EQ(postkamer.berichten(), 2);
   EXPECT_EQ(postkamer.argumenten(1),
@@ -96,7 +96,7 @@ TEST_F(Post, AGameOfAFewMovesBetweenTwoHomeFolders) {
 
   zwart.open(postkamer.bijlage(8));
   // What was received is kept in the player's own file, under its name.
-  EXPECT_EQ(zwart.scherm().titel_tekst, "Ruitbord '98 - [partij.rb2]");
+  EXPECT_EQ(zwart.scherm().titel_tekst, venstertitel("partij.rb2"));
   EXPECT_EQ(op(zwart.bestand(), 21), "koningw");
   EXPECT_TRUE(wit.scherm().meldingen.empty());
   EXPECT_TRUE(zwart.scherm().meldingen.empty());
@@ -105,13 +105,13 @@ TEST_F(Post, AGameOfAFewMovesBetweenTwoHomeFolders) {
 }
 
 TEST_F(Post, AFileThatDoesNotFollowFromTheOneSentOpensWithAWarning) {
-  ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), "");
+  ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), std::nullopt);
   wit.t.zet(52, 54);
   ASSERT_EQ(postkamer.berichten(), 1);
 
   // Black answers with two moves in one file.
   zwart.open(postkamer.bijlage(0));
-  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), "");
+  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), std::nullopt);
   zwart.t.zet(57, 55);
   zwart.post.stoppen();
   zwart.t.zet(55, 55);  // refused: Black's turn is over
@@ -121,9 +121,7 @@ TEST_F(Post, AFileThatDoesNotFollowFromTheOneSentOpensWithAWarning) {
 
   wit.open(zwart.bestand());
   ASSERT_EQ(wit.scherm().meldingen.size(), 1u);
-  EXPECT_EQ(wit.scherm().laatste_melding(),
-            "This game does not follow from the one you sent by one move of Black. "
-            "It may be another game, or a file that was changed.");
+  EXPECT_EQ(wit.scherm().laatste_melding(), (Tekst{.soort = S::volgt_niet, .kleur = Kleur::zwart}));
   // The user decides: the file is on the board, and White's own file still
   // holds the game as it was sent.
   EXPECT_EQ(wit.s().bord[45], "pionz4");
@@ -133,7 +131,7 @@ TEST_F(Post, AFileThatDoesNotFollowFromTheOneSentOpensWithAWarning) {
 // The mail tells the other player what was played and what to do with
 // the attachment.
 TEST_F(Post, TheMailNamesTheMoveAndSaysToOpenTheAttachmentWithRuitbord) {
-  ASSERT_EQ(wit.post.beginnen(wit.bestand(), "zwart@example.org"), "");
+  ASSERT_EQ(wit.post.beginnen(wit.bestand(), "zwart@example.org"), std::nullopt);
   wit.t.zet(52, 54);
   ASSERT_EQ(postkamer.berichten(), 1);
   const std::string tekst = postkamer.tekst(0);
@@ -142,7 +140,7 @@ TEST_F(Post, TheMailNamesTheMoveAndSaysToOpenTheAttachmentWithRuitbord) {
     EXPECT_NE(tekst.find(deel), std::string::npos) << deel << " in " << tekst;
 
   zwart.open(postkamer.bijlage(0));
-  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), "");
+  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), std::nullopt);
   zwart.t.zet(57, 55);
   ASSERT_EQ(postkamer.berichten(), 2);
   EXPECT_EQ(postkamer.tekst(1).rfind("Black played E7,E5.\n\n", 0), 0u) << postkamer.tekst(1);
@@ -151,10 +149,10 @@ TEST_F(Post, TheMailNamesTheMoveAndSaysToOpenTheAttachmentWithRuitbord) {
 // With a way to ask, a file that does not follow stays off the board until
 // the player takes it anyway.
 TEST_F(Post, AFileThatDoesNotFollowGoesOnTheBoardOnlyWhenThePlayerTakesIt) {
-  ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), "");
+  ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), std::nullopt);
   wit.t.zet(52, 54);
   zwart.open(postkamer.bijlage(0));
-  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), "");
+  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), std::nullopt);
   zwart.t.zet(57, 55);
   zwart.post.stoppen();
   zwart.s().beurt = "zwart";
@@ -168,20 +166,18 @@ TEST_F(Post, AFileThatDoesNotFollowGoesOnTheBoardOnlyWhenThePlayerTakesIt) {
   };
   for (const Geval& g : {Geval{false, "", "zwart"}, Geval{true, "pionz4", "wit"}}) {
     SCOPED_TRACE(g.nemen ? "taken" : "kept");
-    std::vector<std::string> vragen;
-    wit.post.overnemen = [&](const std::string& tekst) {
+    std::vector<Tekst> vragen;
+    wit.post.overnemen = [&](const Tekst& tekst) {
       vragen.push_back(tekst);
       // Asked before anything of the file reaches the board.
       EXPECT_EQ(wit.s().bord[45], "");
       EXPECT_EQ(wit.s().bord[55], "");
       return g.nemen;
     };
-    const std::string titel = wit.scherm().titel_tekst;
+    const auto titel = wit.scherm().titel_tekst;
     wit.open(zwart.bestand());
     ASSERT_EQ(vragen.size(), 1u);
-    EXPECT_EQ(vragen[0],
-              "This game does not follow from the one you sent by one move of Black. "
-              "It may be another game, or a file that was changed.");
+    EXPECT_EQ(vragen[0], (Tekst{.soort = S::volgt_niet, .kleur = Kleur::zwart}));
     EXPECT_TRUE(wit.scherm().meldingen.empty());
     EXPECT_EQ(wit.s().bord[45], g.op45);
     EXPECT_EQ(wit.s().beurt, g.beurt);
@@ -195,8 +191,8 @@ TEST_F(Post, AFileThatDoesNotFollowGoesOnTheBoardOnlyWhenThePlayerTakesIt) {
     EXPECT_EQ(op(wit.bestand(), 47), "pionz4");
   }
   // A file that follows is taken without a question.
-  std::vector<std::string> vragen;
-  wit.post.overnemen = [&](const std::string& tekst) {
+  std::vector<Tekst> vragen;
+  wit.post.overnemen = [&](const Tekst& tekst) {
     vragen.push_back(tekst);
     return false;
   };
@@ -207,31 +203,30 @@ TEST_F(Post, AFileThatDoesNotFollowGoesOnTheBoardOnlyWhenThePlayerTakesIt) {
 }
 
 TEST_F(Post, WithoutAWorkingMailProgramTheFileIsKeptAndItsPathShown) {
-  ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), "");
+  ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), std::nullopt);
   postkamer.mislukt(3);
   wit.t.zet(52, 54);
   ASSERT_EQ(wit.scherm().meldingen.size(), 1u);
   EXPECT_EQ(wit.scherm().laatste_melding(),
-            "The mail program could not take the game (xdg-email reported failure (3)). It is saved in " +
-                wit.bestand() + ": send that file to the other player yourself.");
+            (Tekst{.soort = S::mail_mislukt, .naam = wit.bestand(), .delen = {{.soort = S::mail_faalde, .getal = 3}}}));
   EXPECT_EQ(op(wit.bestand(), 54), "pionw5");
 
   // Without xdg-email at all, the same.
   const std::string pad = std::getenv("PATH");
   setenv("PATH", "/nonexistent", 1);
   zwart.open(wit.bestand());
-  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), "");
+  ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), std::nullopt);
   zwart.t.zet(57, 55);
   setenv("PATH", pad.c_str(), 1);
-  EXPECT_NE(zwart.scherm().laatste_melding().find("(xdg-email is not installed). It is saved in " + zwart.bestand()),
-            std::string::npos);
+  EXPECT_EQ(zwart.scherm().laatste_melding(),
+            (Tekst{.soort = S::mail_mislukt, .naam = zwart.bestand(), .delen = {{S::mail_ontbreekt}}}));
   EXPECT_EQ(op(zwart.bestand(), 55), "pionz5");
 }
 
 TEST_F(Post, AnUndoGivesTheTurnBackAndTheComputerNeverPlaysASide) {
-  ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), "");
+  ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), std::nullopt);
   wit.t.partij.spelmodus.een();
-  EXPECT_EQ(wit.scherm().laatste_bericht(), "Not available in e-mail play");
+  EXPECT_EQ(wit.scherm().laatste_bericht(), Tekst{S::niet_per_post});
   EXPECT_EQ(wit.s().spelers, 2);
 
   wit.t.zet(52, 54);
@@ -258,7 +253,7 @@ TEST(PostAdres, OnlyAPlainAddressGoesToTheMailProgram) {
 
   TestPartij t;
   EXPECT_EQ(t.partij.post.beginnen((t.map.pad() / "p.rb2").string(), "--help@example.org"),
-            "\"--help@example.org\" is not an e-mail address.");
+            (Tekst{.soort = S::geen_adres, .naam = "--help@example.org"}));
   EXPECT_FALSE(t.partij.post.actief());
   EXPECT_FALSE(fs::exists(t.map.pad() / "p.rb2"));
 }

@@ -22,14 +22,14 @@ struct Verbinding {
   bool koppel(Computer& wacht_pc, Computer& bel_pc) {
     const bool wacht_al = wacht_pc.k.fase() == Koppelfase::wachten;
     if (weg == Weg::tcp) {
-      if (!wacht_al && !wacht_pc.ka.wachten_tcp(0, kCode).empty()) return false;
+      if (!wacht_al && wacht_pc.ka.wachten_tcp(0, kCode)) return false;
       relais.doel = wacht_pc.ka.luisterpoort();
       bel_pc.ka.bellen_tcp("127.0.0.1:" + std::to_string(relais.poort()), kCode);
     } else {
       if (!socat) socat = std::make_unique<SocatPaar>();
       if (!socat->start()) return false;
-      if (!wacht_al && !wacht_pc.ka.wachten_serieel(socat->poort(socat->a), kCode).empty()) return false;
-      if (!bel_pc.ka.bellen_serieel(socat->poort(socat->b), kCode).empty()) return false;
+      if (!wacht_al && wacht_pc.ka.wachten_serieel(socat->poort(socat->a), kCode)) return false;
+      if (bel_pc.ka.bellen_serieel(socat->poort(socat->b), kCode)) return false;
     }
     return wacht([&] {
       return wacht_pc.k.fase() == Koppelfase::gekoppeld && bel_pc.k.fase() == Koppelfase::gekoppeld;
@@ -57,7 +57,7 @@ class TweeComputers : public ::testing::TestWithParam<Weg> {
   void TearDown() override {
     if (!HasFailure()) return;
     for (Computer* c : {&wit, &zwart})
-      for (const auto& m : c->scherm.meldingen) std::fprintf(stderr, "%s: %s\n", c == &wit ? "wit" : "zwart", m.c_str());
+      for (const auto& m : c->scherm.meldingen) std::fprintf(stderr, "%s: %s\n", c == &wit ? "wit" : "zwart", ::testing::PrintToString(m).c_str());
   }
 
   // A move made at one computer and seen at the other, the two games alike.
@@ -85,18 +85,18 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   ASSERT_TRUE(lijn.koppel(wit, zwart));
   EXPECT_EQ(wit.k.eigen_kant(), Kleur::wit);
   EXPECT_EQ(zwart.k.eigen_kant(), Kleur::zwart);
-  EXPECT_EQ(zwart.scherm.titel_koppeling_tekst, " - linked with " + zwart.k.overkant());
+  EXPECT_EQ(zwart.scherm.titel_koppeling_tekst, (Tekst{.soort = S::titel_gekoppeld, .naam = zwart.k.overkant()}));
 
   // Each computer takes only its own side, on its own turn.
   zwart.t.klik(12);
-  EXPECT_EQ(zwart.scherm.laatste_bericht(), "White plays at the other computer");
+  EXPECT_EQ(zwart.scherm.laatste_bericht(), (Tekst{.soort = S::speelt_daar, .kleur = Kleur::wit}));
   EXPECT_EQ(zwart.s.klik, 0);
   wit.t.klik(17);
-  EXPECT_EQ(wit.scherm.laatste_bericht(), "White!");
+  EXPECT_EQ(wit.scherm.laatste_bericht(), Tekst{S::wit_aan_zet_niet});
   ASSERT_TRUE(zet(wit, zwart, 21, 33));
   wit.t.klik(33);
-  EXPECT_EQ(wit.scherm.laatste_bericht(), "Black plays at the other computer");
-  EXPECT_EQ(zwart.scherm.laatste_bericht(), "Black");
+  EXPECT_EQ(wit.scherm.laatste_bericht(), (Tekst{.soort = S::speelt_daar, .kleur = Kleur::zwart}));
+  EXPECT_EQ(zwart.scherm.laatste_bericht(), aan_zet(Kleur::zwart));
   EXPECT_EQ(zwart.scherm.lijst1, std::vector<std::string>{"B1,C3"});
   ASSERT_TRUE(zet(zwart, wit, 87, 86));
   ASSERT_TRUE(zet(wit, zwart, 42, 43));
@@ -104,7 +104,7 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
 
   // A refused destination click takes its snapshot on both computers.
   wit.t.zet(31, 33);
-  EXPECT_EQ(wit.scherm.laatste_bericht(), "Can't move chess-man to destination");
+  EXPECT_EQ(wit.scherm.laatste_bericht(), Tekst{S::kan_niet});
   ASSERT_TRUE(wacht([&] { return zwart.s.vorig_bord == wit.s.bord; }));
   EXPECT_TRUE(zelfde_spel(wit.s, zwart.s));
 
@@ -125,8 +125,8 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   // the same snapshot.
   wit.scherm.antwoorden.push_back(true);
   zwart.t.partij.ongedaan.undo();
-  ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_bericht() == "The other computer agreed"; }));
-  EXPECT_EQ(wit.scherm.vragen.back(), "The other computer offers to undo the last move. Do you agree?");
+  ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_bericht() == Tekst{S::akkoord}; }));
+  EXPECT_EQ(wit.scherm.vragen.back(), Tekst{S::vraag_ongedaan});
   EXPECT_EQ(wit.s.bord[33], "paardw1");
   EXPECT_EQ(wit.s.beurt, "wit");
   EXPECT_TRUE(zelfde_spel(wit.s, zwart.s));
@@ -136,8 +136,8 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   const Spel voor = wit.s;
   wit.t.partij.ongedaan.undo();
   wit.t.klik(33);
-  EXPECT_EQ(wit.scherm.laatste_bericht(), "Waiting for the other computer's answer");
-  ASSERT_TRUE(wacht([&] { return wit.scherm.laatste_bericht() == "The other computer declined"; }));
+  EXPECT_EQ(wit.scherm.laatste_bericht(), Tekst{S::wacht_op_antwoord});
+  ASSERT_TRUE(wacht([&] { return wit.scherm.laatste_bericht() == Tekst{S::afgewezen}; }));
   EXPECT_TRUE(zelfde_spel(wit.s, voor));
   EXPECT_TRUE(zelfde_spel(zwart.s, voor));
 
@@ -157,12 +157,11 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   }));
   ASSERT_EQ(wit.scherm.meldingen.size(), meldingen_wit + 1);
   ASSERT_EQ(zwart.scherm.meldingen.size(), meldingen_zwart + 1);
-  EXPECT_NE(wit.scherm.laatste_melding().find("was lost"), std::string::npos) << wit.scherm.laatste_melding();
-  EXPECT_NE(wit.scherm.laatste_melding().find("This computer waits for a call again on"), std::string::npos);
-  EXPECT_NE(zwart.scherm.laatste_melding().find("call again to go on with it"), std::string::npos);
+  EXPECT_EQ(wit.scherm.laatste_melding().soort, S::verloren_wachter) << wit.scherm.laatste_melding();
+  EXPECT_EQ(zwart.scherm.laatste_melding().soort, S::verloren_beller) << zwart.scherm.laatste_melding();
   EXPECT_TRUE(zelfde_spel(wit.s, midden));
   EXPECT_TRUE(zelfde_spel(zwart.s, midden));
-  EXPECT_EQ(wit.scherm.titel_koppeling_tekst, "");
+  EXPECT_TRUE(wit.scherm.titel_koppeling_tekst.leeg());
   ASSERT_TRUE(lijn.koppel(wit, zwart));
   EXPECT_EQ(wit.k.eigen_kant(), Kleur::wit);
   EXPECT_EQ(zwart.k.eigen_kant(), Kleur::zwart);
@@ -173,8 +172,8 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   // White's knight takes Black's king: both boards show the winner's box
   // and start a new game.
   wit.t.zet(36, 48);
-  ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_melding() == "White wons!"; }));
-  EXPECT_EQ(wit.scherm.laatste_melding(), "White wons!");
+  ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_melding() == gewonnen(Kleur::wit); }));
+  EXPECT_EQ(wit.scherm.laatste_melding(), gewonnen(Kleur::wit));
   for (Computer* c : {&wit, &zwart}) {
     EXPECT_EQ(c->s.bord[48], "koningz");
     EXPECT_EQ(c->s.bord[36], "");
@@ -187,8 +186,8 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   ASSERT_TRUE(zet(wit, zwart, 52, 54));
   wit.scherm.antwoorden.push_back(true);
   zwart.t.partij.opstelling.new_();
-  ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_bericht() == "The other computer agreed"; }));
-  EXPECT_EQ(wit.scherm.vragen.back(), "The other computer offers a new game. Do you agree?");
+  ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_bericht() == Tekst{S::akkoord}; }));
+  EXPECT_EQ(wit.scherm.vragen.back(), Tekst{S::vraag_nieuw});
   for (Computer* c : {&wit, &zwart}) EXPECT_EQ(c->s.bord[52], "pionw5");
   EXPECT_TRUE(zelfde_spel(wit.s, zwart.s));
 
@@ -201,7 +200,7 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   wit.ka.stoppen();
   EXPECT_EQ(wit.k.fase(), Koppelfase::los);
   ASSERT_TRUE(wacht([&] { return zwart.k.fase() == Koppelfase::verbroken; }));
-  EXPECT_EQ(zwart.scherm.laatste_melding(), "The other computer ended the link. The game stays on the board.");
+  EXPECT_EQ(zwart.scherm.laatste_melding(), Tekst{S::overkant_stopte});
 }
 
 INSTANTIATE_TEST_SUITE_P(Lijnen, TweeComputers, ::testing::Values(Weg::tcp, Weg::serieel),
@@ -213,7 +212,7 @@ TEST(Koppeling, CommandsThatWaitOrGo) {
   Computer wit, zwart;
   for (Computer* c : {&wit, &zwart}) c->t.partij.opstelling.opstelling();
   wit.s.spelers = 1;
-  ASSERT_EQ(wit.ka.wachten_tcp(0, kCode), "");
+  ASSERT_EQ(wit.ka.wachten_tcp(0, kCode), std::nullopt);
   zwart.ka.bellen_tcp("127.0.0.1:" + std::to_string(wit.ka.luisterpoort()), kCode);
   ASSERT_TRUE(wacht([&] { return wit.k.fase() == Koppelfase::gekoppeld && zwart.k.fase() == Koppelfase::gekoppeld; }));
   EXPECT_EQ(wit.s.spelers, 2);  // two people play, one at each computer
@@ -225,7 +224,7 @@ TEST(Koppeling, CommandsThatWaitOrGo) {
   EXPECT_FALSE(wit.t.partij.demo.speelt());
   wit.t.partij.spelmodus.een();
   EXPECT_EQ(wit.s.spelers, 2);
-  EXPECT_EQ(wit.scherm.laatste_bericht(), "Not available while linked");
+  EXPECT_EQ(wit.scherm.laatste_bericht(), Tekst{S::niet_gekoppeld});
 
   const auto pad = wit.t.map.pad() / "kopie.rb2";
   wit.scherm.opslaan_antwoorden.push_back(pad.string());
@@ -254,7 +253,7 @@ TEST(Koppeling, EveryCastleActionCrossesTheLink) {
       c->s.bord.zet(21, "");
       c->s.bord.zet(31, "");
     }
-    ASSERT_EQ(wit.ka.wachten_tcp(0, kCode), "");
+    ASSERT_EQ(wit.ka.wachten_tcp(0, kCode), std::nullopt);
     zwart.ka.bellen_tcp("127.0.0.1:" + std::to_string(wit.ka.luisterpoort()), kCode);
     ASSERT_TRUE(wacht([&] { return zwart.k.fase() == Koppelfase::gekoppeld; }));
 

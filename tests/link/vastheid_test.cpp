@@ -42,7 +42,7 @@ struct MetBeller {
     a.k.tijden.ping = 300;
   }
   bool koppel() {
-    if (!a.ka.wachten_tcp(0, kCode).empty() || !b.verbind(a.ka.luisterpoort())) return false;
+    if (a.ka.wachten_tcp(0, kCode) || !b.verbind(a.ka.luisterpoort())) return false;
     b.stuur(hallo(kCode, a.s));
     return b.regel().rfind("WELCOME BLACK 0 ", 0) == 0 && a.k.fase() == Koppelfase::gekoppeld;
   }
@@ -65,7 +65,7 @@ TEST(Vastheid, AnOfferLeftOpenKeepsTheLinkWhileTheOtherSidePings) {
   ASSERT_TRUE(m.koppel());
   m.b.stuur("OFFER NEW 0\n");
   ASSERT_TRUE(wacht([&] { return m.a.scherm.open_vraag != nullptr; }));
-  EXPECT_EQ(m.a.scherm.vragen.back(), "The other computer offers a new game. Do you agree?");
+  EXPECT_EQ(m.a.scherm.vragen.back(), Tekst{S::vraag_nieuw});
   // Three times the silence that would lose the link, with a ping every
   // 300 ms from the other side.
   for (int i = 0; i < 10; ++i) {
@@ -89,7 +89,7 @@ TEST(Vastheid, TheLinkMayGoWhileABoxOfItsOwnIsOpen) {
     m.b.sock.abort();
     ASSERT_TRUE(wacht([&] { return m.a.k.fase() == Koppelfase::wachten; }));
     EXPECT_EQ(m.a.scherm.ingetrokken, 1);
-    EXPECT_NE(m.a.scherm.laatste_melding().find("was lost"), std::string::npos);
+    EXPECT_EQ(m.a.scherm.laatste_melding().soort, S::verloren_wachter);
   }
   // Black takes White's king, and goes while the winner's box is open.
   {
@@ -101,14 +101,14 @@ TEST(Vastheid, TheLinkMayGoWhileABoxOfItsOwnIsOpen) {
     s.bord.zet(45, "torenz1");
     s.beurt = "zwart";
     // The other side goes the moment the box shows.
-    m.a.scherm.bij_melding = [&](const std::string&) {
+    m.a.scherm.bij_melding = [&](const Tekst&) {
       m.b.sock.abort();
       if (!m.a.scherm.zonder_wachten()) modaal(1500);
     };
     ASSERT_TRUE(m.koppel());
     m.b.stuur("MOVE 45 41\n");
     ASSERT_TRUE(wacht([&] { return m.a.k.fase() == Koppelfase::wachten; }));
-    EXPECT_EQ(m.a.scherm.meldingen.front(), "Black wons!");
+    EXPECT_EQ(m.a.scherm.meldingen.front(), gewonnen(Kleur::zwart));
     EXPECT_EQ(m.a.s.bord[41], "koningw");  // the new game
   }
 }
@@ -175,8 +175,7 @@ TEST(Vastheid, AResumedCallerKeepsItsSide) {
   c.ka.bellen_tcp(adres, kCode);
   ASSERT_TRUE(wacht([&] { return c.k.fase() == Koppelfase::verbroken && antwoorden.empty(); }));
   ASSERT_TRUE(wacht([&] { return c.k.fase() == Koppelfase::verbroken && !c.k.lijn(); }));
-  EXPECT_EQ(c.scherm.laatste_melding(),
-            "The other computer gave this computer White, but it played Black in this game. No link was made.");
+  EXPECT_EQ(c.scherm.laatste_melding(), (Tekst{.soort = S::andere_kant, .kleur = Kleur::wit, .kleur2 = Kleur::zwart}));
   EXPECT_EQ(c.k.eigen_kant(), Kleur::zwart);
   EXPECT_TRUE(zelfde_spel(c.s, voor));
 }
@@ -187,7 +186,7 @@ TEST(Vastheid, AResumedCallerKeepsItsSide) {
 TEST(Vastheid, ANewCallerTakesOverTheGameAfterADrop) {
   Computer a;
   a.t.partij.opstelling.opstelling();
-  ASSERT_EQ(a.ka.wachten_tcp(0, kCode), "");
+  ASSERT_EQ(a.ka.wachten_tcp(0, kCode), std::nullopt);
   const std::string adres = "127.0.0.1:" + std::to_string(a.ka.luisterpoort());
   {
     Computer b;
@@ -202,11 +201,12 @@ TEST(Vastheid, ANewCallerTakesOverTheGameAfterADrop) {
     ASSERT_TRUE(wacht([&] { return b.k.zetnummer() == 3; }));
   }  // b's program ends
   ASSERT_TRUE(wacht([&] { return a.k.fase() == Koppelfase::wachten; }));
-  EXPECT_EQ(a.scherm.laatste_melding().rfind("The link with 127.0.0.1 was lost: ", 0), 0u);
-  EXPECT_NE(a.scherm.laatste_melding().find("This computer waits for a call again on port " +
-                                            std::to_string(a.ka.luisterpoort()) + " with the code 123456."),
-            std::string::npos)
-      << a.scherm.laatste_melding();
+  const Tekst verloren = a.scherm.laatste_melding();
+  EXPECT_EQ(verloren.soort, S::verloren_wachter) << verloren;
+  EXPECT_EQ(verloren.naam, "127.0.0.1");
+  EXPECT_EQ(verloren.naam2, "123456");
+  ASSERT_EQ(verloren.delen.size(), 2u);
+  EXPECT_EQ(verloren.delen[1], (Tekst{.soort = S::poort, .getal = a.ka.luisterpoort()}));
 
   Computer c;
   c.t.partij.opstelling.opstelling();
@@ -214,7 +214,7 @@ TEST(Vastheid, ANewCallerTakesOverTheGameAfterADrop) {
   c.scherm.antwoorden = {true};
   c.ka.bellen_tcp(adres, kCode);
   ASSERT_TRUE(wacht([&] { return c.k.fase() == Koppelfase::gekoppeld; })) << c.scherm.laatste_melding();
-  EXPECT_EQ(c.scherm.vragen, std::vector<std::string>{"Take over the game from 127.0.0.1?"});
+  EXPECT_EQ(c.scherm.vragen, (std::vector<Tekst>{{.soort = S::vraag_overnemen, .naam = "127.0.0.1"}}));
   EXPECT_TRUE(zelfde_spel(c.s, a.s));
   EXPECT_EQ(c.k.eigen_kant(), Kleur::zwart);
   EXPECT_EQ(c.k.zetnummer(), 3);

@@ -12,7 +12,7 @@ namespace {
 TEST(Wachten, ThreeWrongCodesEndTheWaiting) {
   Computer a;
   a.t.partij.opstelling.opstelling();
-  ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), "");
+  ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), std::nullopt);
   const int poort = a.ka.luisterpoort();
 
   // Another version is turned away, but is no wrong code.
@@ -34,7 +34,7 @@ TEST(Wachten, ThreeWrongCodesEndTheWaiting) {
     EXPECT_EQ(a.k.foute_codes(), i);
     EXPECT_EQ(a.k.fase(), i < 3 ? Koppelfase::wachten : Koppelfase::los);
   }
-  EXPECT_EQ(a.scherm.laatste_melding(), "Three callers gave a wrong code: the waiting has ended.");
+  EXPECT_EQ(a.scherm.laatste_melding(), Tekst{S::drie_foute_codes});
   // Nobody listens any more.
   Beller laat;
   EXPECT_FALSE(laat.verbind(poort));
@@ -44,7 +44,7 @@ TEST(Wachten, CallersAreGreetedTogetherAndNoneOnceLinked) {
   Computer a;
   a.t.partij.opstelling.opstelling();
   a.k.tijden.eerste_regel = 500;
-  ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), "");
+  ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), std::nullopt);
   const int poort = a.ka.luisterpoort();
 
   // A caller that does not greet is sent away in time.
@@ -75,7 +75,7 @@ TEST(Wachten, ASilentStrangerCannotKeepTheCallerOut) {
   a.t.partij.opstelling.opstelling();
   c.t.partij.opstelling.opstelling();
   a.k.tijden.eerste_regel = 300;
-  ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), "");
+  ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), std::nullopt);
   const quint16 poort = static_cast<quint16>(a.ka.luisterpoort());
 
   // Six silent connections that come back as soon as they are dropped.
@@ -107,11 +107,11 @@ TEST(Wachten, TheCallerHearsWhyItWasTurnedAway) {
     const char* naam;
     std::string code;
     bool andere_stand;
-    const char* melding;
+    Tekst melding;
   };
   const Geval gevallen[] = {
-      {"wrong code", "111111", false, "The other computer refused the code. No link was made."},
-      {"another game, not taken over", "123456", true, "No link was made: the game on this board stays."},
+      {"wrong code", "111111", false, {S::weigert_code}},
+      {"another game, not taken over", "123456", true, {.soort = S::geen_koppeling, .delen = {{S::spel_blijft}}}},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -119,13 +119,13 @@ TEST(Wachten, TheCallerHearsWhyItWasTurnedAway) {
     a.t.partij.opstelling.opstelling();
     c.t.partij.opstelling.opstelling();
     if (g.andere_stand) c.t.zet(52, 54);
-    ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), "");
+    ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), std::nullopt);
     c.ka.bellen_tcp("localhost:" + std::to_string(a.ka.luisterpoort()), g.code);
     ASSERT_TRUE(wacht([&] { return c.k.fase() == Koppelfase::los; }));
     EXPECT_EQ(c.scherm.laatste_melding(), g.melding);
     ASSERT_TRUE(wacht([&] { return a.k.fase() == Koppelfase::wachten; }));
     if (g.andere_stand) {
-      EXPECT_EQ(c.scherm.vragen, std::vector<std::string>{"Take over the game from 127.0.0.1?"});
+      EXPECT_EQ(c.scherm.vragen, (std::vector<Tekst>{{.soort = S::vraag_overnemen, .naam = "127.0.0.1"}}));
       EXPECT_EQ(c.s.bord[54], "pionw5");
     }
   }
@@ -138,11 +138,11 @@ TEST(Wachten, ACallOverIpv6) {
   Computer a, c;
   a.t.partij.opstelling.opstelling();
   c.t.partij.opstelling.opstelling();
-  ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), "");
+  ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), std::nullopt);
   c.ka.bellen_tcp("[::1]:" + std::to_string(a.ka.luisterpoort()), "123456");
   ASSERT_TRUE(wacht([&] { return c.k.fase() == Koppelfase::gekoppeld; }));
   EXPECT_EQ(a.k.overkant(), "::1");
-  EXPECT_EQ(a.scherm.titel_koppeling_tekst, " - linked with ::1");
+  EXPECT_EQ(a.scherm.titel_koppeling_tekst, (Tekst{.soort = S::titel_gekoppeld, .naam = "::1"}));
 }
 
 TEST(Wachten, ACallNobodyAnswers) {
@@ -153,9 +153,10 @@ TEST(Wachten, ACallNobodyAnswers) {
   vrij.close();
   c.ka.bellen_tcp("127.0.0.1:" + std::to_string(poort), "123456");
   ASSERT_TRUE(wacht([&] { return c.k.fase() == Koppelfase::los; }));
-  EXPECT_EQ(c.scherm.laatste_melding().rfind("Can't reach 127.0.0.1:", 0), 0u) << c.scherm.laatste_melding();
+  EXPECT_EQ(c.scherm.laatste_melding().soort, S::onbereikbaar) << c.scherm.laatste_melding();
+  EXPECT_EQ(c.scherm.laatste_melding().naam.rfind("127.0.0.1:", 0), 0u) << c.scherm.laatste_melding();
   c.ka.bellen_tcp("no host!", "123456");
-  EXPECT_EQ(c.scherm.laatste_melding(), "\"no host!\" is no host name or address.");
+  EXPECT_EQ(c.scherm.laatste_melding(), (Tekst{.soort = S::geen_host, .naam = "no host!"}));
 }
 
 }  // namespace

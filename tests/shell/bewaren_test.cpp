@@ -211,7 +211,7 @@ TEST(BewarenGekoppeld, TheQuestionSaysTheLinkWillEnd) {
     w->laden();
     Timer2(*w).stop();
   }
-  ASSERT_EQ(a.koppelaar().wachten_tcp(0, "123456"), "");
+  ASSERT_EQ(a.koppelaar().wachten_tcp(0, "123456"), std::nullopt);
   b.koppelaar().bellen_tcp("127.0.0.1:" + std::to_string(a.koppelaar().luisterpoort()), "123456");
   ASSERT_TRUE(QTest::qWaitFor([&] {
     return a.partij().koppeling.fase() == Koppelfase::gekoppeld && b.partij().koppeling.fase() == Koppelfase::gekoppeld;

@@ -137,8 +137,8 @@ TEST(Tellers, EveryCounterShowsItsNumber) {
     QLabel* getal = f.getallen[static_cast<std::size_t>(i)];
     if (!getal) continue;
     EXPECT_TRUE(f.rect().contains(getal->geometry())) << i;
-    EXPECT_EQ(getal->y(), f.ProgressBar1[static_cast<std::size_t>(i)]->y()) << i;
-    for (const QProgressBar* balk : f.ProgressBar1) EXPECT_FALSE(balk->geometry().intersects(getal->geometry())) << i;
+    EXPECT_EQ(getal->y(), f.tellers[static_cast<std::size_t>(i)]->y()) << i;
+    for (const QProgressBar* balk : f.tellers) EXPECT_FALSE(balk->geometry().intersects(getal->geometry())) << i;
   }
   v.w->partij().opstelling.new_();
   EXPECT_EQ(f.teller_tekst(0), "0");

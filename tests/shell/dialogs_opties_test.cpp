@@ -43,7 +43,7 @@ struct NepDoel : OptiesDoel {
     wijzigingen.push_back("bord");
   }
   QString resolutie() const override { return res; }
-  Poortinstellingen& MSComm1() override { return poort; }
+  Poortinstellingen& poortinstellingen() override { return poort; }
   Niveau niveau_ = Niveau::Medium;
   Niveau niveau() const override { return niveau_; }
   void zet_niveau(Niveau n) override {

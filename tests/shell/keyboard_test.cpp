@@ -30,7 +30,7 @@ void typ(Venster& v, const QString& toetsen) {
 
 QStringList lijst1(Venster& v) {
   QStringList regels;
-  for (int i = 0; i < Form7(*v.w).List1->count(); ++i) regels << Form7(*v.w).List1->item(i)->text();
+  for (int i = 0; i < Form7(*v.w).witte_zetten->count(); ++i) regels << Form7(*v.w).witte_zetten->item(i)->text();
   return regels;
 }
 

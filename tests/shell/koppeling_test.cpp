@@ -201,8 +201,8 @@ TEST(Koppeling, TheLinkCableUsesThePortOfTheModemPreferences) {
   SocatPaar kabel;
   ASSERT_TRUE(kabel.start());
   Speler wit, zwart;
-  wit.w->MSComm1().Apparaat = kabel.a;
-  zwart.w->MSComm1().Apparaat = kabel.b;
+  wit.w->poortinstellingen().Apparaat = kabel.a;
+  zwart.w->poortinstellingen().Apparaat = kabel.b;
   KoppelDialoog* wacht = wit.w->koppelen(Speelweg::kabel);
   EXPECT_EQ(wacht->findChild<QSpinBox*>("poortnummer"), nullptr);
   EXPECT_TRUE(kind<QLabel>(wacht, "lijn")->text().startsWith(QString::fromStdString(kabel.a)));
@@ -298,7 +298,7 @@ TEST(Koppeling, TheQuestionBoxLetsTheLineGoOn) {
   wit.w->vervang_dialogen(d);
   Koppeling& k = wit.p().koppeling;
   k.tijden.stilte = 1000;
-  ASSERT_EQ(wit.w->koppelaar().wachten_tcp(0, "123456"), "");
+  ASSERT_EQ(wit.w->koppelaar().wachten_tcp(0, "123456"), std::nullopt);
   const auto vraagdoos = [&]() -> QMessageBox* {
     for (QMessageBox* m : wit.w->findChildren<QMessageBox*>())
       if (m->isVisible()) return m;

@@ -43,7 +43,7 @@ void vrij_om_te_rokeren(Venster& v) {
 void nieuw_spel(Venster& v) {
   EXPECT_EQ(v.s().bord[52], "pionw5");
   EXPECT_EQ(v.op(54), leeg_plaatje(54));
-  EXPECT_EQ(Form7(*v.w).List1->count(), 0);
+  EXPECT_EQ(Form7(*v.w).witte_zetten->count(), 0);
 }
 
 void teruggezet(Venster& v) {
@@ -67,7 +67,7 @@ Stap modaal(const char* naam) {
 void gerokeerd(Venster& v, int lijst1) {
   EXPECT_EQ(v.w->berichttekst(), "You maked a Castle move");
   EXPECT_EQ(v.s().bord[21], "koningw");
-  EXPECT_EQ(Form7(*v.w).List1->count(), lijst1);
+  EXPECT_EQ(Form7(*v.w).witte_zetten->count(), lijst1);
 }
 
 void demo_gestart(Venster& v) {

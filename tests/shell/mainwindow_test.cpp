@@ -57,8 +57,8 @@ TEST(Hoofdvenster, StartUpShowsTheStartingPositionAndEverything) {
   EXPECT_TRUE(actie(w, "starten")->isEnabled());
   EXPECT_FALSE(actie(w, "mnustop")->isEnabled());
   EXPECT_EQ(v.w->partij().status.banner().substr(0, 167), std::string(166, ' ') + "W");
-  EXPECT_TRUE(Form6(w).Label1->text().contains('x'));
-  EXPECT_FALSE(Form6(w).Label1->isVisible());
+  EXPECT_TRUE(Form6(w).resolutie->text().contains('x'));
+  EXPECT_FALSE(Form6(w).resolutie->isVisible());
   EXPECT_EQ(w.tegel(52)->cursor().shape(), Qt::UpArrowCursor);
   EXPECT_EQ(w.tegel(52)->objectName(), "Tegel(52)");
 }
@@ -85,8 +85,8 @@ TEST(Hoofdvenster, TwoClicksWithTheMouseMoveThePawn) {
   v.klik(54);
   EXPECT_EQ(v.op(54), Plaatje::pionwz);
   EXPECT_EQ(v.op(52), Plaatje::leegz);
-  ASSERT_EQ(Form7(*v.w).List1->count(), 1);
-  EXPECT_EQ(Form7(*v.w).List1->item(0)->text(), "E2,E4");
+  ASSERT_EQ(Form7(*v.w).witte_zetten->count(), 1);
+  EXPECT_EQ(Form7(*v.w).witte_zetten->item(0)->text(), "E2,E4");
   EXPECT_EQ(v.w->berichttekst(), "Black");
   EXPECT_EQ(v.log(), log_voor + " 52 \r\n 54 \r\n");
 }
@@ -128,8 +128,8 @@ TEST(Hoofdvenster, DoubleClickOnTheKingCastles) {
   EXPECT_EQ(v.op(21), Plaatje::koningwz);
   EXPECT_EQ(v.op(31), Plaatje::torenww);
   EXPECT_EQ(v.w->berichttekst(), "You maked a Castle move");
-  ASSERT_EQ(Form7(*v.w).List1->count(), 1);
-  EXPECT_EQ(Form7(*v.w).List1->item(0)->text(), "Castle");
+  ASSERT_EQ(Form7(*v.w).witte_zetten->count(), 1);
+  EXPECT_EQ(Form7(*v.w).witte_zetten->item(0)->text(), "Castle");
 }
 
 TEST(Hoofdvenster, SideWindowsAreHiddenWhenClosedAndTheirChecksFollow) {
@@ -169,7 +169,7 @@ TEST(Hoofdvenster, TraceLinesAndTimersFollowTheGame) {
 TEST(Hoofdvenster, OptionsMoveTheBoardAndDockTheBars) {
   Venster v;
   MainWindow& w = *v.w;
-  EXPECT_EQ(w.resolutie(), Form6(w).Label1->text());
+  EXPECT_EQ(w.resolutie(), Form6(w).resolutie->text());
   w.verschuif_bord(-720);
   EXPECT_EQ(w.letters_top(), 30);
   EXPECT_EQ(w.tegel(11)->y(), px(240));

@@ -36,7 +36,7 @@ inline std::vector<std::string> gebreken(const MainWindow& w) {
     const int waarde = s.tellers[static_cast<unsigned>(t)];
     if (waarde < 0 || waarde > kTellerMax[static_cast<unsigned>(t)])
       uit.push_back("counter " + std::to_string(t) + " is " + std::to_string(waarde));
-    const int balk = Form6(w).ProgressBar1[static_cast<unsigned>(t)]->value();
+    const int balk = Form6(w).tellers[static_cast<unsigned>(t)]->value();
     if (balk != waarde)
       uit.push_back("ProgressBar1(" + std::to_string(t) + ") shows " + std::to_string(balk) + ", counter is " +
                     std::to_string(waarde));

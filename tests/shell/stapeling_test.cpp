@@ -101,7 +101,7 @@ TEST(Stapeling, EveryDialogAndBoxBelongsToTheMainWindow) {
 TEST(Stapeling, AMessageBoxShowsItsWholeTitle) {
   Venster v;
   v.w->vervang_dialogen({});  // the real message box
-  v.w->melding("helaas!");
+  v.w->melding({Tekstsoort::helaas});
   ASSERT_EQ(v.sluiter.titels, QStringList{"Ruitbord '98"});
   QFont vet = QApplication::font();
   vet.setBold(true);

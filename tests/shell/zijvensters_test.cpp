@@ -145,12 +145,12 @@ TEST(Beginplaats, OnASmallScreenTheWindowsLieApart) {
   MoveListWindow& zetten_venster = Form7(*v.w);
   zetten_venster.zet_breedte(p.zetten_breedte - 2);
   EXPECT_EQ(zetten_venster.width(), p.zetten_breedte - 2);
-  EXPECT_LE(zetten_venster.List2->geometry().right(), zetten_venster.width() - 1);
-  EXPECT_GT(zetten_venster.List2->x(), zetten_venster.List1->geometry().right());
-  EXPECT_EQ(zetten_venster.List1->width(), zetten_venster.List2->width());
+  EXPECT_LE(zetten_venster.zwarte_zetten->geometry().right(), zetten_venster.width() - 1);
+  EXPECT_GT(zetten_venster.zwarte_zetten->x(), zetten_venster.witte_zetten->geometry().right());
+  EXPECT_EQ(zetten_venster.witte_zetten->width(), zetten_venster.zwarte_zetten->width());
   zetten_venster.zet_breedte(0);
   EXPECT_EQ(zetten_venster.width(), px(3435));
-  EXPECT_EQ(zetten_venster.List2->geometry(), QRect(px(1905), px(285), px(1425), px(2400)));
+  EXPECT_EQ(zetten_venster.zwarte_zetten->geometry(), QRect(px(1905), px(285), px(1425), px(2400)));
 }
 
 }  // namespace

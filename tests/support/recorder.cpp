@@ -5,6 +5,21 @@
 #include <sstream>
 #include <unistd.h>
 
+namespace ruitbord {
+void PrintTo(const Tekst& t, std::ostream* uit) {
+  *uit << "Tekst{soort " << static_cast<int>(t.soort);
+  if (!t.naam.empty()) *uit << ", naam \"" << t.naam << '"';
+  if (!t.naam2.empty()) *uit << ", naam2 \"" << t.naam2 << '"';
+  if (t.getal || t.getal2) *uit << ", getallen " << t.getal << " " << t.getal2;
+  *uit << ", kleuren " << static_cast<int>(t.kleur) << " " << static_cast<int>(t.kleur2);
+  for (const Tekst& d : t.delen) {
+    *uit << ", ";
+    PrintTo(d, uit);
+  }
+  *uit << "}";
+}
+}  // namespace ruitbord
+
 namespace ruitbord::test {
 
 void Recorder::plaatje(int veld, Plaatje p) {
@@ -39,7 +54,7 @@ std::string Recorder::bestand_opslaan() {
   ++opslaan_dialogen;
   return neem(opslaan_antwoorden);
 }
-void Recorder::vraag(const std::string& tekst, std::function<void(bool)> antwoord) {
+void Recorder::vraag(const Tekst& tekst, std::function<void(bool)> antwoord) {
   vragen.push_back(tekst);
   if (later_antwoorden) {
     open_vraag = std::move(antwoord);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,21 +15,45 @@
 #include "game/tellers.h"
 #include "game/scherm.h"
 
+namespace ruitbord {
+// How a failing test shows a Tekst.
+void PrintTo(const Tekst& t, std::ostream* uit);
+inline std::ostream& operator<<(std::ostream& uit, const Tekst& t) {
+  PrintTo(t, &uit);
+  return uit;
+}
+}  // namespace ruitbord
+
 namespace ruitbord::test {
 
+using S = Tekstsoort;
+
+// The square name, colour and similar texts tests look for.
+inline Tekst aan_zet(Kleur k) { return {.soort = S::aan_zet, .kleur = k}; }
+inline Tekst gewonnen(Kleur k) { return {.soort = S::gewonnen, .kleur = k}; }
+inline Tekst venstertitel(const std::string& naam) { return {.soort = S::venstertitel, .naam = naam}; }
+// Whether t is of kind s or names a text of that kind, such as its reason.
+inline bool noemt(const Tekst& t, Tekstsoort s) {
+  if (t.soort == s) return true;
+  for (const Tekst& d : t.delen)
+    if (noemt(d, s)) return true;
+  return false;
+}
+
+// The game records what it reports as Teksten, not words.
 class Recorder : public Scherm {
  public:
   // What each square shows; nothing until a picture is put on it.
   std::array<std::optional<Plaatje>, kBordSlots> plaatjes{};
-  std::vector<std::string> berichten;  // every text written to the message panel
+  std::vector<Tekst> berichten;  // every text written to the message panel
   std::string veldpaneel_tekst;
-  std::vector<std::string> meldingen;  // message boxes, in order
+  std::vector<Tekst> meldingen;  // message boxes, in order
   int piepjes = 0;
   std::vector<std::string> lijst1, lijst2;
   std::array<int, kAantalTellers> tellers{};
-  std::string movefr = "&Move from";
+  std::optional<Tekst> movefr;  // nothing while the game left the caption as it was
   std::vector<std::string> sporen;
-  std::string titel_tekst = "Ruitbord '98 - [Untitled]";
+  std::optional<Tekst> titel_tekst;  // nothing while the title is the first one
   std::map<Menu, bool> menu_aan_staat, menu_vinkje_staat;
   bool timer1_aan = false;
   int timer1_interval = 0;
@@ -44,9 +69,9 @@ class Recorder : public Scherm {
   // The link: its phases and texts, the title's part, and the questions
   // asked with the answers to give (empty: No). With `later_antwoorden` a
   // question waits in `open_vraag` until the test answers it.
-  std::vector<std::pair<Koppelfase, std::string>> koppelstanden;
-  std::string titel_koppeling_tekst;
-  std::vector<std::string> vragen;
+  std::vector<std::pair<Koppelfase, Tekst>> koppelstanden;
+  Tekst titel_koppeling_tekst;
+  std::vector<Tekst> vragen;
   std::deque<bool> antwoorden;
   bool later_antwoorden = false;
   std::function<void(bool)> open_vraag;
@@ -58,19 +83,19 @@ class Recorder : public Scherm {
     if (a) a(ja);
   }
 
-  std::string laatste_bericht() const { return berichten.empty() ? "" : berichten.back(); }
-  std::string laatste_melding() const { return meldingen.empty() ? "" : meldingen.back(); }
+  Tekst laatste_bericht() const { return berichten.empty() ? Tekst{} : berichten.back(); }
+  Tekst laatste_melding() const { return meldingen.empty() ? Tekst{} : meldingen.back(); }
 
   void plaatje(int veld, Plaatje p) override;
-  void bericht(const std::string& tekst) override { berichten.push_back(tekst); }
+  void bericht(const Tekst& tekst) override { berichten.push_back(tekst); }
   void veldpaneel(const std::string& tekst) override { veldpaneel_tekst = tekst; }
-  void melding(const std::string& tekst) override {
+  void melding(const Tekst& tekst) override {
     meldingen.push_back(tekst);
     if (bij_melding) bij_melding(tekst);
   }
   // Runs while a message box is shown, as the real box runs the event loop
   // until its OK.
-  std::function<void(const std::string&)> bij_melding;
+  std::function<void(const Tekst&)> bij_melding;
   void piep() override { ++piepjes; }
   void zetlijst_toevoegen(int lijst, const std::string& tekst) override;
   void zetlijsten_leeg() override {
@@ -79,9 +104,9 @@ class Recorder : public Scherm {
   }
   void zetlijst_naar_voren() override { ++naar_voren; }
   void teller(int index, int waarde) override;
-  void movefr_opschrift(const std::string& tekst) override { movefr = tekst; }
+  void movefr_opschrift(const Tekst& tekst) override { movefr = tekst; }
   void spoor(const std::string& tekst) override { sporen.push_back(tekst); }
-  void titel(const std::string& tekst) override { titel_tekst = tekst; }
+  void titel(const Tekst& tekst) override { titel_tekst = tekst; }
   void menu_aan(Menu m, bool aan) override { menu_aan_staat[m] = aan; }
   void menu_vinkje(Menu m, bool aan) override { menu_vinkje_staat[m] = aan; }
   void timer1(bool aan, int interval_ms) override {
@@ -92,11 +117,9 @@ class Recorder : public Scherm {
   std::optional<int> demosnelheid() override;
   std::string bestand_opslaan() override;
   std::string bestand_openen() override;
-  void koppelstand(Koppelfase fase, const std::string& tekst) override {
-    koppelstanden.emplace_back(fase, tekst);
-  }
-  void titel_koppeling(const std::string& tekst) override { titel_koppeling_tekst = tekst; }
-  void vraag(const std::string& tekst, std::function<void(bool)> antwoord) override;
+  void koppelstand(Koppelfase fase, const Tekst& tekst) override { koppelstanden.emplace_back(fase, tekst); }
+  void titel_koppeling(const Tekst& tekst) override { titel_koppeling_tekst = tekst; }
+  void vraag(const Tekst& tekst, std::function<void(bool)> antwoord) override;
   void vraag_intrekken() override {
     ++ingetrokken;
     open_vraag = nullptr;

@@ -118,7 +118,7 @@ void boven_beide(const std::function<void()>& open, const std::function<QWidget*
 QWidget* modaal() { return QApplication::activeModalWidget(); }
 
 TEST_F(OpHetScherm, AMessageBoxShowsAboveTheSideWindows) {
-  boven_beide([] { w->melding("helaas!"); }, modaal);
+  boven_beide([] { w->melding({Tekstsoort::helaas}); }, modaal);
 }
 
 TEST_F(OpHetScherm, OptionsShowsAboveTheSideWindows) {

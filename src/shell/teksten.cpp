@@ -1,0 +1,151 @@
+#include "shell/teksten.h"
+
+namespace ruitbord {
+
+QString Teksten::kleur(Kleur k) { return k == Kleur::wit ? tr("White") : tr("Black"); }
+
+QString Teksten::van(const Tekst& t) {
+  const QString naam = QString::fromStdString(t.naam);
+  const QString naam2 = QString::fromStdString(t.naam2);
+  const auto deel = [&t](std::size_t i) { return i < t.delen.size() ? van(t.delen[i]) : QString(); };
+  using S = Tekstsoort;
+  switch (t.soort) {
+    case S::geen: return {};
+    case S::letterlijk: return naam;
+
+    case S::zwart_aan_zet_niet: return tr("Black!");
+    case S::wit_aan_zet_niet: return tr("White!");
+    case S::van_naar: return tr("From %1 to?").arg(naam);
+    case S::kan_niet: return tr("Can't move chess-man to destination");
+    case S::aan_zet: return kleur(t.kleur);
+    case S::rokade_gedaan: return tr("You maked a Castle move");
+    case S::helaas: return tr("helaas!");
+    case S::gewonnen: return t.kleur == Kleur::wit ? tr("White wons!") : tr("Black wons!");
+    case S::zet_van: return tr("Move from");
+    case S::zet_naar: return tr("Move to");
+
+    case S::geen_demo: return tr("Can't find demofile Demo.dat.");
+    case S::niet_bewaard: return tr("Can't save the game to %1 (%2).").arg(naam, deel(0));
+    case S::beschadigd: return tr("Damaged file!");
+    case S::venstertitel: return tr("Ruitbord '98 - [%1]").arg(naam);
+    case S::logboek_kapot: return tr("The move log %1 cannot be written; moves are not logged.").arg(naam);
+    case S::niet_gekoppeld: return tr("Not available while linked");
+    case S::niet_per_post: return tr("Not available in e-mail play");
+
+    case S::geen_adres: return tr("\"%1\" is not an e-mail address.").arg(naam);
+    case S::geen_spelbestand: return tr("There is no file to keep the game in.");
+    case S::post_niet_bewaard: return tr("The game could not be saved.");
+    case S::speelt_per_post:
+      return t.kleur == Kleur::wit ? tr("White plays by e-mail: open the game file White sends you")
+                                   : tr("Black plays by e-mail: open the game file Black sends you");
+    case S::verstuurd: return tr("Sent to your mail program");
+    case S::mail_mislukt:
+      return tr("The mail program could not take the game (%1). It is saved in %2: send that file to the other "
+                "player yourself.")
+          .arg(deel(0), naam);
+    case S::volgt_niet:
+      return tr("This game does not follow from the one you sent by one move of %1. It may be another game, or a "
+                "file that was changed.")
+          .arg(kleur(t.kleur));
+    case S::mail_ontbreekt: return tr("xdg-email is not installed");
+    case S::mail_start_niet: return tr("xdg-email could not be started");
+    case S::mail_faalde: return tr("xdg-email reported failure (%1)").arg(t.getal);
+
+    case S::wacht_op_oproep: return tr("Waiting for a call on %1").arg(deel(0));
+    case S::belt: return tr("Calling %1").arg(naam);
+    case S::verbonden: return tr("Connected to %1: giving the code").arg(naam);
+    case S::koppeling_beeindigd: return tr("The link has ended.");
+    case S::geannuleerd: return tr("Cancelled.");
+    case S::verloren_beller:
+      return tr("The link with %1 was lost: %2. The game stays on the board; call again to go on with it.")
+          .arg(naam, deel(0));
+    case S::verloren_wachter:
+      return tr("The link with %1 was lost: %2. The game stays on the board. This computer waits for a call "
+                "again on %3 with the code %4.")
+          .arg(naam, deel(0), deel(1), naam2);
+    case S::fout_van_overkant:
+      return tr("The link with %1 was closed: the other computer sent %2. The game is as it was before.")
+          .arg(naam, deel(0));
+    case S::titel_gekoppeld: return tr(" - linked with %1").arg(naam);
+    case S::gekoppeld: return tr("Linked with %1: this computer plays %2.").arg(naam, kleur(t.kleur));
+    case S::speelt_hier: return tr("This computer plays %1").arg(kleur(t.kleur));
+    case S::wacht_op_overkant: return tr("Waiting for the other computer");
+    case S::wacht_op_antwoord: return tr("Waiting for the other computer's answer");
+    case S::eerst_antwoorden: return tr("Answer the other computer's offer first");
+    case S::speelt_daar: return tr("%1 plays at the other computer").arg(kleur(t.kleur));
+    case S::nieuw_aangeboden: return tr("New game offered to the other computer");
+    case S::ongedaan_aangeboden: return tr("Undo offered to the other computer");
+    case S::borden_verschillen:
+      return tr("The two boards differ (move %1 here, %2 at the other computer): the link with %3 was closed. "
+                "This board keeps its game.")
+          .arg(t.getal)
+          .arg(t.getal2)
+          .arg(naam);
+    case S::overkant_stopte: return tr("The other computer ended the link. The game stays on the board.");
+    case S::vraag_nieuw: return tr("The other computer offers a new game. Do you agree?");
+    case S::vraag_ongedaan: return tr("The other computer offers to undo the last move. Do you agree?");
+    case S::afgewezen: return tr("The other computer declined");
+    case S::akkoord: return tr("The other computer agreed");
+    case S::geen_koppeling: return tr("No link was made: %1.").arg(deel(0));
+    case S::geen_koppeling_kaal: return tr("No link was made.");
+    case S::geen_antwoord: return tr("The other computer did not answer. No link was made.");
+    case S::geen_groet: return tr("The other computer did not answer the greeting. No link was made.");
+    case S::weigert_code: return tr("The other computer refused the code. No link was made.");
+    case S::weigert_versie: return tr("The other computer runs another version of the link. No link was made.");
+    case S::weigert_bezet: return tr("The other computer is busy with another caller. No link was made.");
+    case S::weigert_stand:
+      return tr("The other computer has another game on its board. Start a new game on both computers, then call "
+                "again.");
+    case S::antwoordde_met: return tr("The other computer answered with %1. No link was made.").arg(deel(0));
+    case S::overname_past_niet:
+      return tr("The other computer sent a game that does not fit together. No link was made.");
+    case S::andere_kant:
+      return tr("The other computer gave this computer %1, but it played %2 in this game. No link was made.")
+          .arg(kleur(t.kleur), kleur(t.kleur2));
+    case S::vraag_overnemen: return tr("Take over the game from %1?").arg(naam);
+    case S::gast_te_laat: return tr("A caller did not greet in time; it was turned away.");
+    case S::gast_weg: return tr("The caller went away: %1.").arg(deel(0));
+    case S::gast_groet_niet: return tr("A caller from %1 did not greet; it was turned away.").arg(naam);
+    case S::gast_versie: return tr("A caller with another program or version was turned away.");
+    case S::drie_foute_codes: return tr("Three callers gave a wrong code: the waiting has ended.");
+    case S::foute_code: return tr("A caller gave a wrong code (%1 of %2).").arg(t.getal).arg(t.getal2);
+    case S::gast_andere_stand:
+      return tr("A caller has another game on its board, and this game cannot be handed over; it was turned "
+                "away.");
+    case S::koppeling_bezig: return tr("The link is busy already.");
+    case S::luisteren_mislukt: return tr("Can't wait for a call on port %1: %2.").arg(t.getal).arg(deel(0));
+    case S::opnieuw_luisteren_mislukt:
+      return tr("Can't wait for a call on port %1 again: %2.").arg(t.getal).arg(deel(0));
+    case S::geen_host: return tr("\"%1\" is no host name or address.").arg(naam);
+    case S::onbereikbaar: return tr("Can't reach %1: %2.").arg(naam, deel(0));
+    case S::geen_seriele_poort: return tr("There is no serial port COMM %1.").arg(t.getal);
+    case S::foute_instellingen: return tr("The serial settings \"%1\" cannot be used.").arg(naam);
+    case S::poort_niet_open: return tr("Can't open %1 (%2): %3.").arg(naam, naam2, deel(0));
+
+    case S::poort: return tr("port %1").arg(t.getal);
+    case S::lijn_dicht: return tr("the other computer closed the line");
+    case S::gast_lijn_dicht: return tr("it closed the line");
+    case S::verbinding_brak: return tr("the connection broke");
+    case S::seriele_lijn_brak: return tr("the serial line broke");
+    case S::stilte: return tr("nothing came for %1 seconds").arg(t.getal);
+    case S::overkant_stopte_reden: return tr("the other computer ended the link");
+    case S::spel_blijft: return tr("the game on this board stays");
+    case S::te_lange_regel: return tr("a line longer than 80 bytes");
+    case S::onbekend_bericht: return tr("an unknown message");
+    case S::misvormd_bericht: return tr("a malformed message");
+    case S::vloed: return tr("a flood of lines");
+    case S::zonder_controle: return tr("a change without its position check");
+    case S::groet_midden: return tr("a greeting in the middle of the game");
+    case S::overname_midden: return tr("a game to take over in the middle of the game");
+    case S::buiten_beurt: return tr("a move out of turn");
+    case S::zet_bij_aanbod: return tr("a move while its offer was open");
+    case S::rokade_niet: return tr("a castle this board does not allow");
+    case S::niet_eigen_stuk: return tr("a move of a piece that is not its own");
+    case S::regels_weigeren: return tr("a move the rules refuse");
+    case S::weigering_toegestaan: return tr("a refused move that this board allows");
+    case S::antwoord_zonder_aanbod: return tr("an answer to no offer");
+  }
+  return {};
+}
+
+}  // namespace ruitbord
