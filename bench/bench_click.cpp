@@ -87,7 +87,7 @@ void BM_KlikTotHertekend(benchmark::State& state) {
 
     state.SetIterationTime(duur.count());
     tijden.push_back(duur.count() * 1e6);
-    if (w.partij().spel.bord[naar].empty()) state.SkipWithError("the move was refused");
+    if (w.partij().spel.bord()[naar].empty()) state.SkipWithError("the move was refused");
   }
   if (!tijden.empty()) {
     std::sort(tijden.begin(), tijden.end());

@@ -37,18 +37,18 @@ struct Zet {
 // A random move the side to move may make, or none when it has none.
 std::optional<Zet> kies(Partij& p, std::mt19937& toeval) {
   const Spel& s = p.spel;
-  const Kleur eigen = s.beurt == "wit" ? Kleur::wit : Kleur::zwart;
+  const Kleur eigen = s.beurt().tekst() == "wit" ? Kleur::wit : Kleur::zwart;
   std::vector<int> stukken;
   for (int v = 11; v <= 88; ++v)
-    if (is_veld(v) && is_van(s.bord[v], eigen)) stukken.push_back(v);
+    if (is_veld(v) && is_van(s.bord()[v], eigen)) stukken.push_back(v);
   std::shuffle(stukken.begin(), stukken.end(), toeval);
   std::vector<int> doelen;
   for (int van : stukken) {
     doelen.clear();
-    const auto regel = klikregel(s.bord[van]);  // the click handler's choice
+    const auto regel = klikregel(s.bord()[van]);  // the click handler's choice
     for (int naar = 11; naar <= 88; ++naar) {
-      if (!is_veld(naar) || is_van(s.bord[naar], eigen)) continue;
-      if (!regel || regels::mag(*regel, s.bord, van, naar)) doelen.push_back(naar);
+      if (!is_veld(naar) || is_van(s.bord()[naar], eigen)) continue;
+      if (!regel || regels::mag(*regel, s.bord(), van, naar)) doelen.push_back(naar);
     }
     if (!doelen.empty()) {
       std::uniform_int_distribution<std::size_t> d(0, doelen.size() - 1);
@@ -88,20 +88,20 @@ void BM_RandomGames(benchmark::State& state, bool met_log) {
           ++vast;
           break;
         }
-        const std::string beurt = p.spel.beurt;
+        const std::string beurt = p.spel.beurt().tekst();
         const int meldingen = scherm.meldingen;
         const auto begin = std::chrono::steady_clock::now();
-        p.invoer.Tegel_MouseMove(zet->van);
-        p.invoer.Tegel_MouseUp(zet->van);
-        p.invoer.Tegel_MouseMove(zet->naar);
-        p.invoer.Tegel_MouseUp(zet->naar);
+        p.invoer.wijs_aan(zet->van);
+        p.invoer.klik(zet->van);
+        p.invoer.wijs_aan(zet->naar);
+        p.invoer.klik(zet->naar);
         tijd += std::chrono::steady_clock::now() - begin;
         ++zetten;
         if (scherm.meldingen > meldingen) {  // the winner's box: a king was taken
           ++koning;
           break;
         }
-        if (p.spel.beurt == beurt) ++geweigerd;
+        if (p.spel.beurt().tekst() == beurt) ++geweigerd;
       }
     }
     state.SetIterationTime(std::chrono::duration<double>(tijd).count());

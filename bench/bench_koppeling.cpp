@@ -69,13 +69,13 @@ void BM_ZetOverDeLijn(benchmark::State& state) {
     const auto& [van, naar] = kZetten[i % 4];
     Partij& speler = i % 2 == 0 ? a : b;
     KijkScherm& ander = i % 2 == 0 ? scherm_b : scherm_a;
-    speler.invoer.Tegel_MouseMove(van);
-    speler.invoer.Tegel_MouseUp(van);
-    speler.invoer.Tegel_MouseMove(naar);
+    speler.invoer.wijs_aan(van);
+    speler.invoer.klik(van);
+    speler.invoer.wijs_aan(naar);
     ander.veld = naar;
     ander.gezien = false;
     const auto begin = std::chrono::steady_clock::now();
-    speler.invoer.Tegel_MouseUp(naar);
+    speler.invoer.klik(naar);
     if (!draai_tot([&] { return ander.gezien; })) return state.SkipWithError("a move did not arrive");
     const std::chrono::duration<double> duur = std::chrono::steady_clock::now() - begin;
     state.SetIterationTime(duur.count());

@@ -28,18 +28,17 @@ std::vector<Bord> stellingen(Partij& p) {
     p.opstelling.new_();
     for (int i = 0; i < plies; ++i) {
       const Kleur kleur = i % 2 == 0 ? Kleur::wit : Kleur::zwart;
-      std::vector<Zetkeuze> zetten = toegestane_zetten(s.bord, kleur);
+      std::vector<Zetkeuze> zetten = toegestane_zetten(s.bord(), kleur);
       std::erase_if(zetten, [&](const Zetkeuze& z) {  // no king is taken
-        return bevat(s.bord[z.naar], "koning") && !bevat(s.bord[z.naar], "koningin");
+        return bevat(s.bord()[z.naar], "koning") && !bevat(s.bord()[z.naar], "koningin");
       });
       if (zetten.empty()) break;
       const Zetkeuze z = zetten[toeval() % zetten.size()];
-      s.van = z.van;
-      s.naar = z.naar;
-      s.fout = 0;
+      s.neem_zet(z.van, z.naar);
+      s.wis_fout();
       p.plaatsen.plaatsstuk();
     }
-    lijst.push_back(s.bord);
+    lijst.push_back(s.bord());
   }
   return lijst;
 }
@@ -50,15 +49,15 @@ void BM_Level(benchmark::State& state, Niveau niveau) {
   std::filesystem::create_directories(map);
   StilScherm scherm;
   Partij p(scherm, map.string(), geen_post());
-  p.spel.spelers = 1;
+  p.spel.zet_spelers(1);
   p.niveaus.zet_niveau(niveau);
   p.niveaus.makkelijk().zaai(1);
   const std::vector<Bord> lijst = stellingen(p);
   std::size_t i = 0;
   double langste = 0;
   for (auto _ : state) {
-    p.spel.bord = lijst[i++ % lijst.size()];
-    p.spel.beurt = "zwart";
+    p.spel.stel_op(lijst[i++ % lijst.size()]);
+    p.spel.geef_beurt(Kleur::zwart);
     const auto begin = std::chrono::steady_clock::now();
     p.niveaus.opponent();
     const std::chrono::duration<double, std::milli> duur = std::chrono::steady_clock::now() - begin;

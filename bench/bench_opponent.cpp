@@ -52,13 +52,13 @@ struct Tafel {
   Bord begin;
 
   explicit Tafel(const Bord& stelling) : begin(stelling) {
-    s.spelers = 1;
+    s.zet_spelers(1);
     klaarzetten();
   }
   void klaarzetten() {
-    s.bord = begin;
-    s.beurt = "zwart";
-    s.fout = 0;
+    s.stel_op(begin);
+    s.geef_beurt(Kleur::zwart);
+    s.wis_fout();
   }
 };
 

@@ -41,16 +41,17 @@ std::vector<int> velden() {
 // As the game calls a rule: on van, naar and bord, setting fout.
 void alle_paren(benchmark::State& state, Regel regel, void (*opstellen)(Bord&)) {
   Spel s;
-  opstellen(s.bord);
+  Bord bord;
+  opstellen(bord);
+  s.stel_op(bord);
   const std::vector<int> v = velden();
   for (auto _ : state) {
     for (int van : v) {
       for (int naar : v) {
-        s.van = van;
-        s.naar = naar;
-        s.fout = 0;
+        s.neem_zet(van, naar);
+        s.wis_fout();
         regelroutine(s, regel);
-        benchmark::DoNotOptimize(s.fout);
+        benchmark::DoNotOptimize(s.fout());
       }
     }
   }

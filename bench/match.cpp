@@ -100,13 +100,13 @@ class Match {
   Partijverloop speel(const Bord& begin, std::uint32_t zaad) {
     Partij echt(scherm_, map_, geen_post());
     Partij wit(scherm_, map_, geen_post());
-    echt.spel.spelers = 1;
-    wit.spel.spelers = 1;
+    echt.spel.zet_spelers(1);
+    wit.spel.zet_spelers(1);
     echt.niveaus.zet_niveau(Niveau::Hard);
     wit.niveaus.zet_niveau(wit_niveau_);
     echt.niveaus.moeilijk().zet_bedenktijd(budget_);
     wit.niveaus.makkelijk().zaai(zaad);
-    echt.spel.bord = begin;
+    echt.spel.stel_op(begin);
 
     Partijverloop verloop;
     for (int zet = 0; zet < kZettenPerPartij; ++zet) {
@@ -120,7 +120,7 @@ class Match {
         return verloop;
       }
     }
-    verloop.einde = echt.spel.bord;
+    verloop.einde = echt.spel.bord();
     return verloop;
   }
 
@@ -133,27 +133,27 @@ class Match {
   // (single-player placing does not stop a side taking its own pieces).
   std::optional<Uitslag> witte_zet(Partij& echt, Partij& wit) {
     Spel& w = wit.spel;
-    w.bord.wis();
+    Bord gespiegeld;
     for (int veld = 11; veld <= 88; ++veld)
-      if (is_veld(veld)) w.bord.zet(spiegel(veld), andere_kleur(echt.spel.bord[veld]));
-    const Bord voor = w.bord;
-    w.beurt = "zwart";
-    w.fout = 0;
-    w.klik = 0;
+      if (is_veld(veld)) gespiegeld.zet(spiegel(veld), andere_kleur(echt.spel.bord()[veld]));
+    w.stel_op(gespiegeld);
+    const Bord voor = w.bord();
+    w.geef_beurt(Kleur::zwart);
+    w.wis_fout();
+    w.klik_klaar();
     const int meldingen = scherm_.meldingen;
     wit.niveaus.opponent();
     // The winner's box tells that White's move took a king.
-    if (scherm_.meldingen == meldingen && w.bord == voor) return std::nullopt;  // no move
+    if (scherm_.meldingen == meldingen && w.bord() == voor) return std::nullopt;  // no move
 
     Spel& s = echt.spel;
-    s.beurt = "wit";
-    s.van = spiegel(w.van);
-    s.naar = spiegel(w.naar);
-    s.fout = 0;
-    const bool zwarte_koning = is_zwart(s.bord[s.naar]);
+    s.geef_beurt(Kleur::wit);
+    s.neem_zet(spiegel(w.van()), spiegel(w.naar()));
+    s.wis_fout();
+    const bool zwarte_koning = is_zwart(s.bord()[s.naar()]);
     const Zetuitslag uitslag = echt.plaatsen.plaatsstuk();
-    if (s.fout == 1) ++geweigerd;
-    s.fout = 0;
+    if (s.fout() == 1) ++geweigerd;
+    s.wis_fout();
     if (uitslag != Zetuitslag::partij_uit) return std::nullopt;
     return zwarte_koning ? Uitslag::verlies : Uitslag::winst;
   }
@@ -161,7 +161,7 @@ class Match {
   // Hard's move; true when it took the king.
   bool zwarte_zet(Partij& echt) {
     Spel& s = echt.spel;
-    s.beurt = "zwart";
+    s.geef_beurt(Kleur::zwart);
     const int meldingen = scherm_.meldingen;
     const auto begin = std::chrono::steady_clock::now();
     echt.niveaus.opponent();
@@ -191,23 +191,22 @@ std::vector<Bord> beginstellingen(int aantal, std::uint32_t zaad, const std::str
     const int plies = 2 * (2 + static_cast<int>(stellingen.size()) % 5);
     bool gelukt = true;
     for (int i = 0; i < plies && gelukt; ++i) {
-      const Kleur kleur = s.beurt == "wit" ? Kleur::wit : Kleur::zwart;
-      std::vector<Zetkeuze> zetten = toegestane_zetten(s.bord, kleur);
-      std::erase_if(zetten, [&](const Zetkeuze& z) { return is_koning(s.bord[z.naar]); });
+      const Kleur kleur = s.beurt().tekst() == "wit" ? Kleur::wit : Kleur::zwart;
+      std::vector<Zetkeuze> zetten = toegestane_zetten(s.bord(), kleur);
+      std::erase_if(zetten, [&](const Zetkeuze& z) { return is_koning(s.bord()[z.naar]); });
       if (zetten.empty()) {
         gelukt = false;
         break;
       }
       const Zetkeuze z = zetten[toeval() % zetten.size()];
-      s.van = z.van;
-      s.naar = z.naar;
-      s.fout = 0;
+      s.neem_zet(z.van, z.naar);
+      s.wis_fout();
       p.plaatsen.plaatsstuk();
-      s.beurt = s.beurt == "wit" ? "zwart" : "wit";
+      s.geef_beurt(Beurt::uit_tekst(s.beurt().tekst() == "wit" ? "zwart" : "wit"));
     }
     std::string sleutel;
-    for (int veld = 11; veld <= 88; ++veld) sleutel += s.bord[veld] + "|";
-    if (gelukt && gezien.insert(sleutel).second) stellingen.push_back(s.bord);
+    for (int veld = 11; veld <= 88; ++veld) sleutel += s.bord()[veld] + "|";
+    if (gelukt && gezien.insert(sleutel).second) stellingen.push_back(s.bord());
   }
   return stellingen;
 }

@@ -24,7 +24,7 @@ inline Bord beginstelling() {
   StilScherm scherm;
   Partij p(scherm, "", geen_post());
   p.opstelling.opstelling();
-  return p.spel.bord;
+  return p.spel.bord();
 }
 
 }  // namespace ruitbord

@@ -13,11 +13,11 @@ namespace {
 // A game that playback left: consistent, a side to move, each piece once.
 void eis_gespeeld(const test::TestPartij& t) {
   eis_consistent(t.s, t.scherm);
-  eis(t.s.beurt == "wit" || t.s.beurt == "zwart", "playback leaves White or Black to move");
+  eis(t.s.beurt().kleur().has_value(), "playback leaves White or Black to move");
   std::set<std::string> codes;
   for (int veld = 11; veld <= 88; ++veld)
-    if (is_veld(veld) && !t.s.bord[veld].empty())
-      eis(codes.insert(t.s.bord[veld]).second, "no piece code stands twice on the board");
+    if (is_veld(veld) && !t.s.bord()[veld].empty())
+      eis(codes.insert(t.s.bord()[veld]).second, "no piece code stands twice on the board");
 }
 
 }  // namespace
@@ -30,11 +30,11 @@ void controleer_demobestand(std::string_view bytes) {
   t.scherm.snelheden.push_back(50);
   t.partij.demo.starten();
   eis(t.partij.demo.speelt(), "playback runs after OK");
-  t.partij.demo.Timer1_Timer();
+  t.partij.demo.speel_volgende_zet();
   if (!gelezen) {
     eis(t.scherm.meldingen.size() == 1 && t.scherm.meldingen[0] == Tekst{Tekstsoort::geen_demo},
         "a refused demo file shows one \"Can't find demofile Demo.dat.\"");
-    eis(!t.partij.demo.speelt() && t.s.demo == 0, "a refused demo file stops playback");
+    eis(!t.partij.demo.speelt() && t.s.demo() == 0, "a refused demo file stops playback");
     eis_gespeeld(t);
     return;
   }
@@ -50,11 +50,11 @@ void controleer_demobestand(std::string_view bytes) {
 
   // One tick per entry, and one more past the last.
   for (std::size_t n = 1; n <= zetten.size() && t.partij.demo.speelt(); ++n) {
-    t.partij.demo.Timer1_Timer();
+    t.partij.demo.speel_volgende_zet();
     eis_gespeeld(t);
   }
   // Past entry 1000 playback stops.
-  eis(!t.partij.demo.speelt() || t.s.demo == static_cast<int>(zetten.size()) + 1,
+  eis(!t.partij.demo.speelt() || t.s.demo() == static_cast<int>(zetten.size()) + 1,
       "each tick plays the next entry");
 }
 

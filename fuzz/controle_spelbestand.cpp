@@ -21,7 +21,7 @@ struct Opgeslagen {
   bool operator==(const Opgeslagen&) const = default;
 };
 Opgeslagen zoals_nu(const test::TestPartij& t) {
-  return {t.s.bord, t.s.beurt, t.scherm.titel_tekst, t.s.tellers};
+  return {t.s.bord(), t.s.beurt().tekst(), t.scherm.titel_tekst, t.s.tellers()};
 }
 
 // Opens `pad` through the File menu's routine; true when it opened.
@@ -71,7 +71,7 @@ void controleer_spelbestand(std::string_view bytes) {
   test::TestPartij weer;
   eis(open(weer, terug), "a saved game opens again");
   eis(inhoud(weer.s) == inhoud(t.s), "a saved game opens to the same game");
-  eis(weer.s.bord == t.s.bord && weer.s.reserve1 == t.s.reserve1, "a saved game opens to the same board");
+  eis(weer.s.bord() == t.s.bord() && weer.s.reserve1() == t.s.reserve1(), "a saved game opens to the same board");
   eis_consistent(weer.s, weer.scherm);
 
   // The game goes on from the opened position, whatever texts its squares

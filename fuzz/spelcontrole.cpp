@@ -48,22 +48,23 @@ void eis_consistent(const Spel& s, const test::Recorder& scherm, bool plaatjes) 
   for (int i = 0; i < kBordSlots; ++i) {
     if (is_veld(i)) {
       if (!plaatjes) continue;
-      const auto verwacht = plaatje_voor(s.bord[i], i).value_or(leeg_plaatje(i));
+      const auto verwacht = plaatje_voor(s.bord()[i], i).value_or(leeg_plaatje(i));
       if (scherm.plaatjes[static_cast<unsigned>(i)] != verwacht)
-        std::fprintf(stderr, "square %d holds \"%s\"\n", i, s.bord[i].c_str());
+        std::fprintf(stderr, "square %d holds \"%s\"\n", i, s.bord()[i].c_str());
       eis(scherm.plaatjes[static_cast<unsigned>(i)] == verwacht, "every square shows the picture of its code");
     } else {
-      eis(s.bord[i].empty(), "a slot that is not a square holds \"\"");
-      eis(s.vorig_bord[i].empty(), "a slot of the undo copy that is not a square holds \"\"");
+      eis(s.bord()[i].empty(), "a slot that is not a square holds \"\"");
+      eis(s.vorig_bord()[i].empty(), "a slot of the undo copy that is not a square holds \"\"");
     }
   }
   for (int t = 0; t < kAantalTellers; ++t) {
     const auto i = static_cast<unsigned>(t);
-    eis(s.tellers[i] >= 0 && s.tellers[i] <= kTellerMax[i], "a counter lies within its range");
-    eis(scherm.tellers[i] == s.tellers[i], "a counter shows its value");
+    eis(s.tellers()[i] >= 0 && s.tellers()[i] <= kTellerMax[i], "a counter lies within its range");
+    eis(scherm.tellers[i] == s.tellers()[i], "a counter shows its value");
   }
-  eis(s.beurt.find_first_of("\r\n,") == std::string::npos, "beurt holds no line end or comma");
-  eis(s.beurt.empty() || (!blank(s.beurt.front()) && !blank(s.beurt.back())), "beurt has no blanks around it");
+  const std::string beurt = s.beurt().tekst();  // as the game file writes it
+  eis(beurt.find_first_of("\r\n,") == std::string::npos, "beurt holds no line end or comma");
+  eis(beurt.empty() || (!blank(beurt.front()) && !blank(beurt.back())), "beurt has no blanks around it");
 }
 
 }  // namespace ruitbord::fuzz

@@ -10,7 +10,7 @@
 namespace ruitbord {
 
 namespace {
-Kleur kant_van(const std::string& beurt) { return beurt == "zwart" ? Kleur::zwart : Kleur::wit; }
+Kleur kant_van(const Beurt& beurt) { return beurt == Kleur::zwart ? Kleur::zwart : Kleur::wit; }
 Kleur andere(Kleur k) { return k == Kleur::wit ? Kleur::zwart : Kleur::wit; }
 std::string naam_van(Kleur k) { return k == Kleur::wit ? "White" : "Black"; }
 }  // namespace
@@ -39,12 +39,12 @@ std::optional<Tekst> Correspondentie::beginnen(const std::string& bestand, const
   if (fout || bestand.empty()) return Tekst{Tekstsoort::geen_spelbestand};
   if (!bestanden_.bewaren(pad.string(), true)) return Tekst{Tekstsoort::post_niet_bewaard};
   actief_ = true;
-  kant_ = kant_van(s.beurt);
+  kant_ = kant_van(s.beurt());
   bestand_ = pad.string();
   adres_ = adres;
   verzonden_.reset();
-  if (s.spelers != 2) {
-    s.spelers = 2;
+  if (s.spelers() != 2) {
+    s.zet_spelers(2);
     scherm_.menu_vinkje(Menu::multi, true);
     scherm_.menu_vinkje(Menu::een, false);
   }
@@ -59,7 +59,7 @@ void Correspondentie::stoppen() {
 std::optional<Tekst> Correspondentie::niet_aan_zet() const {
   // The turn is the board's: after an Undo, or a new game after a king was
   // taken, this side may be to move again.
-  if (!actief_ || kant_van(s.beurt) == kant_) return std::nullopt;
+  if (!actief_ || kant_van(s.beurt()) == kant_) return std::nullopt;
   return Tekst{.soort = Tekstsoort::speelt_per_post, .kleur = andere(kant_)};
 }
 
@@ -74,7 +74,7 @@ void Correspondentie::rokade_gedaan(int) {
 void Correspondentie::versturen(const std::string& zet) {
   // Saved first, as Save saves; a game that cannot be saved is not sent.
   if (!bestanden_.bewaren(bestand_, false)) return;
-  verzonden_ = s.bord;
+  verzonden_ = s.bord();
   const auto reden = mail_.stuur(bestand_, onderwerp(zet), brieftekst(zet), adres_);
   if (!reden) {
     scherm_.bericht({Tekstsoort::verstuurd});
@@ -122,7 +122,7 @@ void Correspondentie::spel_geopend() {
   }
   // A file with the other side still to move (a new game after this side's
   // king was taken) is what their next file follows from.
-  if (kant_van(s.beurt) != kant_) verzonden_ = s.bord;
+  if (kant_van(s.beurt()) != kant_) verzonden_ = s.bord();
 }
 
 }  // namespace ruitbord

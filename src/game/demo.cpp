@@ -1,6 +1,7 @@
 #include "game/demo.h"
 
 #include "game/rokade.h"
+#include "game/spelregels.h"
 #include "records/bestand.h"
 
 namespace ruitbord {
@@ -25,18 +26,18 @@ void Demo::starten() {
   scherm_.menu_aan(Menu::starten, false);
   scherm_.menu_aan(Menu::mnustop, true);
   if (snelheid) {
-    timer1_interval_ = *snelheid;
-    timer1_aan_ = true;
-    scherm_.timer1(true, *snelheid);
+    demotimer_interval_ = *snelheid;
+    demotimer_aan_ = true;
+    scherm_.demotimer(true, *snelheid);
   }
 }
 
-void Demo::mnustop() {
-  timer1_aan_ = false;
-  scherm_.timer1(false, timer1_interval_);
+void Demo::stoppen() {
+  demotimer_aan_ = false;
+  scherm_.demotimer(false, demotimer_interval_);
   scherm_.menu_aan(Menu::mnustop, false);
   scherm_.menu_aan(Menu::starten, true);
-  s.demo = 0;
+  s.demo_klaar();
 }
 
 bool Demo::laden() {
@@ -51,45 +52,43 @@ bool Demo::laden() {
   return true;
 }
 
-void Demo::Timer1_Timer() {
+void Demo::speel_volgende_zet() {
   // A tick that comes while the previous one still shows a message box
   // ("White wons!") waits for the next.
   if (bezig_) return;
   bezig_ = true;
-  speel_zet();
+  speel_zet_uit_bestand();
   bezig_ = false;
 }
 
-void Demo::speel_zet() {
-  if (s.demo == 0 && !laden()) {
+void Demo::speel_zet_uit_bestand() {
+  if (s.demo() == 0 && !laden()) {
     // Playback goes back to idle first, so no further tick comes while the
     // message is shown.
-    mnustop();
+    stoppen();
     scherm_.melding({Tekstsoort::geen_demo});
     return;
   }
-  if (s.demo >= kDemoPlaatsen) {
-    mnustop();
+  if (s.demo() >= kDemoPlaatsen) {
+    stoppen();
     return;
   }
-  ++s.demo;
-  const auto d = static_cast<unsigned>(s.demo);
-  s.van = demo_van_[d];
-  s.naar = demo_naar_[d];
+  const auto d = static_cast<unsigned>(s.volgende_demozet());
+  s.neem_zet(demo_van_[d], demo_naar_[d]);
   // Every recorded move is judged on its own: a refused one before it does
   // not count against it.
-  s.fout = 0;
-  if (s.van == kRokadeTeken) {
+  s.wis_fout();
+  if (s.van() == kRokadeTeken) {
     // The castle of the side to move; a castle passes the turn itself.
-    const std::string voor = s.beurt;
-    rok_.roc();
-    if (s.beurt != voor) return;
-  } else if (plaatsen_.plaatsstuk() == Zetuitslag::partij_uit) {
-    s.fout = 0;
+    const Beurt voor = s.beurt();
+    rok_.rokeer();
+    if (s.beurt() != voor) return;
+  } else if (regels_.plaats() == Zetuitslag::partij_uit) {
+    s.wis_fout();
     return;  // the new game keeps White to move
   }
-  s.fout = 0;
-  s.beurt = s.beurt == "wit" ? "zwart" : "wit";
+  s.wis_fout();
+  s.wissel_beurt();
 }
 
 }  // namespace ruitbord

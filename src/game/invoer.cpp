@@ -1,15 +1,14 @@
 #include "game/invoer.h"
 
 #include "game/demo.h"
-#include "game/plaatsen.h"
-#include "game/regelroutine.h"
+#include "game/spelregels.h"
 #include "game/statusregel.h"
 #include "records/logboek.h"
 
 namespace ruitbord {
 
-void Invoer::Tegel_MouseMove(int index) {
-  s.naar = index;
+void Invoer::wijs_aan(int index) {
+  s.wijs(index);
   status_.status();
 }
 
@@ -20,40 +19,37 @@ void Invoer::meld_logboek() {
 }
 
 Zetuitslag Invoer::zet_van_overkant(int van, int naar) {
-  s.van = van;
-  s.naar = naar;
+  s.neem_zet(van, naar);
   return bestemming();
 }
 
-void Invoer::Tegel_MouseUp(int index) {
+void Invoer::klik(int index) {
   if (demo_.speelt()) return;
   // Linked or by e-mail, the board takes only this computer's side, on its
   // turn.
   if (niet_aan_zet(wacht_, scherm_)) return;
   const Tegenpartij::Bezig bezig(wacht_);
-  s.naar = index;
+  s.wijs(index);
 
-  if (s.klik == 0) {
+  if (s.klik() == 0) {
     scherm_.movefr_opschrift({Tekstsoort::zet_naar});
-    const std::string& code = s.bord[s.naar];
-    if (code.empty()) return;
-    if (s.beurt == "zwart" && is_wit(code)) {
-      scherm_.bericht({Tekstsoort::zwart_aan_zet_niet});
-      return;
+    switch (regels_.kies(s.naar())) {
+      case Spelregels::Keuze::geen_stuk:
+        return;
+      case Spelregels::Keuze::niet_aan_zet:
+        scherm_.bericht({s.beurt() == Kleur::zwart ? Tekstsoort::zwart_aan_zet_niet : Tekstsoort::wit_aan_zet_niet});
+        return;
+      case Spelregels::Keuze::te_kiezen:
+        break;
     }
-    if (s.beurt == "wit" && is_zwart(code)) {
-      scherm_.bericht({Tekstsoort::wit_aan_zet_niet});
-      return;
-    }
-    s.van = s.naar;
-    s.klik = 1;
+    s.kies_van();
     scherm_.bericht({.soort = Tekstsoort::van_naar, .naam = status_.veldtekst()});
     return;
   }
 
-  if (s.klik == 1) {
+  if (s.klik() == 1) {
     scherm_.movefr_opschrift({Tekstsoort::zet_van});
-    const int van = s.van, naar = s.naar;
+    const int van = s.van(), naar = s.naar();
     const Zetuitslag uitslag = bestemming();
     if (wacht_) {
       if (uitslag == Zetuitslag::geweigerd) wacht_->zet_geweigerd(van, naar);
@@ -66,29 +62,28 @@ void Invoer::Tegel_MouseUp(int index) {
 }
 
 Zetuitslag Invoer::bestemming() {
-  for (int i = 1; i <= 88; ++i) s.vorig_bord.zet(i, s.bord[i]);
-  if (const auto regel = klikregel(s.bord[s.van])) regelroutine(s, *regel);
+  s.bewaar_vorig_bord();
   Zetuitslag uitslag = Zetuitslag::geweigerd;
-  if (s.fout != 1) uitslag = plaatsen_.plaatsstuk();
-  if (s.fout == 1) {
+  if (regels_.toegestaan()) uitslag = regels_.plaats();
+  if (s.fout() == 1) {
     scherm_.bericht({Tekstsoort::kan_niet});
-    s.klik = 0;
-    s.fout = 0;
+    s.klik_klaar();
+    s.wis_fout();
     return Zetuitslag::geweigerd;
   }
-  log_.zet_toevoegen(s.van, s.naar);
-  s.klik = 0;
+  log_.zet_toevoegen(s.van(), s.naar());
+  s.klik_klaar();
   if (uitslag == Zetuitslag::partij_uit) {
     // The king was taken and a new game stands on the board: no turn
     // hand-over, no reply.
     meld_logboek();
     return uitslag;
   }
-  if (s.beurt == "zwart") {
-    s.beurt = "wit";
+  if (s.beurt() == Kleur::zwart) {
+    s.geef_beurt(Kleur::wit);
     scherm_.bericht({.soort = Tekstsoort::aan_zet, .kleur = Kleur::wit});
-  } else if (s.beurt == "wit") {
-    s.beurt = "zwart";
+  } else if (s.beurt() == Kleur::wit) {
+    s.geef_beurt(Kleur::zwart);
     scherm_.bericht({.soort = Tekstsoort::aan_zet, .kleur = Kleur::zwart});
     // The computer, when it plays Black, answers here.
     if (wacht_) wacht_->aan_zet(Kleur::zwart);

@@ -9,25 +9,26 @@ namespace ruitbord {
 
 class Demo;
 class Logboek;
-class Plaatsen;
+class Spelregels;
 class Statusregel;
 
 class Invoer {
  public:
-  Invoer(Spel& spel, Scherm& scherm, Plaatsen& plaatsen, Statusregel& status, Logboek& logboek,
+  Invoer(Spel& spel, Scherm& scherm, Spelregels& regels, Statusregel& status, Logboek& logboek,
          const Demo& demo, Tegenpartij* wacht = nullptr)
-      : s(spel), scherm_(scherm), plaatsen_(plaatsen), status_(status), log_(logboek), demo_(demo),
+      : s(spel), scherm_(scherm), regels_(regels), status_(status), log_(logboek), demo_(demo),
         wacht_(wacht) {}
 
-  // A button release over square index (the square that got the press).
-  // For the right button the window shows the popup menu rechter first and
-  // calls this when the popup has closed.
-  void Tegel_MouseUp(int index);
-  // The pointer moved over square index.
-  void Tegel_MouseMove(int index);
+  // A click on square index, the square that got the press: the first
+  // click chooses a piece, the second its destination. For the right
+  // button the window shows the popup menu rechter first and calls this
+  // when the popup has closed.
+  void klik(int index);
+  // The pointer moved over square index: the square panel names it.
+  void wijs_aan(int index);
 
   // The other computer's move van -> naar, played as this computer's click
-  // handler plays a destination click: snapshot, rule, plaatsstuk, log,
+  // handler plays a destination click: snapshot, check, placing, log,
   // turn. The link has checked it first.
   Zetuitslag zet_van_overkant(int van, int naar);
 
@@ -38,7 +39,7 @@ class Invoer {
 
   Spel& s;
   Scherm& scherm_;
-  Plaatsen& plaatsen_;
+  Spelregels& regels_;  // the rules of the game, its opponent's reply among them
   Statusregel& status_;
   Logboek& log_;
   const Demo& demo_;  // its timer stops the board

@@ -52,7 +52,7 @@ Tekstsoort Koppeling::leesfout_soort(Leesfout f) {
   return Tekstsoort::misvormd_bericht;
 }
 
-bool Koppeling::aan_zet(Kleur k) const { return spel_.spel_nu().beurt == (k == Kleur::wit ? "wit" : "zwart"); }
+bool Koppeling::aan_zet(Kleur k) const { return spel_.spel_nu().beurt() == k; }
 
 void Koppeling::zet_fase(Koppelfase f, const Tekst& tekst) {
   fase_ = f;
@@ -417,9 +417,9 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
     return;
   }
   // As its first click found it: a piece of the side to move.
-  const std::string& code = spel_.spel_nu().bord[b.van];
+  const std::string& code = spel_.spel_nu().bord()[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant(Tekstsoort::niet_eigen_stuk);
-  if (proefzet(spel_.spel_nu(), b.van, b.naar).uitslag == Zetuitslag::geweigerd)
+  if (spel_.proefzet(b.van, b.naar).uitslag == Zetuitslag::geweigerd)
     return fout_van_overkant(Tekstsoort::regels_weigeren);
   spel_.zet_van_overkant(b.van, b.naar);
   ++zetnummer_;
@@ -430,9 +430,9 @@ void Koppeling::poging_van_overkant(const Bericht& b) {
   const Kleur hij = andere(*kant_);
   if (!aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
   if (open_aanbod_) return fout_van_overkant(Tekstsoort::zet_bij_aanbod);
-  const std::string& code = spel_.spel_nu().bord[b.van];
+  const std::string& code = spel_.spel_nu().bord()[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant(Tekstsoort::niet_eigen_stuk);
-  const Proefzet proef = proefzet(spel_.spel_nu(), b.van, b.naar);
+  const Proefzet proef = spel_.proefzet(b.van, b.naar);
   if (proef.uitslag != Zetuitslag::geweigerd) return fout_van_overkant(Tekstsoort::weigering_toegestaan);
   // The refused click took its snapshot, and may have cost a castling
   // right or counted a piece; the board itself did not change.

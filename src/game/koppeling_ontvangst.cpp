@@ -183,7 +183,7 @@ void Koppeling::groet_gast(Gast& g, const Bericht& b) {
   const Kleur mijn = kant_.value_or(Kleur::wit);
   Bericht w;
   w.soort = Berichtsoort::welkom;
-  w.zijde = mijn == Kleur::wit ? Zijde::zwart : Zijde::wit;
+  w.zijde = andere(mijn);
   w.zetnummer = zetnummer_;
   w.standcode = standcode(spel_.spel_nu());
   stuur(w);
@@ -237,7 +237,7 @@ void Koppeling::behandel_handdruk(const Binnen& b) {
 }
 
 void Koppeling::behandel_welkom(const Bericht& b) {
-  const Kleur zijde = b.zijde == Zijde::wit ? Kleur::wit : Kleur::zwart;
+  const Kleur zijde = b.zijde;
   // A caller that goes on with a game keeps the side it played.
   if (kant_ && zijde != *kant_) {
     stuur(bericht_doei());
@@ -280,7 +280,7 @@ void Koppeling::gekoppeld_als_beller(const Bericht& welkom, bool overnemen) {
   if (overnemen) spel_.neem_over(overname_->spel(spel_.spel_nu()));
   overname_.reset();
   zetnummer_ = welkom.zetnummer;
-  gekoppeld_met(welkom.zijde == Zijde::wit ? Kleur::wit : Kleur::zwart);
+  gekoppeld_met(welkom.zijde);
 }
 
 }  // namespace ruitbord

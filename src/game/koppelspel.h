@@ -18,6 +18,9 @@ class Koppelspel {
   // The link is up: the demo stops, and two people play, one at each
   // computer.
   virtual void voor_twee_computers() = 0;
+  // The other computer's move judged by this game's rules on a copy, as a
+  // destination click here would make it.
+  virtual Proefzet proefzet(int van, int naar) const = 0;
   // The other computer's move, played as a destination click here.
   virtual Zetuitslag zet_van_overkant(int van, int naar) = 0;
   // The other computer's castle with the king on K; false when this board

@@ -1,5 +1,7 @@
 #include "game/niveaus.h"
 
+#include "game/spelregels.h"
+
 namespace ruitbord {
 
 void Niveaus::opponent() {
@@ -8,21 +10,20 @@ void Niveaus::opponent() {
       tegenstander_.opponent();
       break;
     case Niveau::Easy:
-      if (auto zet = makkelijk_.kies(s.bord)) speel(zet->van, zet->naar);
+      if (auto zet = makkelijk_.kies(s.bord())) speel(zet->van, zet->naar);
       break;
     case Niveau::Hard:
-      if (auto zet = moeilijk_.kies(s.bord)) speel(zet->van, zet->naar);
+      if (auto zet = moeilijk_.kies(s.bord())) speel(zet->van, zet->naar);
       break;
   }
   // A refused move of the computer never carries over to White's move.
-  s.fout = 0;
+  s.wis_fout();
 }
 
 Zetuitslag Niveaus::speel(int van, int naar) {
-  s.van = van;
-  s.naar = naar;
-  s.fout = 0;
-  return plaatsen_.plaatsstuk();
+  s.neem_zet(van, naar);
+  s.wis_fout();
+  return regels_.plaats();
 }
 
 }  // namespace ruitbord

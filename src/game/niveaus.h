@@ -1,8 +1,8 @@
 #pragma once
-// The opponent's levels of play. The click handler calls opponent() here:
-// Medium is the fixed sequence of board scans, Easy and Hard choose one
-// Black move their own way. Every level's move goes through plaatsstuk.
-#include "game/plaatsen.h"
+// The opponent's levels of play. Ruitbord's rules call opponent() here for
+// the computer's reply: Medium is the fixed sequence of board scans, Easy
+// and Hard choose one Black move their own way. Every level's move is
+// placed by the rules (plaatsstuk).
 #include "game/scherm.h"
 #include "game/spel.h"
 #include "opponent/makkelijk.h"
@@ -15,10 +15,12 @@ namespace ruitbord {
 // scans; Hard searches.
 enum class Niveau { Easy, Medium, Hard };
 
+class Spelregels;
+
 class Niveaus : private Zethand {
  public:
-  Niveaus(Spel& spel, Scherm& scherm, Plaatsen& plaatsen)
-      : s(spel), scherm_(scherm), plaatsen_(plaatsen), tegenstander_(spel.bord, *this) {}
+  Niveaus(Spel& spel, Scherm& scherm, Spelregels& regels)
+      : s(spel), scherm_(scherm), regels_(regels), tegenstander_(spel.bord(), *this) {}
 
   // Black's move at the chosen level. On return fout is 0.
   void opponent();
@@ -31,14 +33,15 @@ class Niveaus : private Zethand {
   Moeilijk& moeilijk() { return moeilijk_; }
 
  private:
-  // The opponent's hand on the game: van and naar, then plaatsstuk.
+  // The opponent's hand on the game: van and naar, then the rules place
+  // the move.
   Zetuitslag speel(int van, int naar) override;
   void piep() override { scherm_.piep(); }
   void spoor(const std::string& tekst) override { scherm_.spoor(tekst); }
 
   Spel& s;
   Scherm& scherm_;
-  Plaatsen& plaatsen_;
+  Spelregels& regels_;
   Tegenstander tegenstander_;
   Makkelijk makkelijk_;
   Moeilijk moeilijk_;

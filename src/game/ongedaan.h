@@ -1,25 +1,29 @@
 #pragma once
-// Single-level undo from the snapshot vorig_bord.
+// Undo: the rules of the game take back the last move (Ruitbord's: a
+// single level, from the snapshot vorig_bord).
 #include "game/tegenpartij.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 
 namespace ruitbord {
 
+class Spelregels;
+
 class Ongedaan {
  public:
-  Ongedaan(Spel& spel, Scherm& scherm, Tegenpartij* wacht = nullptr)
-      : s(spel), scherm_(scherm), wacht_(wacht) {}
-  // View "&Undo" and the toolbar's "Undo". Linked, an offer to the other
-  // computer; the undo itself follows when it accepts.
-  void undo();
-  void ongedaan();  // popup "&Undo"
+  Ongedaan(Spel& spel, Scherm& scherm, Spelregels& regels, Tegenpartij* wacht = nullptr)
+      : s(spel), scherm_(scherm), regels_(regels), wacht_(wacht) {}
+  // The Undo command of the View menu, the popup and the toolbar. Linked,
+  // an offer to the other computer; the undo itself follows when it
+  // accepts.
+  void maak_ongedaan();
   // The undo itself: the snapshot back on the board.
-  void terugnemen();
+  void zet_vorig_bord_terug();
 
  private:
   Spel& s;
   Scherm& scherm_;
+  Spelregels& regels_;
   Tegenpartij* wacht_;  // whoever plays the other side
 };
 

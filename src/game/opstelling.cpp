@@ -1,6 +1,6 @@
 #include "game/opstelling.h"
 
-#include "game/tellers.h"
+#include "game/spelregels.h"
 
 namespace ruitbord {
 
@@ -10,26 +10,23 @@ void Opstelling::new_() {
 }
 
 void Opstelling::nieuw() {
-  s.bestandsnaam.clear();
+  s.noem_bestand("");
   for (int veld = 11; veld <= 88; ++veld)
     if (is_veld(veld)) scherm_.plaatje(veld, leeg_plaatje(veld));
-  for (int i = 1; i <= 88; ++i) s.bord.zet(i, "");
+  s.leeg_bord();
   opstelling();
 }
 
 void Opstelling::opstelling() {
   scherm_.zetlijsten_leeg();
-  s.beurt = "wit";
-  for (int k = 1; k <= 8; ++k)
-    for (int r : {1, 2, 7, 8}) s.bord.zet(k * 10 + r, begincode(k * 10 + r));
-  for (int t = 0; t < kAantalTellers; ++t) zet_teller(s, scherm_, t, 0);
-  for (int k = 1; k <= 8; ++k)
-    for (int r : {1, 2, 7, 8}) {
-      const int veld = k * 10 + r;
-      scherm_.plaatje(veld, *plaatje_voor(s.bord[veld], veld));
-    }
-  s.rokade[1] = 0;
-  s.rokade[2] = 0;
+  regels_.beginstand(s);
+  for (int t = 0; t < kAantalTellers; ++t) scherm_.teller(t, s.tellers()[static_cast<unsigned>(t)]);
+  // The squares the starting position fills; the others keep what they
+  // show.
+  Spel begin;
+  regels_.beginstand(begin);
+  for (int veld = 11; veld <= 88; ++veld)
+    if (!begin.bord().leeg(veld)) scherm_.plaatje(veld, *plaatje_voor(s.bord()[veld], veld));
 }
 
 }  // namespace ruitbord

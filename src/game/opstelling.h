@@ -6,10 +6,12 @@
 
 namespace ruitbord {
 
+class Spelregels;
+
 class Opstelling {
  public:
-  Opstelling(Spel& spel, Scherm& scherm, Tegenpartij* wacht = nullptr)
-      : s(spel), scherm_(scherm), wacht_(wacht) {}
+  Opstelling(Spel& spel, Scherm& scherm, const Spelregels& regels, Tegenpartij* wacht = nullptr)
+      : s(spel), scherm_(scherm), regels_(regels), wacht_(wacht) {}
 
   // The New command ("new" is a C++ keyword, hence the underscore). Linked,
   // an offer to the other computer; the new game follows when it accepts.
@@ -17,13 +19,14 @@ class Opstelling {
   // The new game itself: blanks the board, then sets up the starting
   // position. A game-ending capture, the demo and Open start one this way.
   void nieuw();
-  // The 32 pieces, White to move, empty move lists, counters at 0 and both
-  // sides free to castle.
+  // The rules' starting position (Ruitbord's: the 32 pieces, White to
+  // move, counters at 0 and both sides free to castle) and empty move lists.
   void opstelling();
 
  private:
   Spel& s;
   Scherm& scherm_;
+  const Spelregels& regels_;
   Tegenpartij* wacht_;  // whoever plays the other side
 };
 

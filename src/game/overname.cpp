@@ -18,26 +18,27 @@ Bericht veldregel(bool vorig, int veld, const std::string& code) {
 std::optional<std::vector<Bericht>> overname_regels(const Spel& s) {
   std::vector<Bericht> uit;
   for (const bool vorig : {false, true}) {
-    const Bord& bord = vorig ? s.vorig_bord : s.bord;
+    const Bord& bord = vorig ? s.vorig_bord() : s.bord();
     for (int veld = 11; veld <= 88; ++veld) {
       if (!is_veld(veld) || bord.leeg(veld)) continue;
       if (!overdraagbare_code(bord[veld])) return std::nullopt;
       uit.push_back(veldregel(vorig, veld, bord[veld]));
     }
   }
-  if (s.beurt != "wit" && s.beurt != "zwart") return std::nullopt;
-  if (!s.geslagen.empty() && !overdraagbare_code(s.geslagen)) return std::nullopt;
+  const auto kant = s.beurt().kleur();
+  if (!kant) return std::nullopt;
+  if (!s.geslagen().empty() && !overdraagbare_code(s.geslagen())) return std::nullopt;
   Bericht st;
   st.soort = Berichtsoort::stand;
-  st.zijde = s.beurt == "wit" ? Zijde::wit : Zijde::zwart;
+  st.zijde = *kant;
   for (unsigned i = 0; i < 2; ++i) {
-    st.rokade[i] = s.rokade[i + 1];
+    st.rokade[i] = s.rokade()[i + 1];
     if (st.rokade[i] != 0 && st.rokade[i] != 1) return std::nullopt;
   }
-  st.stukcode = s.geslagen;
+  st.stukcode = s.geslagen();
   for (unsigned t = 0; t < kAantalTellers; ++t) {
-    if (s.tellers[t] < 0 || s.tellers[t] > kTellerMax[t]) return std::nullopt;
-    st.tellers[t] = s.tellers[t];
+    if (s.tellers()[t] < 0 || s.tellers()[t] > kTellerMax[t]) return std::nullopt;
+    st.tellers[t] = s.tellers()[t];
   }
   uit.push_back(st);
   return uit;
@@ -50,52 +51,44 @@ bool Overname::neem(const Bericht& b) {
     const auto i = static_cast<std::size_t>(b.naar);
     if (gezien.test(i)) return false;
     gezien.set(i);
-    (b.vorig ? vorig_ : bord_).zet(b.naar, b.stukcode);
+    (b.vorig ? st_.vorig_bord : st_.bord).zet(b.naar, b.stukcode);
     return true;
   }
   if (b.soort != Berichtsoort::stand) return false;
-  beurt_ = b.zijde == Zijde::wit ? "wit" : "zwart";
-  rokade_[1] = b.rokade[0];
-  rokade_[2] = b.rokade[1];
-  geslagen_ = b.stukcode;
-  tellers_ = b.tellers;
+  st_.beurt = b.zijde;
+  st_.rokade[1] = b.rokade[0];
+  st_.rokade[2] = b.rokade[1];
+  st_.geslagen = b.stukcode;
+  st_.tellers = b.tellers;
   compleet_ = true;
   return true;
 }
 
 Spel Overname::spel(const Spel& basis) const {
   Spel s = basis;
-  s.bord = bord_;
-  s.vorig_bord = vorig_;
-  s.beurt = beurt_;
-  s.rokade = rokade_;
-  s.geslagen = geslagen_;
-  s.tellers = tellers_;
+  s.neem_positie(st_);
   return s;
 }
 
 void zet_spel_over(Spel& s, Scherm& scherm, const Spel& nieuw) {
-  s.bord = nieuw.bord;
-  s.vorig_bord = nieuw.vorig_bord;
-  s.beurt = nieuw.beurt;
-  s.rokade = nieuw.rokade;
-  s.geslagen = nieuw.geslagen;
-  s.klik = 0;
+  // The counters were within their range when they were handed over.
+  s.neem_positie(nieuw.positie());
+  s.klik_klaar();
   for (int veld = 11; veld <= 88; ++veld) {
     if (!is_veld(veld)) continue;
-    scherm.plaatje(veld, plaatje_voor(s.bord[veld], veld).value_or(leeg_plaatje(veld)));
+    scherm.plaatje(veld, plaatje_voor(s.bord()[veld], veld).value_or(leeg_plaatje(veld)));
   }
-  for (int t = 0; t < kAantalTellers; ++t) zet_teller(s, scherm, t, nieuw.tellers[static_cast<unsigned>(t)]);
+  for (int t = 0; t < kAantalTellers; ++t) zet_teller(s, scherm, t, nieuw.tellers()[static_cast<unsigned>(t)]);
   scherm.zetlijsten_leeg();
   scherm.movefr_opschrift({Tekstsoort::zet_van});
 }
 
 bool onbespeeld(const Spel& s) {
-  if (s.beurt != "wit" || s.rokade[1] != 0 || s.rokade[2] != 0) return false;
-  for (int t : s.tellers)
+  if (s.beurt() != Kleur::wit || s.rokade()[1] != 0 || s.rokade()[2] != 0) return false;
+  for (int t : s.tellers())
     if (t != 0) return false;
   for (int veld = 11; veld <= 88; ++veld)
-    if (is_veld(veld) && s.bord[veld] != begincode(veld)) return false;
+    if (is_veld(veld) && s.bord()[veld] != begincode(veld)) return false;
   return true;
 }
 

@@ -31,12 +31,8 @@ class Overname {
   Spel spel(const Spel& basis) const;
 
  private:
-  Bord bord_, vorig_;
+  Positie st_;
   std::bitset<kBordSlots> gezien_, vorig_gezien_;
-  std::string beurt_ = "wit";
-  std::array<int, 3> rokade_{};
-  std::string geslagen_;
-  std::array<int, kAantalTellers> tellers_{};
   bool compleet_ = false;
 };
 

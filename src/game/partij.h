@@ -15,6 +15,7 @@
 #include "game/opstelling.h"
 #include "game/plaatsen.h"
 #include "game/rokade.h"
+#include "game/ruitbordregels.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 #include "game/computerspeler.h"
@@ -31,25 +32,28 @@ struct Partij : private Koppelspel {
   // mail: the mail program that sends the game file in e-mail play.
   Partij(Scherm& scherm, const std::string& programmamap, Mailprogramma& mail)
       : scherm(scherm), logboek(programmamap),
-        bestanden(spel, scherm, opstelling, programmamap, &wijze),
-        demo(spel, scherm, opstelling, plaatsen, rokade, programmamap, &wijze), mail(mail) {}
+        bestanden(spel, scherm, opstelling, regels, programmamap, &wijze),
+        demo(spel, scherm, opstelling, regels, rokade, programmamap, &wijze), mail(mail) {}
   Partij(const Partij&) = delete;
   Partij& operator=(const Partij&) = delete;
 
   Scherm& scherm;
   Spel spel;
   Logboek logboek;
-  Opstelling opstelling{spel, scherm, &wijze};
+  Opstelling opstelling{spel, scherm, regels, &wijze};
   Plaatsen plaatsen{spel, scherm, opstelling};
   Statusregel status{spel, scherm};
-  Niveaus niveaus{spel, scherm, plaatsen};
+  Niveaus niveaus{spel, scherm, regels};
   Spelmodus spelmodus{spel, scherm, &wijze};
-  Rokade rokade{spel, scherm, logboek, &wijze};
-  Ongedaan ongedaan{spel, scherm, &wijze};
+  Rokade rokade{spel, scherm, regels, logboek, &wijze};
+  Ongedaan ongedaan{spel, scherm, regels, &wijze};
   Spelbestanden bestanden;
   Demo demo;
   Mailprogramma& mail;
-  Invoer invoer{spel, scherm, plaatsen, status, logboek, demo, &wijze};
+  Invoer invoer{spel, scherm, regels, status, logboek, demo, &wijze};
+  // The rules of the game being played, which the commands above ask;
+  // Ruitbord's place with Plaatsen and reply with Niveaus.
+  RuitbordRegels regels{spel, plaatsen, niveaus};
   // Who plays the other side: the other computer over a link (its
   // transports are made above the game and hand it its lines), the other
   // player by e-mail, the computer at a level, or the person at this
@@ -57,7 +61,7 @@ struct Partij : private Koppelspel {
   // list's address before it is made; none uses it until the game runs.
   Koppeling koppeling{scherm, *this};
   Correspondentie post{spel, scherm, bestanden, mail};
-  Computerspeler computer{spel, scherm, niveaus};
+  Computerspeler computer{spel, scherm, regels};
   Medespeler medespeler;
   Tegenpartijen wijze{&koppeling, &post, &computer, &medespeler};
   // The serial port the link cable uses, as the Options dialog sets it.
@@ -68,11 +72,12 @@ struct Partij : private Koppelspel {
   // commands.
   const Spel& spel_nu() const override { return spel; }
   void voor_twee_computers() override;
+  Proefzet proefzet(int van, int naar) const override { return regels.proefzet(van, naar); }
   Zetuitslag zet_van_overkant(int van, int naar) override { return invoer.zet_van_overkant(van, naar); }
   bool rokade_van_overkant(int K) override { return rokade.rokade_van_overkant(K); }
   void poging_van_overkant(const Proefzet& proef) override;
   void nieuw_spel() override { opstelling.nieuw(); }
-  void zet_terug() override { ongedaan.terugnemen(); }
+  void zet_terug() override { ongedaan.zet_vorig_bord_terug(); }
   void neem_over(const Spel& nieuw) override;
 };
 

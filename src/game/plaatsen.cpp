@@ -1,7 +1,5 @@
 #include "game/plaatsen.h"
 
-#include <cctype>
-
 #include "game/regelroutine.h"
 #include "game/tellers.h"
 
@@ -9,26 +7,28 @@ namespace ruitbord {
 
 Zetuitslag Plaatsen::plaatsstuk() {
   // 1. Castling rights go with any move attempt from the king or the A rook.
-  if (s.van == 11 || s.van == 41) s.rokade[2] = 1;
-  if (s.van == 18 || s.van == 48) s.rokade[1] = 1;
+  if (s.van() == 11 || s.van() == 41) s.rokade_kwijt(Kleur::wit);
+  if (s.van() == 18 || s.van() == 48) s.rokade_kwijt(Kleur::zwart);
 
   // A move needs a piece on a square and a square to go to. Demo files and
   // game files can name other numbers, and a game file can put text on a
   // square that names no piece; such a move is refused like one the
   // rules refuse, so nothing is captured and no piece leaves the board.
-  if (!is_veld(s.van) || !is_veld(s.naar) || !plaatje_voor(s.bord[s.van], s.van)) {
-    s.fout = 1;
+  const int van = s.van(), naar = s.naar();
+  const Bord& bord = s.bord();
+  if (!is_veld(van) || !is_veld(naar) || !plaatje_voor(bord[van], van)) {
+    s.weiger();
     return Zetuitslag::geweigerd;
   }
 
   // 2. The colour of the destination decides the pictures below.
   // 3. Capture.
-  if (!s.bord.leeg(s.naar)) {
-    if (s.spelers != 1) {
-      const std::string& a = s.bord[s.van];
-      const std::string& b = s.bord[s.naar];
+  if (!bord.leeg(naar)) {
+    if (s.spelers() != 1) {
+      const std::string& a = bord[van];
+      const std::string& b = bord[naar];
       if ((is_zwart(a) && is_zwart(b)) || (is_wit(a) && is_wit(b))) {
-        s.fout = 1;
+        s.weiger();
         scherm_.melding({Tekstsoort::helaas});
         return Zetuitslag::geweigerd;
       }
@@ -37,25 +37,24 @@ Zetuitslag Plaatsen::plaatsstuk() {
   }
 
   // 4. Second validation and the destination picture.
-  if (const auto stuk = plaatsstuk_stuk(s.bord[s.van])) {
+  if (const auto stuk = plaatsstuk_stuk(bord[van])) {
     regelroutine(s, regel_van(*stuk));
-    if (s.fout == 1) return Zetuitslag::geweigerd;
-    scherm_.plaatje(s.naar, plaatje_van(*stuk, s.naar));
+    if (s.fout() == 1) return Zetuitslag::geweigerd;
+    scherm_.plaatje(naar, plaatje_van(*stuk, naar));
   }
 
   // 5. The from square.
-  movelist(s.van, s.naar, s.beurt);
-  scherm_.plaatje(s.van, leeg_plaatje(s.van));
-  s.bord.zet(s.naar, s.bord[s.van]);
-  s.bord.zet(s.van, "");
+  movelist(van, naar, s.beurt());
+  scherm_.plaatje(van, leeg_plaatje(van));
+  s.verplaats(van, naar);
   return Zetuitslag::gezet;
 }
 
 bool Plaatsen::sla() {
-  const std::string code = s.bord[s.naar];
+  const std::string code = s.bord()[s.naar()];
   const auto stuk = geslagen_stuk(code);
   if (!stuk) return false;
-  s.geslagen = code;
+  s.noteer_slag(code);
   if (const auto teller = teller_van(*stuk)) {
     teller_op(s, scherm_, *teller);
     return false;
@@ -65,12 +64,11 @@ bool Plaatsen::sla() {
   return true;
 }
 
-void Plaatsen::movelist(int vanzet, int nr, const std::string& moetzet) {
+void Plaatsen::movelist(int vanzet, int nr, const Beurt& moetzet) {
   const std::string tekst = veldnaam(vanzet) + "," + veldnaam(nr);
-  std::string kant = moetzet;
-  for (auto& c : kant) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (kant == "ZWART") scherm_.zetlijst_toevoegen(2, tekst);
-  if (kant == "WIT") scherm_.zetlijst_toevoegen(1, tekst);
+  const auto kant = moetzet.zetlijst();
+  if (kant == Kleur::zwart) scherm_.zetlijst_toevoegen(2, tekst);
+  if (kant == Kleur::wit) scherm_.zetlijst_toevoegen(1, tekst);
 }
 
 }  // namespace ruitbord

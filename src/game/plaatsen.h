@@ -20,7 +20,7 @@ class Plaatsen {
   // and fout is left as it was.
   Zetuitslag plaatsstuk();
   // A move's entry in the move list of the side that made it.
-  void movelist(int vanzet, int nr, const std::string& moetzet);
+  void movelist(int vanzet, int nr, const Beurt& moetzet);
 
  private:
   // The capture's bookkeeping; true when it took a king.

@@ -8,22 +8,21 @@
 namespace ruitbord {
 
 
-Proefzet proefzet(const Spel& s, int van, int naar) {
+Proefzet proefzet(const Spelregels& regels, const Spel& s, int van, int naar) {
   Proefzet p{Zetuitslag::geweigerd, s};
   Spel& k = p.na;
   StilScherm niets;
-  Opstelling opstelling(k, niets);
+  Opstelling opstelling(k, niets, regels);
   Plaatsen plaatsen(k, niets, opstelling);
-  k.van = van;
-  k.naar = naar;
-  k.fout = 0;
-  for (int i = 1; i <= 88; ++i) k.vorig_bord.zet(i, k.bord[i]);
-  if (const auto regel = klikregel(k.bord[k.van])) regelroutine(k, *regel);
-  if (k.fout != 1) p.uitslag = plaatsen.plaatsstuk();
-  if (k.fout == 1) {
+  k.neem_zet(van, naar);
+  k.wis_fout();
+  k.bewaar_vorig_bord();
+  if (const auto regel = klikregel(k.bord()[k.van()])) regelroutine(k, *regel);
+  if (k.fout() != 1) p.uitslag = plaatsen.plaatsstuk();
+  if (k.fout() == 1) {
     p.uitslag = Zetuitslag::geweigerd;
-    k.klik = 0;
-    k.fout = 0;
+    k.klik_klaar();
+    k.wis_fout();
   }
   return p;
 }

@@ -13,8 +13,12 @@ struct Proefzet {
   Spel na;             // the copy afterwards
 };
 
-// The snapshot, the rule, plaatsstuk, and for a refused move the handler's
-// klik and fout back at 0; not the log, the turn or the computer's reply.
-Proefzet proefzet(const Spel& s, int van, int naar);
+class Spelregels;
+
+// Ruitbord's destination click: the snapshot, the rule, plaatsstuk, and for
+// a refused move the handler's klik and fout back at 0; not the log, the
+// turn or the computer's reply. A move that takes a king starts the copy's
+// new game from the rules' starting position.
+Proefzet proefzet(const Spelregels& regels, const Spel& s, int van, int naar);
 
 }  // namespace ruitbord

@@ -7,7 +7,7 @@
 namespace ruitbord {
 
 inline void regelroutine(Spel& s, Regel regel) {
-  if (!regels::mag(regel, s.bord, s.van, s.naar)) s.fout = 1;
+  if (!regels::mag(regel, s.bord(), s.van(), s.naar())) s.weiger();
 }
 
 }  // namespace ruitbord

@@ -1,5 +1,6 @@
 #pragma once
-// Castling towards column A: king from K to K-20, rook from K-30 to K-10.
+// The Castle commands: the side to move castles, as the rules of the game
+// move the pieces; the move list, the log and the link hear of it.
 #include "game/tegenpartij.h"
 #include "game/scherm.h"
 #include "game/spel.h"
@@ -7,16 +8,22 @@
 namespace ruitbord {
 
 class Logboek;
+class Spelregels;
 
 class Rokade {
  public:
-  Rokade(Spel& spel, Scherm& scherm, Logboek& logboek, Tegenpartij* wacht = nullptr)
-      : s(spel), scherm_(scherm), log_(logboek), wacht_(wacht) {}
+  Rokade(Spel& spel, Scherm& scherm, Spelregels& regels, Logboek& logboek, Tegenpartij* wacht = nullptr)
+      : s(spel), scherm_(scherm), regels_(regels), log_(logboek), wacht_(wacht) {}
 
-  void roc();             // View menu "&Castle"
-  void kasteel();         // popup "&Castle move"
-  void toolbar_castle();  // toolbar "Castle": roc without the move-list entry
-  void Tegel_DblClick(int index);
+  // Whether a castle made by a command gets its entry in the move list.
+  enum class Zetlijst { bijwerken, overslaan };
+  // The Castle command: the side to move castles with its king's home
+  // square. The View menu's "&Castle" and the popup's "&Castle move" write
+  // the move-list entry, the toolbar's "Castle" does not.
+  void rokeer(Zetlijst zetlijst = Zetlijst::bijwerken);
+  // A double click on a square: castles when it holds the king of the side
+  // to move.
+  void rokeer_met_koning(int index);
 
   // The other computer's castle with the king on K, for the side to move:
   // made as the double-click makes it, list entry and castle marker in the
@@ -24,25 +31,17 @@ class Rokade {
   bool rokade_van_overkant(int K);
 
  private:
-  struct Kant;  // one side as castling sees it
-  static const Kant kZwart, kWit;
-
-  void commando(bool met_lijst);
-  // The side may castle with its king on K: flag still 0, all four squares
-  // on the board, K-10 and K-20 empty.
-  bool mag(const Kant& k, int K) const;
-  // The castle itself, steps 1 to 7.
-  void rokeer(const Kant& k, int K);
-  void in_lijst(const Kant& k);
+  // The castle of side k with its king on K, on the board and the screen.
+  void rokeer(Kleur k, int K);
+  void in_lijst(Kleur k);
   // Linked, every castle goes into the log, so that the log replays the
   // whole game, and to the other computer.
   void gedaan_melden(int K, bool gelogd);
   void log_rokade();
-  // What a square shows for the code it holds now.
-  Plaatje beeld(int veld) const;
 
   Spel& s;
   Scherm& scherm_;
+  Spelregels& regels_;
   Logboek& log_;
   Tegenpartij* wacht_;  // whoever plays the other side
 };

@@ -48,9 +48,10 @@ class Scherm {
   virtual void menu_aan(Menu m, bool aan) = 0;
   virtual void menu_vinkje(Menu m, bool aan) = 0;
 
-  // Timer1 (demo playback) and Timer2 (banner).
-  virtual void timer1(bool aan, int interval_ms) = 0;
-  virtual void timer2(bool aan) = 0;
+  // The demo playback's timer (Timer1): each tick plays the next recorded
+  // move. The banner's timer (Timer2): each tick scrolls the banner.
+  virtual void demotimer(bool aan, int interval_ms) = 0;
+  virtual void bannertimer(bool aan) = 0;
 
   // The Demospeed dialog: the chosen interval, or nothing for Cancel/close.
   virtual std::optional<int> demosnelheid() = 0;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "game/tellers.h"
+#include "game/spelregels.h"
 #include "records/bestand.h"
 #include "records/recent.h"
 
@@ -41,15 +41,15 @@ std::string met_extensie(const std::string& pad) {
 
 Spelstand stand_van(const Spel& s) {
   Spelstand stand;
-  stand.beurt = s.beurt;
-  stand.fout = s.fout;
-  stand.naar = s.naar;
-  stand.van = s.van;
-  stand.klik = s.klik;
-  stand.reserve1 = getal_of_niets(s.reserve1);
-  for (int i = 0; i < 64; ++i) stand.velden[static_cast<unsigned>(i)] = s.bord[veld_van_regel(i)];
-  stand.reserve2 = s.reserve2;
-  stand.tellers = s.tellers;
+  stand.beurt = s.beurt().tekst();
+  stand.fout = s.fout();
+  stand.naar = s.naar();
+  stand.van = s.van();
+  stand.klik = s.klik();
+  stand.reserve1 = getal_of_niets(s.reserve1());
+  for (int i = 0; i < 64; ++i) stand.velden[static_cast<unsigned>(i)] = s.bord()[veld_van_regel(i)];
+  stand.reserve2 = s.reserve2();
+  stand.tellers = s.tellers();
   return stand;
 }
 
@@ -65,11 +65,11 @@ bool Spelbestanden::bewaren(const std::string& pad, bool gekozen) {
   }
   if (gekozen) {
     scherm_.titel(titel_voor(naam_van(pad)));
-    s.bestandsnaam = naam_van(pad);
+    s.noem_bestand(naam_van(pad));
     bestandsmap_ = map_van(pad);
     spelpad_ = pad;
   }
-  bewaard_ = s.bord;
+  bewaard_ = s.bord();
   recent_document(pad, programma());
   return true;
 }
@@ -81,15 +81,13 @@ void Spelbestanden::saveas() {
 }
 
 bool Spelbestanden::onbewaard() const {
-  if (bewaard_ && s.bord == *bewaard_) return false;
-  for (int veld = 0; veld < kBordSlots; ++veld)
-    if (s.bord[veld] != begincode(veld)) return true;
-  return false;
+  if (bewaard_ && s.bord() == *bewaard_) return false;
+  return !regels_.is_beginbord(s.bord());
 }
 
 void Spelbestanden::save() {
-  if (s.bestandsnaam.empty()) return saveas();
-  bewaren(bestandsmap_.empty() ? s.bestandsnaam : bestandsmap_ + "/" + s.bestandsnaam, false);
+  if (s.bestandsnaam().empty()) return saveas();
+  bewaren(bestandsmap_.empty() ? s.bestandsnaam() : bestandsmap_ + "/" + s.bestandsnaam(), false);
 }
 
 void Spelbestanden::open() {
@@ -97,7 +95,7 @@ void Spelbestanden::open() {
     scherm_.bericht({Tekstsoort::niet_gekoppeld});
     return;
   }
-  s.bestandsnaam.clear();
+  s.noem_bestand("");
   const std::string pad = scherm_.bestand_openen();
   if (pad.empty()) {
     for (int i = 0; i < 3; ++i) scherm_.piep();
@@ -107,7 +105,7 @@ void Spelbestanden::open() {
 }
 
 void Spelbestanden::openen(const std::string& pad) {
-  s.bestandsnaam.clear();
+  s.noem_bestand("");
   // The whole file is read and checked before the game is touched.
   const auto stand = lees(pad);
   if (!stand) {
@@ -122,30 +120,20 @@ void Spelbestanden::openen(const std::string& pad) {
 
   opstelling_.nieuw();
   scherm_.titel(titel_voor(naam_van(pad)));
-  s.beurt = stand->beurt;
-  s.fout = stand->fout;
-  s.naar = stand->naar;
-  s.van = stand->van;
-  s.klik = stand->klik;
-  s.reserve1 = stand->reserve1.gezet() ? std::to_string(stand->reserve1) : "";
+  s.neem_bestand(*stand);
   for (int i = 0; i < 64; ++i) {
     const int veld = veld_van_regel(i);
     scherm_.plaatje(veld, leeg_plaatje(veld));
-    s.bord.zet(veld, "");
   }
   for (int i = 0; i < 64; ++i) {
     const int veld = veld_van_regel(i);
-    const std::string& code = stand->velden[static_cast<unsigned>(i)];
-    s.bord.zet(veld, code);
-    if (const auto p = plaatje_voor(code, veld)) scherm_.plaatje(veld, *p);
+    if (const auto p = plaatje_voor(s.bord()[veld], veld)) scherm_.plaatje(veld, *p);
   }
   scherm_.piep();
-  s.reserve2 = stand->reserve2;
-  for (int t = 0; t < kAantalTellers; ++t)
-    zet_teller(s, scherm_, t, stand->tellers[static_cast<unsigned>(t)]);
+  for (int t = 0; t < kAantalTellers; ++t) scherm_.teller(t, s.tellers()[static_cast<unsigned>(t)]);
   bestandsmap_ = map_van(pad);
   spelpad_ = pad;
-  bewaard_ = s.bord;
+  bewaard_ = s.bord();
   recent_document(pad, programma());
   if (wacht_) wacht_->spel_geopend();
 }

@@ -19,12 +19,14 @@ Spelstand stand_van(const Spel& s);
 // extension gets ".rb2", so that the Open dialog lists it.
 std::string met_extensie(const std::string& pad);
 
+class Spelregels;
+
 class Spelbestanden {
  public:
-  Spelbestanden(Spel& spel, Scherm& scherm, Opstelling& opstelling, std::string programmamap,
-                Tegenpartij* wacht = nullptr)
-      : s(spel), scherm_(scherm), opstelling_(opstelling), programmamap_(std::move(programmamap)),
-        wacht_(wacht) {}
+  Spelbestanden(Spel& spel, Scherm& scherm, Opstelling& opstelling, const Spelregels& regels,
+                std::string programmamap, Tegenpartij* wacht = nullptr)
+      : s(spel), scherm_(scherm), opstelling_(opstelling), regels_(regels),
+        programmamap_(std::move(programmamap)), wacht_(wacht) {}
   void save();
   void saveas();
   void open();
@@ -58,6 +60,7 @@ class Spelbestanden {
   Spel& s;
   Scherm& scherm_;
   Opstelling& opstelling_;
+  const Spelregels& regels_;  // a new game's board holds no unsaved moves
   std::string programmamap_;
   std::string bestandsmap_;
   std::string spelpad_;

@@ -16,7 +16,7 @@ bool Spelmodus::geweigerd(int spelers) {
 
 void Spelmodus::een() {
   if (geweigerd(1)) return;
-  s.spelers = 1;
+  s.zet_spelers(1);
   scherm_.piep();
   scherm_.menu_vinkje(Menu::multi, false);
   scherm_.menu_vinkje(Menu::een, true);
@@ -24,7 +24,7 @@ void Spelmodus::een() {
 
 void Spelmodus::multi() {
   if (geweigerd(2)) return;
-  s.spelers = 2;
+  s.zet_spelers(2);
   scherm_.piep();
   scherm_.menu_vinkje(Menu::multi, true);
   scherm_.menu_vinkje(Menu::een, false);
@@ -32,7 +32,7 @@ void Spelmodus::multi() {
 
 void Spelmodus::spelmodus(int spelers) {
   if (geweigerd(spelers)) return;
-  s.spelers = spelers;
+  s.zet_spelers(spelers);
   scherm_.piep();
 }
 

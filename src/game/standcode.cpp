@@ -21,12 +21,12 @@ struct Fnv {
 
 std::uint64_t standcode(const Spel& s) {
   Fnv f;
-  for (int i = 1; i <= 88; ++i) f(s.bord[i]);
-  for (int i = 1; i <= 88; ++i) f(s.vorig_bord[i]);
-  f(s.beurt);
-  f(std::to_string(s.rokade[1]) + "," + std::to_string(s.rokade[2]));
-  f(s.geslagen);
-  for (int t : s.tellers) f(std::to_string(t));
+  for (int i = 1; i <= 88; ++i) f(s.bord()[i]);
+  for (int i = 1; i <= 88; ++i) f(s.vorig_bord()[i]);
+  f(s.beurt().tekst());
+  f(std::to_string(s.rokade()[1]) + "," + std::to_string(s.rokade()[2]));
+  f(s.geslagen());
+  for (int t : s.tellers()) f(std::to_string(t));
   return f.h;
 }
 

@@ -3,18 +3,18 @@
 namespace ruitbord {
 
 void Statusregel::status() {
-  if (!is_veld(s.naar)) return;
-  veldtekst_ = veldnaam(s.naar);
+  if (!is_veld(s.naar())) return;
+  veldtekst_ = veldnaam(s.naar());
   scherm_.veldpaneel(veldtekst_);
 }
 
 void Statusregel::banner_starten(std::string tekst) {
   banner_ = std::move(tekst);
-  timer2_aan_ = true;
-  scherm_.timer2(true);
+  bannertimer_aan_ = true;
+  scherm_.bannertimer(true);
 }
 
-void Statusregel::Timer2_Timer() {
+void Statusregel::banner_schuiven() {
   if (!banner_.empty()) {
     // One character, which in UTF-8 may be several bytes.
     std::size_t n = 1;
@@ -23,8 +23,8 @@ void Statusregel::Timer2_Timer() {
     scherm_.bericht(letterlijk(banner_));
   } else {
     // One tick after the text has run out the timer stops itself.
-    timer2_aan_ = false;
-    scherm_.timer2(false);
+    bannertimer_aan_ = false;
+    scherm_.bannertimer(false);
   }
 }
 

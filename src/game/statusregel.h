@@ -19,10 +19,13 @@ class Statusregel {
   const std::string& veldtekst() const { return veldtekst_; }
 
   // Starts the banner, a text the windows give in the user's words: it
-  // scrolls in from the right, one character every tick of Timer2.
+  // scrolls in from the right, one character every tick of the banner
+  // timer.
   void banner_starten(std::string tekst);
-  void Timer2_Timer();
-  bool banner_loopt() const { return timer2_aan_; }
+  // One tick of the banner timer: the text moves one character left; one
+  // tick after it has run out the timer stops.
+  void banner_schuiven();
+  bool banner_loopt() const { return bannertimer_aan_; }
   // The text still to scroll.
   const std::string& banner() const { return banner_; }
 
@@ -31,7 +34,7 @@ class Statusregel {
   Scherm& scherm_;
   std::string veldtekst_;
   std::string banner_;
-  bool timer2_aan_ = false;
+  bool bannertimer_aan_ = false;
 };
 
 }  // namespace ruitbord

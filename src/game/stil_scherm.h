@@ -27,8 +27,8 @@ class StilScherm : public Scherm {
   void titel(const Tekst&) override {}
   void menu_aan(Menu, bool) override {}
   void menu_vinkje(Menu, bool) override {}
-  void timer1(bool, int) override {}
-  void timer2(bool) override {}
+  void demotimer(bool, int) override {}
+  void bannertimer(bool) override {}
   std::optional<int> demosnelheid() override { return std::nullopt; }
   std::string bestand_opslaan() override { return {}; }
   std::string bestand_openen() override { return {}; }

@@ -8,10 +8,10 @@ namespace ruitbord {
 
 void zet_teller(Spel& s, Scherm& scherm, int index, int waarde);
 inline void teller_op(Spel& s, Scherm& scherm, int index) {
-  zet_teller(s, scherm, index, s.tellers[static_cast<unsigned>(index)] + 1);
+  zet_teller(s, scherm, index, s.tellers()[static_cast<unsigned>(index)] + 1);
 }
 inline void teller_af(Spel& s, Scherm& scherm, int index) {
-  zet_teller(s, scherm, index, s.tellers[static_cast<unsigned>(index)] - 1);
+  zet_teller(s, scherm, index, s.tellers()[static_cast<unsigned>(index)] - 1);
 }
 
 }  // namespace ruitbord

@@ -133,8 +133,8 @@ bool lees_velden(Bericht& b, const std::vector<std::string_view>& w) {
     }
     case Berichtsoort::welkom: {
       if (n != 4) return false;
-      if (w[1] == "WHITE") b.zijde = Zijde::wit;
-      else if (w[1] == "BLACK") b.zijde = Zijde::zwart;
+      if (w[1] == "WHITE") b.zijde = Kleur::wit;
+      else if (w[1] == "BLACK") b.zijde = Kleur::zwart;
       else return false;
       const auto nr = getal(w[2]);
       const auto sc = standcode(w[3]);
@@ -198,8 +198,8 @@ bool lees_velden(Bericht& b, const std::vector<std::string_view>& w) {
     }
     case Berichtsoort::stand: {
       if (n != 5 + kAantalTellers) return false;
-      if (w[1] == "WHITE") b.zijde = Zijde::wit;
-      else if (w[1] == "BLACK") b.zijde = Zijde::zwart;
+      if (w[1] == "WHITE") b.zijde = Kleur::wit;
+      else if (w[1] == "BLACK") b.zijde = Kleur::zwart;
       else return false;
       for (std::size_t i = 0; i < 2; ++i) {
         const auto vlag = getal(w[2 + i]);
@@ -245,7 +245,7 @@ std::string schrijf_bericht(const Bericht& b) {
       if (b.versie == kKoppelVersie) r += " " + b.code + " " + nr() + " " + hex(b.standcode);
       break;
     case Berichtsoort::welkom:
-      r += std::string(b.zijde == Zijde::wit ? " WHITE " : " BLACK ") + nr() + " " + hex(b.standcode);
+      r += std::string(b.zijde == Kleur::wit ? " WHITE " : " BLACK ") + nr() + " " + hex(b.standcode);
       break;
     case Berichtsoort::geweigerd:
       r += " " + std::string(kRedenen[static_cast<std::size_t>(b.reden)]);
@@ -269,7 +269,7 @@ std::string schrijf_bericht(const Bericht& b) {
       r += std::string(b.vorig ? " UNDO " : " NOW ") + std::to_string(b.naar) + " " + b.stukcode;
       break;
     case Berichtsoort::stand:
-      r += std::string(b.zijde == Zijde::wit ? " WHITE " : " BLACK ") + std::to_string(b.rokade[0]) + " " +
+      r += std::string(b.zijde == Kleur::wit ? " WHITE " : " BLACK ") + std::to_string(b.rokade[0]) + " " +
            std::to_string(b.rokade[1]) + " " + (b.stukcode.empty() ? "-" : b.stukcode);
       for (int t : b.tellers) r += " " + std::to_string(t);
       break;

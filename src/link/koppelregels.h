@@ -47,7 +47,6 @@ enum class Berichtsoort {
 
 enum class Voorstel { nieuw, ongedaan };  // an offer of New game or of Undo
 enum class Weigerreden { code, versie, bezet, stand };
-enum class Zijde { wit, zwart };          // a side in WELCOME
 
 struct Bericht {
   Berichtsoort soort = Berichtsoort::ping;
@@ -56,7 +55,7 @@ struct Bericht {
   std::string code;          // hallo: the game code, 4 to 12 digits
   int zetnummer = 0;         // hallo, welkom, controle, aanbod, akkoord, afgewezen
   std::uint64_t standcode = 0;  // hallo, welkom, controle
-  Zijde zijde = Zijde::wit;  // welkom: the side the caller plays
+  Kleur zijde = Kleur::wit;  // welkom: the side the caller plays; stand: the side to move
   Weigerreden reden = Weigerreden::code;  // geweigerd
   int van = 0, naar = 0;     // zet, poging: squares 11..88; a castle is van 100, naar the king's square
   Voorstel voorstel = Voorstel::nieuw;    // aanbod, akkoord, afgewezen

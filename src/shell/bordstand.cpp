@@ -75,12 +75,12 @@ Bordstand::Bordstand(const Spel& spel, std::function<Tegel*(int)> tegel, QObject
 }
 
 void Bordstand::bijwerken() {
-  const int gekozen_veld = s.klik == 1 ? static_cast<int>(s.van) : 0;
+  const int gekozen_veld = s.klik() == 1 ? static_cast<int>(s.van()) : 0;
   for (int veld = 11; veld <= 88; ++veld) {
     Tegel* t = is_veld(veld) ? tegel_(veld) : nullptr;
     if (!t) continue;
     Stand& oud = stand_[static_cast<std::size_t>(veld)];
-    const std::string& code = s.bord[veld];
+    const std::string& code = s.bord()[veld];
     const bool gekozen = veld == gekozen_veld;
     if (oud.gezet && oud.code == code && oud.gekozen == gekozen) continue;
     if (!oud.gezet || oud.code != code) t->setAccessibleName(veld_naam(veld, code));

@@ -35,7 +35,7 @@ void Bordtoetsen::zet_focus(int veld) {
     oud->zet_focusrand(false);
   }
   nieuw->zet_focusrand(focusrand_);
-  w_.partij_.invoer.Tegel_MouseMove(veld);
+  w_.partij_.invoer.wijs_aan(veld);
 }
 
 void Bordtoetsen::toon_focusrand(bool aan) {
@@ -52,9 +52,9 @@ void Bordtoetsen::pijl(int veld, int dkol, int drij) {
 
 void Bordtoetsen::menutoets(int veld) {
   Tegel* t = w_.tegel(veld);
-  w_.partij_.invoer.Tegel_MouseMove(veld);
+  w_.partij_.invoer.wijs_aan(veld);
   w_.rechter->exec(t->mapToGlobal(t->rect().center()));
-  w_.partij_.invoer.Tegel_MouseUp(veld);
+  w_.partij_.invoer.klik(veld);
   w_.stand->bijwerken();
 }
 

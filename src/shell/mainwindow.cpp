@@ -96,9 +96,9 @@ void MainWindow::maak_bord() {
       const int veld = kol * 10 + rij;
       auto* t = new Tegel(veld, achtergrond);
       tegels_[static_cast<std::size_t>(veld)] = t;
-      connect(t, &Tegel::bewogen, this, [this](int i) { partij_.invoer.Tegel_MouseMove(i); });
+      connect(t, &Tegel::bewogen, this, [this](int i) { partij_.invoer.wijs_aan(i); });
       connect(t, &Tegel::losgelaten, this, &MainWindow::tegel_losgelaten);
-      connect(t, &Tegel::dubbelklik, this, [this](int i) { partij_.rokade.Tegel_DblClick(i); });
+      connect(t, &Tegel::dubbelklik, this, [this](int i) { partij_.rokade.rokeer_met_koning(i); });
     }
   }
   QStringList abc, cijfers_tekst;
@@ -213,18 +213,18 @@ void MainWindow::plaats_balken() {
 void MainWindow::maak_timers() {
   demoTimer_ = new QTimer(this);
   demoTimer_->setObjectName(QStringLiteral("Timer1"));
-  connect(demoTimer_, &QTimer::timeout, this, [this] { partij_.demo.Timer1_Timer(); });
+  connect(demoTimer_, &QTimer::timeout, this, [this] { partij_.demo.speel_volgende_zet(); });
   bannerTimer_ = new QTimer(this);
   bannerTimer_->setObjectName(QStringLiteral("Timer2"));
   bannerTimer_->setInterval(10);
-  connect(bannerTimer_, &QTimer::timeout, this, [this] { partij_.status.Timer2_Timer(); });
+  connect(bannerTimer_, &QTimer::timeout, this, [this] { partij_.status.banner_schuiven(); });
 }
 
 void MainWindow::laden(QWidget* splash) {
   if (splash) splash->close();
   menu_aan(Menu::mnustop, false);
   menu_aan(Menu::starten, true);
-  timer1(false, demoTimer_->interval());
+  demotimer(false, demoTimer_->interval());
   capturedWindow_->plaatjes_vullen();
   partij_.status.banner_starten(std::string(166, ' ') + tr(kBanner).toStdString());
   partij_.opstelling.opstelling();
@@ -236,8 +236,6 @@ void MainWindow::laden(QWidget* splash) {
     setGeometry(normaal);
   }
   showMaximized();
-  partij_.spel.demo = 0;
-  partij_.spel.beurt = "wit";
   if (const QScreen* s = screen(); s && !isMaximized()) resize(s->size());
   // The side windows show after this window: a window manager learns whose
   // tool window a window is when it first shows it, and must know this
@@ -263,7 +261,7 @@ QString MainWindow::veldtekst() const { return statusBar_->veld_tekst(); }
 // A right click shows the popup first and then counts as a board click.
 void MainWindow::tegel_losgelaten(int veld, Qt::MouseButton knop) {
   if (knop == Qt::RightButton) rechter->exec(QCursor::pos());
-  partij_.invoer.Tegel_MouseUp(veld);
+  partij_.invoer.klik(veld);
 }
 
 // Closing the window closes the help file and ends the program, once the

@@ -98,8 +98,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void titel(const Tekst& tekst) override;
   void menu_aan(Menu m, bool aan) override;
   void menu_vinkje(Menu m, bool aan) override;
-  void timer1(bool aan, int interval_ms) override;
-  void timer2(bool aan) override;
+  void demotimer(bool aan, int interval_ms) override;
+  void bannertimer(bool aan) override;
   std::optional<int> demosnelheid() override;
   std::string bestand_opslaan() override;
   std::string bestand_openen() override;

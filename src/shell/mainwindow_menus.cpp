@@ -118,10 +118,10 @@ void MainWindow::maak_menus() {
   connect(hitten, &QAction::triggered, this, [this](bool aan) { capturedWindow_->setVisible(aan); });
   connect(moveslist, &QAction::triggered, this, [this](bool aan) { moveListWindow_->setVisible(aan); });
   connect(options, &QAction::triggered, this, &MainWindow::cmd_options);
-  connect(roc, &QAction::triggered, this, [&p] { p.rokade.roc(); });
-  connect(undo, &QAction::triggered, this, [&p] { p.ongedaan.undo(); });
+  connect(roc, &QAction::triggered, this, [&p] { p.rokade.rokeer(); });
+  connect(undo, &QAction::triggered, this, [&p] { p.ongedaan.maak_ongedaan(); });
   connect(starten, &QAction::triggered, this, [&p] { p.demo.starten(); });
-  connect(mnustop, &QAction::triggered, this, [&p] { p.demo.mnustop(); });
+  connect(mnustop, &QAction::triggered, this, [&p] { p.demo.stoppen(); });
   // The game-mode commands move these check marks themselves.
   connect(een, &QAction::triggered, this, [this, &p](bool aan) {
     een->setChecked(!aan);
@@ -134,8 +134,8 @@ void MainWindow::maak_menus() {
   connect(index, &QAction::triggered, help, &Help::contents);
   connect(search, &QAction::triggered, help, &Help::search);
   connect(info, &QAction::triggered, this, &MainWindow::cmd_info);
-  connect(kasteel, &QAction::triggered, this, [&p] { p.rokade.kasteel(); });
-  connect(ongedaan, &QAction::triggered, this, [&p] { p.ongedaan.ongedaan(); });
+  connect(kasteel, &QAction::triggered, this, [&p] { p.rokade.rokeer(); });
+  connect(ongedaan, &QAction::triggered, this, [&p] { p.ongedaan.maak_ongedaan(); });
 
 }
 
@@ -205,12 +205,12 @@ void MainWindow::on_toolbar_button(const QString& key) {
   if (key == QLatin1String("New")) partij_.opstelling.new_();
   if (key == QLatin1String("Open")) partij_.bestanden.open();
   if (key == QLatin1String("Save")) partij_.bestanden.save();
-  if (key == QLatin1String("Castle")) partij_.rokade.toolbar_castle();
+  if (key == QLatin1String("Castle")) partij_.rokade.rokeer(Rokade::Zetlijst::overslaan);
   if (key == QLatin1String("Help")) help->contents();
   if (key == QLatin1String("Demo")) partij_.demo.starten();
   if (key == QLatin1String("Single")) partij_.spelmodus.spelmodus(1);
   if (key == QLatin1String("Multi")) partij_.spelmodus.spelmodus(2);
-  if (key == QLatin1String("Undo")) partij_.ongedaan.undo();
+  if (key == QLatin1String("Undo")) partij_.ongedaan.maak_ongedaan();
   if (key == QLatin1String("Prefs")) cmd_options();
 }
 

@@ -82,13 +82,13 @@ void MainWindow::menu_vinkje(Menu m, bool aan) {
 }
 
 // An interval of 0 leaves the timer off.
-void MainWindow::timer1(bool aan, int interval_ms) {
+void MainWindow::demotimer(bool aan, int interval_ms) {
   demoTimer_->setInterval(std::max(0, interval_ms));
   if (aan && interval_ms > 0) demoTimer_->start();
   else demoTimer_->stop();
 }
 
-void MainWindow::timer2(bool aan) {
+void MainWindow::bannertimer(bool aan) {
   if (aan) bannerTimer_->start();
   else bannerTimer_->stop();
 }

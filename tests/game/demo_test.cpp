@@ -29,7 +29,7 @@ std::string herhaal(const std::string& tekst, int keer) {
 Bord beginstand() {
   TestPartij n;
   n.partij.opstelling.new_();
-  return n.s.bord;
+  return n.s.bord();
 }
 
 struct Demoweergave : ::testing::Test {
@@ -43,15 +43,15 @@ struct Demoweergave : ::testing::Test {
     d.starten();
   }
   void tik(int keer = 1) {
-    for (int i = 0; i < keer; ++i) d.Timer1_Timer();
+    for (int i = 0; i < keer; ++i) d.speel_volgende_zet();
   }
   // Timer1, Start, Stop and demo as the state table has them.
   void stand(bool timer, bool starten, bool stop, int demo) {
     EXPECT_EQ(t.partij.demo.speelt(), timer);
-    EXPECT_EQ(scherm.timer1_aan, timer);
+    EXPECT_EQ(scherm.demotimer_aan, timer);
     EXPECT_EQ(scherm.menu_aan_staat[Menu::starten], starten);
     EXPECT_EQ(scherm.menu_aan_staat[Menu::mnustop], stop);
-    EXPECT_EQ(t.s.demo, demo);
+    EXPECT_EQ(t.s.demo(), demo);
   }
 };
 
@@ -67,9 +67,9 @@ TEST_F(Demoweergave, StateTable) {
       {"Start, OK at 50: playing", [&] { start(50); }, true, false, true, 0},
       {"a tick plays entry 1", [&] { tik(); }, true, false, true, 1},
       {"a click on the board does nothing", [&] { t.zet(47, 45); }, true, false, true, 1},
-      {"Stop: idle", [&] { d.mnustop(); }, false, true, false, 0},
+      {"Stop: idle", [&] { d.stoppen(); }, false, true, false, 0},
       {"Start, Cancel: waiting", [&] { start(std::nullopt); }, false, false, true, 0},
-      {"Stop: idle again", [&] { d.mnustop(); }, false, true, false, 0},
+      {"Stop: idle again", [&] { d.stoppen(); }, false, true, false, 0},
       {"Start, OK at 20", [&] { start(20); }, true, false, true, 0},
       {"two ticks", [&] { tik(2); }, true, false, true, 2},
       {"Start while playing, Cancel: the timer goes on", [&] { start(std::nullopt); }, true, false,
@@ -80,8 +80,8 @@ TEST_F(Demoweergave, StateTable) {
     s.actie();
     stand(s.timer, s.starten, s.stop, s.demo);
   }
-  EXPECT_EQ(scherm.timer1_interval, 20);
-  EXPECT_EQ(t.s.bord, beginstand());
+  EXPECT_EQ(scherm.demotimer_interval, 20);
+  EXPECT_EQ(t.s.bord(), beginstand());
 }
 
 TEST_F(Demoweergave, FirstTickLoadsTheFileAndPlaysTheFirstMove) {
@@ -91,12 +91,12 @@ TEST_F(Demoweergave, FirstTickLoadsTheFileAndPlaysTheFirstMove) {
   tik();
   EXPECT_EQ(t.partij.demo.demo_van(1), 52);
   EXPECT_EQ(t.partij.demo.demo_naar(2), 45);
-  EXPECT_EQ(t.s.bord[54], "pionw5");
-  EXPECT_TRUE(t.s.bord.leeg(52));
-  EXPECT_EQ(t.s.beurt, "zwart");
+  EXPECT_EQ(t.s.bord()[54], "pionw5");
+  EXPECT_TRUE(t.s.bord().leeg(52));
+  EXPECT_EQ(t.s.beurt().tekst(), "zwart");
   tik();
-  EXPECT_EQ(t.s.bord[45], "pionz4");
-  EXPECT_EQ(t.s.beurt, "wit");
+  EXPECT_EQ(t.s.bord()[45], "pionz4");
+  EXPECT_EQ(t.s.beurt().tekst(), "wit");
   EXPECT_EQ(scherm.lijst1, std::vector<std::string>{"E2,E4"});
   EXPECT_EQ(scherm.lijst2, std::vector<std::string>{"D7,D5"});
   EXPECT_FALSE(std::filesystem::exists(t.map.pad() / "recent.dat"));  // not logged
@@ -106,12 +106,12 @@ TEST_F(Demoweergave, StopThenStartReadsTheFileAgain) {
   demobestand(regels({52, 54}));
   start();
   tik();
-  d.mnustop();
+  d.stoppen();
   demobestand(regels({42, 44}));
   start();
   tik();
-  EXPECT_EQ(t.s.bord[44], "pionw4");
-  EXPECT_EQ(t.s.bord[52], "pionw5");
+  EXPECT_EQ(t.s.bord()[44], "pionw4");
+  EXPECT_EQ(t.s.bord()[52], "pionw5");
   EXPECT_EQ(scherm.lijst1, std::vector<std::string>{"D2,D4"});
 }
 
@@ -125,15 +125,15 @@ TEST_F(Demoweergave, RefusedEntriesDoNotStopLaterMoves) {
     schrijf(p.map.pad() / "Demo.dat", zet + regels({47, 45, 52, 54}));
     p.scherm.snelheden.push_back(50);
     p.partij.demo.starten();
-    p.partij.demo.Timer1_Timer();
-    EXPECT_EQ(p.s.bord, beginstand());
-    EXPECT_EQ(p.s.beurt, "zwart");
-    p.partij.demo.Timer1_Timer();
-    p.partij.demo.Timer1_Timer();
-    EXPECT_EQ(p.s.bord[45], "pionz4");
-    EXPECT_EQ(p.s.bord[54], "pionw5");
-    EXPECT_EQ(p.s.beurt, "zwart");
-    EXPECT_EQ(p.s.fout, 0);
+    p.partij.demo.speel_volgende_zet();
+    EXPECT_EQ(p.s.bord(), beginstand());
+    EXPECT_EQ(p.s.beurt().tekst(), "zwart");
+    p.partij.demo.speel_volgende_zet();
+    p.partij.demo.speel_volgende_zet();
+    EXPECT_EQ(p.s.bord()[45], "pionz4");
+    EXPECT_EQ(p.s.bord()[54], "pionw5");
+    EXPECT_EQ(p.s.beurt().tekst(), "zwart");
+    EXPECT_EQ(p.s.fout(), 0);
   }
 }
 
@@ -142,15 +142,15 @@ TEST_F(Demoweergave, CastleMarkerCastlesTheSideToMove) {
   start();
   tik(6);
   tik();
-  EXPECT_EQ(t.s.bord[21], "koningw");
-  EXPECT_EQ(t.s.bord[31], "torenw1");
-  EXPECT_TRUE(t.s.bord.leeg(41) && t.s.bord.leeg(11));
-  EXPECT_EQ(t.s.rokade[2], 1);
-  EXPECT_EQ(t.s.beurt, "zwart");
+  EXPECT_EQ(t.s.bord()[21], "koningw");
+  EXPECT_EQ(t.s.bord()[31], "torenw1");
+  EXPECT_TRUE(t.s.bord().leeg(41) && t.s.bord().leeg(11));
+  EXPECT_EQ(t.s.rokade()[2], 1);
+  EXPECT_EQ(t.s.beurt().tekst(), "zwart");
   EXPECT_EQ(scherm.lijst1.back(), "Castle");
   tik();
-  EXPECT_EQ(t.s.bord[13], "pionz1");
-  EXPECT_EQ(t.s.beurt, "wit");
+  EXPECT_EQ(t.s.bord()[13], "pionz1");
+  EXPECT_EQ(t.s.beurt().tekst(), "wit");
   EXPECT_FALSE(std::filesystem::exists(t.map.pad() / "recent.dat"));
 }
 
@@ -158,10 +158,10 @@ TEST_F(Demoweergave, CastleMarkerThatCannotCastleIsRefusedLikeAMove) {
   demobestand(regels({100, 47, 45}));
   start();
   tik();
-  EXPECT_EQ(t.s.bord, beginstand());
-  EXPECT_EQ(t.s.beurt, "zwart");
+  EXPECT_EQ(t.s.bord(), beginstand());
+  EXPECT_EQ(t.s.beurt().tekst(), "zwart");
   tik();
-  EXPECT_EQ(t.s.bord[45], "pionz4");
+  EXPECT_EQ(t.s.bord()[45], "pionz4");
 }
 
 TEST_F(Demoweergave, BadDemoFileStopsPlayback) {
@@ -178,14 +178,14 @@ TEST_F(Demoweergave, BadDemoFileStopsPlayback) {
     if (inhoud) schrijf(p.map.pad() / "Demo.dat", *inhoud);
     p.scherm.snelheden.push_back(50);
     p.partij.demo.starten();
-    p.partij.demo.Timer1_Timer();
+    p.partij.demo.speel_volgende_zet();
     EXPECT_EQ(p.scherm.meldingen, std::vector<Tekst>{Tekst{Tekstsoort::geen_demo}});
     EXPECT_FALSE(p.partij.demo.speelt());
-    EXPECT_FALSE(p.scherm.timer1_aan);
+    EXPECT_FALSE(p.scherm.demotimer_aan);
     EXPECT_TRUE(p.scherm.menu_aan_staat[Menu::starten]);
     EXPECT_FALSE(p.scherm.menu_aan_staat[Menu::mnustop]);
-    EXPECT_EQ(p.s.demo, 0);
-    EXPECT_EQ(p.s.bord, beginstand());
+    EXPECT_EQ(p.s.demo(), 0);
+    EXPECT_EQ(p.s.bord(), beginstand());
   }
 }
 
@@ -204,8 +204,8 @@ TEST_F(Demoweergave, KingCaptureKeepsWhiteToMove) {
   start();
   tik(5);
   EXPECT_EQ(scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::wit)});
-  EXPECT_EQ(t.s.beurt, "wit");
-  EXPECT_EQ(t.s.bord, beginstand());
+  EXPECT_EQ(t.s.beurt().tekst(), "wit");
+  EXPECT_EQ(t.s.bord(), beginstand());
 }
 
 // The windows keep the timer running while a message box is open; a tick
@@ -225,11 +225,11 @@ TEST(DemoMelding, TickDuringAMessageBoxWaits) {
   schrijf(map.pad() / "Demo.dat", regels({42, 44, 37, 35, 51, 15, 17, 16, 15, 48, 52, 54}));
   scherm.snelheden.push_back(50);
   partij.demo.starten();
-  scherm.bij_melding = [&] { partij.demo.Timer1_Timer(); };
-  for (int i = 0; i < 5; ++i) partij.demo.Timer1_Timer();
+  scherm.bij_melding = [&] { partij.demo.speel_volgende_zet(); };
+  for (int i = 0; i < 5; ++i) partij.demo.speel_volgende_zet();
   EXPECT_EQ(scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::wit)});
-  EXPECT_EQ(partij.spel.demo, 5);
-  EXPECT_EQ(partij.spel.bord, beginstand());
+  EXPECT_EQ(partij.spel.demo(), 5);
+  EXPECT_EQ(partij.spel.bord(), beginstand());
 }
 
 // Start while playback runs: the timer keeps ticking under the Demospeed
@@ -252,14 +252,14 @@ TEST(DemoDialoog, TickUnderTheDialogThatStopsPlayback) {
     partij.opstelling.opstelling();
     scherm.snelheden = {50, antwoord};
     partij.demo.starten();
-    scherm.bij_dialoog = [&] { partij.demo.Timer1_Timer(); };
+    scherm.bij_dialoog = [&] { partij.demo.speel_volgende_zet(); };
     partij.demo.starten();
     EXPECT_EQ(scherm.meldingen, std::vector<Tekst>{Tekst{Tekstsoort::geen_demo}});
     EXPECT_EQ(partij.demo.speelt(), antwoord.has_value());
-    EXPECT_EQ(scherm.timer1_aan, antwoord.has_value());
+    EXPECT_EQ(scherm.demotimer_aan, antwoord.has_value());
     EXPECT_FALSE(scherm.menu_aan_staat[Menu::starten]);
     EXPECT_TRUE(scherm.menu_aan_staat[Menu::mnustop]);
-    EXPECT_EQ(partij.spel.demo, 0);
+    EXPECT_EQ(partij.spel.demo(), 0);
   }
 }
 

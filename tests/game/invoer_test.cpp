@@ -78,21 +78,20 @@ TEST(Invoer, OneClickFromEachState) {
       t.scherm.snelheden.push_back(50);
       t.partij.demo.starten();  // the board takes no clicks while it plays
     }
-    for (int v : g.leeg) s.bord.zet(v, "");
-    s.spelers = g.spelers;
-    s.beurt = g.beurt;
-    s.klik = g.klik;
-    s.van = g.van;
-    const Bord voor = s.bord;
-    const std::string stuk = s.bord[g.van];
+    for (int v : g.leeg) s.zet_veld(v, "");
+    s.zet_spelers(g.spelers);
+    s.geef_beurt(Beurt::uit_tekst(g.beurt));
+    t.klikstand(g.klik, g.van);
+    const Bord voor = s.bord();
+    const std::string stuk = s.bord()[g.van];
 
     t.klik(g.veld);
 
     EXPECT_EQ(t.scherm.berichten, g.berichten);
     EXPECT_EQ(t.scherm.meldingen, g.meldingen);
-    EXPECT_EQ(s.klik, g.klik_na);
-    EXPECT_EQ(s.beurt, g.beurt_na);
-    EXPECT_EQ(s.fout, 0);
+    EXPECT_EQ(s.klik(), g.klik_na);
+    EXPECT_EQ(s.beurt().tekst(), g.beurt_na);
+    EXPECT_EQ(s.fout(), 0);
     EXPECT_EQ(t.scherm.movefr, g.movefr);
     EXPECT_EQ(t.scherm.naar_voren, g.voren);
     // The computer may beep as well while it answers.
@@ -102,13 +101,13 @@ TEST(Invoer, OneClickFromEachState) {
       EXPECT_GE(t.scherm.piepjes, g.piep);
     }
     if (g.klik == 0 && g.klik_na == 1) {
-      EXPECT_EQ(s.van, g.veld);
+      EXPECT_EQ(s.van(), g.veld);
     }
     if (g.verplaatst) {
-      EXPECT_EQ(s.bord[g.veld], stuk);
-      EXPECT_EQ(s.bord[g.van], "");
+      EXPECT_EQ(s.bord()[g.veld], stuk);
+      EXPECT_EQ(s.bord()[g.van], "");
     } else {
-      EXPECT_TRUE(s.bord == voor);
+      EXPECT_TRUE(s.bord() == voor);
     }
   }
 }
@@ -120,11 +119,11 @@ TEST(Invoer, DestinationClickCopiesTheBoardFirst) {
   t.partij.opstelling.opstelling();
   t.zet(52, 54);
   t.zet(57, 56);
-  EXPECT_EQ(t.s.vorig_bord[57], "pionz5");
+  EXPECT_EQ(t.s.vorig_bord()[57], "pionz5");
   t.zet(54, 57);  // refused
-  EXPECT_EQ(t.s.vorig_bord[57], "");
-  EXPECT_EQ(t.s.vorig_bord[56], "pionz5");
-  EXPECT_EQ(t.s.vorig_bord[54], "pionw5");
+  EXPECT_EQ(t.s.vorig_bord()[57], "");
+  EXPECT_EQ(t.s.vorig_bord()[56], "pionz5");
+  EXPECT_EQ(t.s.vorig_bord()[54], "pionw5");
 }
 
 // The first check chooses the rule by the first kind word the code contains:
@@ -154,12 +153,12 @@ TEST(Invoer, TheFirstCheckChoosesTheRuleByItsOwnTable) {
     SCOPED_TRACE(g.code);
     test::TestPartij t;
     t.leeg_bord();
-    t.s.bord.zet(g.van, g.code);
+    t.s.zet_veld(g.van, g.code);
     t.zet(g.van, g.naar);
-    EXPECT_EQ(t.s.bord[g.naar], g.gezet ? g.code : "");
-    EXPECT_EQ(t.s.bord[g.van], g.gezet ? "" : g.code);
+    EXPECT_EQ(t.s.bord()[g.naar], g.gezet ? g.code : "");
+    EXPECT_EQ(t.s.bord()[g.van], g.gezet ? "" : g.code);
     EXPECT_EQ(t.scherm.laatste_bericht(), g.gezet ? kZwart : kNiet);
-    EXPECT_EQ(t.s.rokade[2], g.wit_rokade);
+    EXPECT_EQ(t.s.rokade()[2], g.wit_rokade);
   }
 }
 
@@ -175,10 +174,10 @@ TEST(Invoer, MoveIsListedForItsSide) {
 TEST(Invoer, MoveListComparesTheSideInCapitals) {
   test::TestPartij t;
   auto& k = t.partij.plaatsen;
-  k.movelist(52, 54, "WiT");
-  k.movelist(57, 55, "ZWART");
-  k.movelist(12, 13, "");
-  k.movelist(19, 100, "zwart");
+  k.movelist(52, 54, Beurt::uit_tekst("WiT"));
+  k.movelist(57, 55, Beurt::uit_tekst("ZWART"));
+  k.movelist(12, 13, Beurt::uit_tekst(""));
+  k.movelist(19, 100, Beurt::uit_tekst("zwart"));
   EXPECT_EQ(t.scherm.lijst1, (std::vector<std::string>{"E2,E4"}));
   EXPECT_EQ(t.scherm.lijst2, (std::vector<std::string>{"E7,E5", ","}));
 }

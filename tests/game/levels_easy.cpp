@@ -12,14 +12,14 @@ namespace {
 
 struct EasyPartij : TestPartij {
   EasyPartij() {
-    s.spelers = 1;
+    s.zet_spelers(1);
     partij.niveaus.zet_niveau(Niveau::Easy);
   }
   // Black's reply as the click handler asks for it.
   void antwoord() {
-    s.beurt = "zwart";
+    s.geef_beurt(Kleur::zwart);
     partij.niveaus.opponent();
-    s.beurt = "wit";
+    s.geef_beurt(Kleur::wit);
   }
 };
 
@@ -32,12 +32,12 @@ TEST(Easy, SameSeedSameMoves) {
     a.partij.niveaus.makkelijk().zaai(zaad);
     b.partij.niveaus.makkelijk().zaai(zaad);
     for (int zet = 0; zet < 5; ++zet) {
-      const Bord voor = a.s.bord;
+      const Bord voor = a.s.bord();
       a.antwoord();
       b.antwoord();
-      ASSERT_EQ(a.s.bord, b.s.bord) << "seed " << zaad << " move " << zet;
-      ASSERT_NE(a.s.bord, voor);
-      a.s.bord = b.s.bord;  // same board for the next reply
+      ASSERT_EQ(a.s.bord(), b.s.bord()) << "seed " << zaad << " move " << zet;
+      ASSERT_NE(a.s.bord(), voor);
+      a.s.stel_op(b.s.bord());  // same board for the next reply
     }
     EXPECT_EQ(a.scherm.lijst2, b.scherm.lijst2);
   }
@@ -51,22 +51,22 @@ TEST(Easy, PlaysOnlyAllowedMovesAndNeverTakesItsOwnPiece) {
     willekeurig_bord(toeval, p.s, 0.2 + 0.5 * (stelling % 4) / 3.0);
     // Kings stay off this board: taking one would start a new game.
     for (int veld = 11; veld <= 88; ++veld)
-      if (bevat(p.s.bord[veld], "koning") && !bevat(p.s.bord[veld], "koningin"))
-        p.s.bord.zet(veld, "");
-    const std::vector<Zetkeuze> toegestane = toegestane_zetten(p.s.bord, Kleur::zwart);
-    const Bord voor = p.s.bord;
+      if (bevat(p.s.bord()[veld], "koning") && !bevat(p.s.bord()[veld], "koningin"))
+        p.s.zet_veld(veld, "");
+    const std::vector<Zetkeuze> toegestane = toegestane_zetten(p.s.bord(), Kleur::zwart);
+    const Bord voor = p.s.bord();
     p.antwoord();
-    EXPECT_EQ(p.s.fout, 0);
+    EXPECT_EQ(p.s.fout(), 0);
     if (toegestane.empty()) {
-      EXPECT_EQ(p.s.bord, voor);
+      EXPECT_EQ(p.s.bord(), voor);
       continue;
     }
-    const Zetkeuze z = gespeelde_zet(voor, p.s.bord);
+    const Zetkeuze z = gespeelde_zet(voor, p.s.bord());
     ASSERT_TRUE(std::find(toegestane.begin(), toegestane.end(), z) != toegestane.end())
         << "position " << stelling << ": " << z.van << " to " << z.naar;
     EXPECT_TRUE(bevat(voor[z.van], "z"));
     EXPECT_FALSE(bevat(voor[z.naar], "z"));
-    EXPECT_EQ(p.s.bord[z.naar], voor[z.van]);
+    EXPECT_EQ(p.s.bord()[z.naar], voor[z.van]);
   }
 }
 
@@ -79,13 +79,13 @@ TEST(Easy, PrefersCaptures) {
   int slagen = 0;
   const int keer = 200;
   for (int i = 0; i < keer; ++i) {
-    p.s.bord.wis();
-    p.s.bord.zet(81, "torenz1");
-    p.s.bord.zet(71, "pionw1");  // the capture
-    p.s.bord.zet(87, "pionz8");  // blocked by the pawn on 86
-    p.s.bord.zet(86, "pionz7");  // ends the rook's line
+    p.s.leeg_bord();
+    p.s.zet_veld(81, "torenz1");
+    p.s.zet_veld(71, "pionw1");  // the capture
+    p.s.zet_veld(87, "pionz8");  // blocked by the pawn on 86
+    p.s.zet_veld(86, "pionz7");  // ends the rook's line
     p.antwoord();
-    if (p.s.bord[71] == "torenz1") ++slagen;
+    if (p.s.bord()[71] == "torenz1") ++slagen;
   }
   EXPECT_GT(slagen, keer * 2 / 5);
   EXPECT_LT(slagen, keer * 4 / 5);
@@ -93,13 +93,13 @@ TEST(Easy, PrefersCaptures) {
 
 TEST(Easy, WithoutAnAllowedMoveBlackDoesNotMove) {
   EasyPartij p;
-  p.s.bord.wis();
-  p.s.bord.zet(31, "pionz3");  // a black pawn on its last row cannot move
-  p.s.bord.zet(55, "koningw");
-  const Bord voor = p.s.bord;
+  p.s.leeg_bord();
+  p.s.zet_veld(31, "pionz3");  // a black pawn on its last row cannot move
+  p.s.zet_veld(55, "koningw");
+  const Bord voor = p.s.bord();
   p.antwoord();
-  EXPECT_EQ(p.s.bord, voor);
-  EXPECT_EQ(p.s.fout, 0);
+  EXPECT_EQ(p.s.bord(), voor);
+  EXPECT_EQ(p.s.fout(), 0);
   EXPECT_TRUE(p.scherm.lijst2.empty());
 }
 

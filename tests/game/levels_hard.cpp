@@ -15,25 +15,25 @@ using Stukken = std::vector<std::pair<int, std::string>>;
 
 struct HardPartij : TestPartij {
   HardPartij() {
-    s.spelers = 1;
+    s.zet_spelers(1);
     partij.niveaus.zet_niveau(Niveau::Hard);
     partij.niveaus.moeilijk().zet_bedenktijd(std::chrono::milliseconds(50));
   }
   void neer(const Stukken& stukken) {
-    s.bord.wis();
-    for (const auto& [veld, code] : stukken) s.bord.zet(veld, code);
+    s.leeg_bord();
+    for (const auto& [veld, code] : stukken) s.zet_veld(veld, code);
   }
   void antwoord() {
     const auto meldingen = scherm.meldingen.size();
-    s.beurt = "zwart";
+    s.geef_beurt(Kleur::zwart);
     partij.niveaus.opponent();
-    s.beurt = "wit";
+    s.geef_beurt(Kleur::wit);
     partij_uit = scherm.meldingen.size() > meldingen;  // a winner's box
   }
   bool partij_uit = false;  // the last answer took a king
   bool koning_te_nemen_door(Kleur kleur, const char* koning) {
-    for (const Zetkeuze& z : toegestane_zetten(s.bord, kleur))
-      if (s.bord[z.naar] == koning) return true;
+    for (const Zetkeuze& z : toegestane_zetten(s.bord(), kleur))
+      if (s.bord()[z.naar] == koning) return true;
     return false;
   }
 };
@@ -53,7 +53,7 @@ TEST_P(HardNeemtKoning, TakesTheKingWhenItCan) {
   p.antwoord();
   EXPECT_TRUE(p.partij_uit);
   EXPECT_EQ(p.scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::zwart)});
-  EXPECT_EQ(p.s.fout, 0);
+  EXPECT_EQ(p.s.fout(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,9 +85,9 @@ class HardOntwijkt : public ::testing::TestWithParam<Geval> {};
 TEST_P(HardOntwijkt, NeverLeavesItsKingToBeTaken) {
   HardPartij p;
   p.neer(GetParam().stukken);
-  const Bord voor = p.s.bord;
+  const Bord voor = p.s.bord();
   p.antwoord();
-  ASSERT_NE(p.s.bord, voor);
+  ASSERT_NE(p.s.bord(), voor);
   EXPECT_FALSE(p.partij_uit);
   EXPECT_FALSE(p.koning_te_nemen_door(Kleur::wit, "koningz"));
 }
@@ -127,16 +127,16 @@ TEST(Hard, PlaysOnlyAllowedMoves) {
   for (int stelling = 0; stelling < 40; ++stelling) {
     // Positions from random games, Black to move.
     willekeurige_partij(toeval, p, 2 * (stelling % 20) + 3);
-    const std::vector<Zetkeuze> toegestane = toegestane_zetten(p.s.bord, Kleur::zwart);
-    const Bord voor = p.s.bord;
+    const std::vector<Zetkeuze> toegestane = toegestane_zetten(p.s.bord(), Kleur::zwart);
+    const Bord voor = p.s.bord();
     p.antwoord();
-    EXPECT_EQ(p.s.fout, 0);
+    EXPECT_EQ(p.s.fout(), 0);
     if (toegestane.empty()) continue;
-    const Zetkeuze z = p.partij_uit ? Zetkeuze{p.s.van, p.s.naar} : gespeelde_zet(voor, p.s.bord);
+    const Zetkeuze z = p.partij_uit ? Zetkeuze{p.s.van(), p.s.naar()} : gespeelde_zet(voor, p.s.bord());
     ASSERT_TRUE(std::find(toegestane.begin(), toegestane.end(), z) != toegestane.end())
         << "position " << stelling << ": " << z.van << " to " << z.naar;
     if (!p.partij_uit) {
-      EXPECT_EQ(p.s.bord[z.naar], voor[z.van]);
+      EXPECT_EQ(p.s.bord()[z.naar], voor[z.van]);
     }
   }
 }
@@ -146,8 +146,8 @@ TEST(Hard, DoesNotTouchTheGameBeforeItsMove) {
   // in the lists, the counters or the messages.
   HardPartij p;
   p.partij.opstelling.new_();
-  p.s.bord.zet(54, p.s.bord[52]);
-  p.s.bord.zet(52, "");
+  p.s.zet_veld(54, p.s.bord()[52]);
+  p.s.zet_veld(52, "");
   const auto tellers = p.scherm.tellers;
   p.antwoord();
   EXPECT_EQ(p.scherm.lijst2.size(), 1u);

@@ -46,9 +46,9 @@ TEST(Logboek, KingCaptureIsLogged) {
   test::TestPartij t;
   t.partij.opstelling.opstelling();
   t.leeg_bord();
-  t.s.bord.zet(41, "koningw");
-  t.s.bord.zet(44, "torenw1");
-  t.s.bord.zet(48, "koningz");
+  t.s.zet_veld(41, "koningw");
+  t.s.zet_veld(44, "torenw1");
+  t.s.zet_veld(48, "koningz");
   t.zet(44, 48);
   ASSERT_EQ(t.scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::wit)});
   EXPECT_EQ(log_van(t), " 44 \r\n 48 \r\n");
@@ -68,8 +68,8 @@ TEST(Logboek, UnwritableLogIsReportedOnceAndMovesGoOn) {
 
   t.partij.opstelling.opstelling();
   t.zet(52, 54);
-  EXPECT_EQ(t.s.bord[54], "pionw5");
-  EXPECT_EQ(t.s.beurt, "zwart");
+  EXPECT_EQ(t.s.bord()[54], "pionw5");
+  EXPECT_EQ(t.s.beurt().tekst(), "zwart");
   ASSERT_GE(t.scherm.berichten.size(), 2u);
   EXPECT_EQ(t.scherm.berichten[t.scherm.berichten.size() - 2], test::aan_zet(Kleur::zwart));
   EXPECT_EQ(t.scherm.laatste_bericht().soort, kStoring);
@@ -78,7 +78,7 @@ TEST(Logboek, UnwritableLogIsReportedOnceAndMovesGoOn) {
   t.zet(57, 55);
   t.partij.logboek.rokade_toevoegen();
   t.zet(42, 44);
-  EXPECT_EQ(t.s.bord[44], "pionw4");
+  EXPECT_EQ(t.s.bord()[44], "pionw4");
   EXPECT_EQ(t.scherm.laatste_bericht(), test::aan_zet(Kleur::zwart));
   int meldingen = 0;
   for (const auto& b : t.scherm.berichten) meldingen += b.soort == kStoring;
@@ -92,10 +92,10 @@ TEST(Logboek, UnwritableLogAtACastleIsReportedAtOnce) {
   test::TijdelijkeMap map;
   test::TestPartij t((map.pad() / "bestaat-niet" / "ook-niet").string());
   t.partij.opstelling.opstelling();
-  t.s.bord.zet(21, "");
-  t.s.bord.zet(31, "");
-  t.partij.rokade.Tegel_DblClick(41);
-  ASSERT_EQ(t.s.bord[21], "koningw");
+  t.s.zet_veld(21, "");
+  t.s.zet_veld(31, "");
+  t.partij.rokade.rokeer_met_koning(41);
+  ASSERT_EQ(t.s.bord()[21], "koningw");
   ASSERT_EQ(t.scherm.berichten.size(), 2u);
   EXPECT_EQ(t.scherm.berichten[0], Tekst{Tekstsoort::rokade_gedaan});
   EXPECT_EQ(t.scherm.laatste_bericht().soort, kStoring);

@@ -15,14 +15,14 @@ using Teksten = std::vector<std::string>;
 Bord beginstand() {
   test::TestPartij t;
   t.partij.opstelling.opstelling();
-  return t.s.bord;
+  return t.s.bord();
 }
 
 // Every square shows what the board holds.
 void verwacht_plaatjes(const test::TestPartij& t) {
   for (int veld = 11; veld <= 88; ++veld) {
     if (!is_veld(veld)) continue;
-    const auto p = plaatje_voor(t.s.bord[veld], veld);
+    const auto p = plaatje_voor(t.s.bord()[veld], veld);
     EXPECT_EQ(t.scherm.plaatjes[static_cast<unsigned>(veld)], p ? *p : leeg_plaatje(veld))
         << veld;
   }
@@ -35,26 +35,26 @@ TEST(Ongedaan, TakesBackTheLastMoveAsOftenAsAsked) {
   t.zet(52, 54);
   const auto berichten = t.scherm.berichten;
 
-  t.partij.ongedaan.undo();
-  EXPECT_TRUE(t.s.bord == beginstand());
+  t.partij.ongedaan.maak_ongedaan();
+  EXPECT_TRUE(t.s.bord() == beginstand());
   EXPECT_EQ(t.scherm.plaatjes[52], Plaatje::pionwz);
   EXPECT_EQ(t.scherm.plaatjes[54], Plaatje::leegz);
   verwacht_plaatjes(t);
-  EXPECT_EQ(t.s.beurt, "wit");
+  EXPECT_EQ(t.s.beurt().tekst(), "wit");
   // The move stays listed and logged; the message panel and the input
   // state are not touched.
   EXPECT_EQ(t.scherm.lijst1, Teksten{"E2,E4"});
   EXPECT_EQ(test::lees(t.map.pad() / "recent.dat"), " 52 \r\n 54 \r\n");
   EXPECT_EQ(t.scherm.berichten, berichten);
-  EXPECT_EQ(t.s.klik, 0);
-  EXPECT_EQ(t.s.van, 52);
-  EXPECT_EQ(t.s.naar, 54);
+  EXPECT_EQ(t.s.klik(), 0);
+  EXPECT_EQ(t.s.van(), 52);
+  EXPECT_EQ(t.s.naar(), 54);
 
   // The snapshot is not used up: the popup entry shows the same position.
-  t.partij.ongedaan.ongedaan();
-  EXPECT_TRUE(t.s.bord == beginstand());
+  t.partij.ongedaan.maak_ongedaan();
+  EXPECT_TRUE(t.s.bord() == beginstand());
   verwacht_plaatjes(t);
-  EXPECT_EQ(t.s.beurt, "zwart");
+  EXPECT_EQ(t.s.beurt().tekst(), "zwart");
 }
 
 // Before the first destination click the snapshot is empty.
@@ -62,13 +62,13 @@ TEST(Ongedaan, BeforeAnyDestinationClickEmptiesTheBoard) {
   test::TestPartij t;
   t.partij.opstelling.opstelling();
   t.klik(52);  // a chosen piece stays chosen
-  t.partij.ongedaan.undo();
-  for (int i = 0; i <= 88; ++i) EXPECT_EQ(t.s.bord[i], "") << i;
+  t.partij.ongedaan.maak_ongedaan();
+  for (int i = 0; i <= 88; ++i) EXPECT_EQ(t.s.bord()[i], "") << i;
   verwacht_plaatjes(t);
   EXPECT_EQ(t.scherm.plaatjes[18], Plaatje::leegz);
-  EXPECT_EQ(t.s.beurt, "zwart");
-  EXPECT_EQ(t.s.klik, 1);
-  EXPECT_EQ(t.s.van, 52);
+  EXPECT_EQ(t.s.beurt().tekst(), "zwart");
+  EXPECT_EQ(t.s.klik(), 1);
+  EXPECT_EQ(t.s.van(), 52);
 }
 
 // A refused click renews the snapshot, so undo keeps the position; the
@@ -79,40 +79,40 @@ TEST(Ongedaan, AfterARefusedClickOnlyTheTurnAndTheCounterChange) {
   t.zet(52, 54);
   t.zet(47, 45);
   t.zet(54, 45);  // takes the black pawn
-  ASSERT_EQ(t.s.geslagen, "pionz4");
-  ASSERT_EQ(t.s.tellers[1], 1);
+  ASSERT_EQ(t.s.geslagen(), "pionz4");
+  ASSERT_EQ(t.s.tellers()[1], 1);
   t.zet(57, 54);  // refused
-  const Bord voor = t.s.bord;
+  const Bord voor = t.s.bord();
 
-  t.partij.ongedaan.undo();
-  EXPECT_TRUE(t.s.bord == voor);
-  EXPECT_EQ(t.s.beurt, "wit");
-  EXPECT_EQ(t.s.tellers[1], 0);
+  t.partij.ongedaan.maak_ongedaan();
+  EXPECT_TRUE(t.s.bord() == voor);
+  EXPECT_EQ(t.s.beurt().tekst(), "wit");
+  EXPECT_EQ(t.s.tellers()[1], 0);
   EXPECT_EQ(t.scherm.tellers[1], 0);
-  EXPECT_EQ(t.s.geslagen, "");
+  EXPECT_EQ(t.s.geslagen(), "");
 }
 
 TEST(Ongedaan, CapturedQueenComesBackAndItsCounterGoesDownOnce) {
   test::TestPartij t;
   t.partij.opstelling.opstelling();
   t.leeg_bord();
-  t.s.bord.zet(11, "torenw1");
-  t.s.bord.zet(15, "koninginz");
+  t.s.zet_veld(11, "torenw1");
+  t.s.zet_veld(15, "koninginz");
   t.zet(11, 15);
-  ASSERT_EQ(t.s.tellers[8], 1);
+  ASSERT_EQ(t.s.tellers()[8], 1);
 
-  t.partij.ongedaan.undo();
-  EXPECT_EQ(t.s.bord[15], "koninginz");
-  EXPECT_EQ(t.s.bord[11], "torenw1");
+  t.partij.ongedaan.maak_ongedaan();
+  EXPECT_EQ(t.s.bord()[15], "koninginz");
+  EXPECT_EQ(t.s.bord()[11], "torenw1");
   EXPECT_EQ(t.scherm.plaatjes[15], Plaatje::koninginzw);
   EXPECT_EQ(t.scherm.plaatjes[11], Plaatje::torenww);
-  EXPECT_EQ(t.s.tellers[8], 0);
+  EXPECT_EQ(t.s.tellers()[8], 0);
   EXPECT_EQ(t.scherm.tellers[8], 0);
-  EXPECT_EQ(t.s.geslagen, "");
+  EXPECT_EQ(t.s.geslagen(), "");
 
   t.teller(8, 1);  // a second undo lowers nothing
-  t.partij.ongedaan.undo();
-  EXPECT_EQ(t.s.tellers[8], 1);
+  t.partij.ongedaan.maak_ongedaan();
+  EXPECT_EQ(t.s.tellers()[8], 1);
 }
 
 // The king capture started a new game; undo brings back the board before
@@ -121,30 +121,30 @@ TEST(Ongedaan, AfterAGameEndingCapture) {
   test::TestPartij t;
   t.partij.opstelling.opstelling();
   t.leeg_bord();
-  t.s.bord.zet(41, "koningw");
-  t.s.bord.zet(44, "torenw1");
-  t.s.bord.zet(48, "koningz");
+  t.s.zet_veld(41, "koningw");
+  t.s.zet_veld(44, "torenw1");
+  t.s.zet_veld(48, "koningz");
   t.teller(1, 3);
-  const Bord voor = t.s.bord;
+  const Bord voor = t.s.bord();
   t.zet(44, 48);
   ASSERT_EQ(t.scherm.meldingen, std::vector<Tekst>{test::gewonnen(Kleur::wit)});
 
-  t.partij.ongedaan.undo();
-  EXPECT_TRUE(t.s.bord == voor);
+  t.partij.ongedaan.maak_ongedaan();
+  EXPECT_TRUE(t.s.bord() == voor);
   verwacht_plaatjes(t);
-  EXPECT_EQ(t.s.beurt, "zwart");
-  EXPECT_EQ(t.s.tellers, (std::array<int, kAantalTellers>{}));
-  EXPECT_EQ(t.s.geslagen, "");
+  EXPECT_EQ(t.s.beurt().tekst(), "zwart");
+  EXPECT_EQ(t.s.tellers(), (std::array<int, kAantalTellers>{}));
+  EXPECT_EQ(t.s.geslagen(), "");
 }
 
 TEST(Ongedaan, SinglePlayerUndoesTheReplyWithTheMove) {
   test::TestPartij t;
   t.partij.opstelling.opstelling();
-  t.s.spelers = 1;
+  t.s.zet_spelers(1);
   t.zet(52, 54);
-  t.partij.ongedaan.undo();
-  EXPECT_TRUE(t.s.bord == beginstand());
-  EXPECT_EQ(t.s.beurt, "zwart");
+  t.partij.ongedaan.maak_ongedaan();
+  EXPECT_TRUE(t.s.bord() == beginstand());
+  EXPECT_EQ(t.s.beurt().tekst(), "zwart");
 }
 
 // Which counter geslagen lowers: at most one, never below 0; a king or
@@ -165,14 +165,14 @@ TEST(Ongedaan, LastCaptureLowersItsOwnCounter) {
     SCOPED_TRACE(std::string(g.geslagen) + " from " + std::to_string(g.begin));
     test::TestPartij t;
     for (int n = 0; n < kAantalTellers; ++n) t.teller(n, g.begin);
-    t.s.geslagen = g.geslagen;
-    t.partij.ongedaan.undo();
+    t.s.noteer_slag(g.geslagen);
+    t.partij.ongedaan.maak_ongedaan();
     for (int n = 0; n < kAantalTellers; ++n) {
       const int verwacht = n == g.teller ? std::max(g.begin - 1, 0) : g.begin;
-      EXPECT_EQ(t.s.tellers[static_cast<unsigned>(n)], verwacht) << n;
+      EXPECT_EQ(t.s.tellers()[static_cast<unsigned>(n)], verwacht) << n;
       EXPECT_EQ(t.scherm.tellers[static_cast<unsigned>(n)], verwacht) << n;
     }
-    EXPECT_EQ(t.s.geslagen, "");
+    EXPECT_EQ(t.s.geslagen(), "");
   }
 }
 

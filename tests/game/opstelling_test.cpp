@@ -41,21 +41,21 @@ void verwacht_beginstand(const test::TestPartij& t) {
     for (int k = 1; k <= 8; ++k) {
       const int veld = k * 10 + rij.rij;
       const auto i = static_cast<unsigned>(k - 1);
-      EXPECT_EQ(t.s.bord[veld], rij.codes[i]) << veld;
+      EXPECT_EQ(t.s.bord()[veld], rij.codes[i]) << veld;
       EXPECT_EQ(naam(t.scherm.plaatjes[static_cast<unsigned>(veld)]), rij.plaatjes[i]) << veld;
     }
   for (int i = 1; i <= 88; ++i) {
     if (!is_veld(i) || (rij(i) >= 3 && rij(i) <= 6)) {
-      EXPECT_EQ(t.s.bord[i], "") << i;
+      EXPECT_EQ(t.s.bord()[i], "") << i;
     }
   }
-  EXPECT_EQ(t.s.beurt, "wit");
+  EXPECT_EQ(t.s.beurt().tekst(), "wit");
   for (int n = 0; n < kAantalTellers; ++n) {
-    EXPECT_EQ(t.s.tellers[static_cast<unsigned>(n)], 0) << n;
+    EXPECT_EQ(t.s.tellers()[static_cast<unsigned>(n)], 0) << n;
     EXPECT_EQ(t.scherm.tellers[static_cast<unsigned>(n)], 0) << n;
   }
-  EXPECT_EQ(t.s.rokade[1], 0);
-  EXPECT_EQ(t.s.rokade[2], 0);
+  EXPECT_EQ(t.s.rokade()[1], 0);
+  EXPECT_EQ(t.s.rokade()[2], 0);
   EXPECT_TRUE(t.scherm.lijst1.empty() && t.scherm.lijst2.empty());
 }
 
@@ -76,22 +76,23 @@ TEST(Opstelling, NewGameResetsTheGameAndLeavesTheRestAlone) {
   t.partij.opstelling.opstelling();
   t.zet(52, 54);
   t.zet(57, 55);
-  s.bord.zet(19, "pionw9");  // a stray code in a slot that is no square
-  s.bord.zet(50, "pionz9");
+  s.zet_veld(19, "pionw9");  // a stray code in a slot that is no square
+  s.zet_veld(50, "pionz9");
   t.teller(3, 2);
-  s.rokade = {0, 1, 1};
-  s.geslagen = "paardz1";
-  s.spelers = 1;
-  s.bestandsnaam = "partij.rb2";
+  s.rokade_kwijt(Kleur::zwart);
+  s.rokade_kwijt(Kleur::wit);
+  s.noteer_slag("paardz1");
+  s.zet_spelers(1);
+  s.noem_bestand("partij.rb2");
   t.scherm.titel_tekst = test::venstertitel("partij.rb2");
   t.klik(12);  // a piece is chosen: klik 1, van 12
-  const Bord vorig = s.vorig_bord;
+  const Bord vorig = s.vorig_bord();
   const auto berichten = t.scherm.berichten;
 
   t.partij.opstelling.new_();
 
   verwacht_beginstand(t);
-  EXPECT_EQ(s.bestandsnaam, "");
+  EXPECT_EQ(s.bestandsnaam(), "");
   for (int k = 1; k <= 8; ++k)
     for (int r = 3; r <= 6; ++r) {
       const int veld = k * 10 + r;
@@ -99,12 +100,12 @@ TEST(Opstelling, NewGameResetsTheGameAndLeavesTheRestAlone) {
     }
   // Untouched: the chosen piece, the snapshot, the last capture, the mode,
   // the title and the message panel.
-  EXPECT_EQ(s.klik, 1);
-  EXPECT_EQ(s.van, 12);
-  EXPECT_EQ(s.naar, 12);
-  EXPECT_TRUE(s.vorig_bord == vorig);
-  EXPECT_EQ(s.geslagen, "paardz1");
-  EXPECT_EQ(s.spelers, 1);
+  EXPECT_EQ(s.klik(), 1);
+  EXPECT_EQ(s.van(), 12);
+  EXPECT_EQ(s.naar(), 12);
+  EXPECT_TRUE(s.vorig_bord() == vorig);
+  EXPECT_EQ(s.geslagen(), "paardz1");
+  EXPECT_EQ(s.spelers(), 1);
   EXPECT_EQ(t.scherm.titel_tekst, test::venstertitel("partij.rb2"));
   EXPECT_EQ(t.scherm.berichten, berichten);
 }
@@ -116,9 +117,9 @@ TEST(Opstelling, PieceChosenBeforeNewMovesOnTheNewBoard) {
   t.klik(52);
   t.partij.opstelling.new_();
   t.klik(54);
-  EXPECT_EQ(t.s.bord[54], "pionw5");
-  EXPECT_EQ(t.s.bord[52], "");
-  EXPECT_EQ(t.s.beurt, "zwart");
+  EXPECT_EQ(t.s.bord()[54], "pionw5");
+  EXPECT_EQ(t.s.bord()[52], "");
+  EXPECT_EQ(t.s.beurt().tekst(), "zwart");
 }
 
 }  // namespace

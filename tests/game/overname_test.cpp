@@ -17,8 +17,8 @@ Spel gespeeld() {
   t.zet(21, 33);
   t.zet(31, 33);  // refused: the snapshot is of this board
   t.teller(3, 1);
-  t.s.geslagen = "paardz2";
-  t.s.rokade[2] = 1;
+  t.s.noteer_slag("paardz2");
+  t.s.rokade_kwijt(Kleur::wit);
   return t.s;
 }
 
@@ -38,8 +38,8 @@ TEST(Overname, AGameComesBackWhole) {
   Spel ander;  // another game entirely
   const Spel na = o.spel(ander);
   EXPECT_EQ(standcode(na), standcode(bron));
-  EXPECT_EQ(na.bord, bron.bord);
-  EXPECT_EQ(na.vorig_bord, bron.vorig_bord);
+  EXPECT_EQ(na.bord(), bron.bord());
+  EXPECT_EQ(na.vorig_bord(), bron.vorig_bord());
 
   // On the screen as well.
   Recorder scherm;
@@ -54,7 +54,7 @@ TEST(Overname, AGameComesBackWhole) {
 TEST(Overname, WhatCannotTravelOrDoesNotFit) {
   for (const char* code : {"pion w1", "Torenw1", "koninginzwart", "toren,w"}) {
     Spel s = gespeeld();
-    s.bord.zet(44, code);
+    s.zet_veld(44, code);
     EXPECT_FALSE(overname_regels(s)) << code;
   }
   Bericht veld;

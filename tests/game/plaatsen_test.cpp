@@ -17,13 +17,12 @@ using Teksten = std::vector<std::string>;
 void stel_op(test::TestPartij& t, const std::vector<std::pair<int, const char*>>& stukken) {
   t.partij.opstelling.opstelling();
   t.leeg_bord();
-  for (const auto& [veld, code] : stukken) t.s.bord.zet(veld, code);
+  for (const auto& [veld, code] : stukken) t.s.zet_veld(veld, code);
 }
 
 void plaats(test::TestPartij& t, int van, int naar) {
-  t.s.van = van;
-  t.s.naar = naar;
-  t.s.fout = 0;
+  t.s.neem_zet(van, naar);
+  t.s.wis_fout();
   t.partij.plaatsen.plaatsstuk();
 }
 
@@ -42,12 +41,12 @@ TEST(Plaatsstuk, CastlingFlagsAreSetBeforeAnyCheck) {
     SCOPED_TRACE(g.van * 100 + g.naar);
     test::TestPartij t;
     t.partij.opstelling.opstelling();
-    const Bord voor = t.s.bord;
+    const Bord voor = t.s.bord();
     plaats(t, g.van, g.naar);
-    EXPECT_EQ(t.s.fout, 1);
-    EXPECT_TRUE(t.s.bord == voor);
-    EXPECT_EQ(t.s.rokade[1], g.zwart);
-    EXPECT_EQ(t.s.rokade[2], g.wit);
+    EXPECT_EQ(t.s.fout(), 1);
+    EXPECT_TRUE(t.s.bord() == voor);
+    EXPECT_EQ(t.s.rokade()[1], g.zwart);
+    EXPECT_EQ(t.s.rokade()[2], g.wit);
   }
 }
 
@@ -65,7 +64,7 @@ TEST(Plaatsstuk, RefusedKingClickCostsTheRightWhenItReachesPlacing) {
     t.partij.opstelling.opstelling();
     t.zet(41, g.naar);
     EXPECT_EQ(t.scherm.laatste_bericht(), Tekst{Tekstsoort::kan_niet});
-    EXPECT_EQ(t.s.rokade[2], g.wit);
+    EXPECT_EQ(t.s.rokade()[2], g.wit);
   }
 }
 
@@ -74,25 +73,25 @@ TEST(Plaatsstuk, OwnPieceIsRefusedInMultiPlayerOnly) {
   {
     test::TestPartij t;
     t.partij.opstelling.opstelling();
-    const Bord voor = t.s.bord;
+    const Bord voor = t.s.bord();
     t.zet(21, 42);
     EXPECT_EQ(t.scherm.meldingen, std::vector<Tekst>{Tekst{Tekstsoort::helaas}});
     EXPECT_EQ(t.scherm.laatste_bericht(), Tekst{Tekstsoort::kan_niet});
-    EXPECT_TRUE(t.s.bord == voor);
-    EXPECT_EQ(t.s.tellers[0], 0);
-    EXPECT_EQ(t.s.geslagen, "");
+    EXPECT_TRUE(t.s.bord() == voor);
+    EXPECT_EQ(t.s.tellers()[0], 0);
+    EXPECT_EQ(t.s.geslagen(), "");
   }
   {
     // Single player makes no such test: the own pawn is taken and counted.
     test::TestPartij t;
     t.partij.opstelling.opstelling();
-    t.s.spelers = 1;
+    t.s.zet_spelers(1);
     plaats(t, 21, 42);
     EXPECT_TRUE(t.scherm.meldingen.empty());
-    EXPECT_EQ(t.s.fout, 0);
-    EXPECT_EQ(t.s.bord[42], "paardw1");
-    EXPECT_EQ(t.s.geslagen, "pionw4");
-    EXPECT_EQ(t.s.tellers[0], 1);
+    EXPECT_EQ(t.s.fout(), 0);
+    EXPECT_EQ(t.s.bord()[42], "paardw1");
+    EXPECT_EQ(t.s.geslagen(), "pionw4");
+    EXPECT_EQ(t.s.tellers()[0], 1);
   }
 }
 
@@ -102,12 +101,12 @@ TEST(Plaatsstuk, CaptureIsCountedBeforeTheSecondCheck) {
   test::TestPartij t;
   stel_op(t, {{11, "torenw1"}, {13, "pionw1"}, {17, "pionz1"}});
   t.scherm.plaatjes = {};
-  const Bord voor = t.s.bord;
+  const Bord voor = t.s.bord();
   plaats(t, 11, 17);  // the rook's path is blocked on 13
-  EXPECT_EQ(t.s.fout, 1);
-  EXPECT_TRUE(t.s.bord == voor);
-  EXPECT_EQ(t.s.geslagen, "pionz1");
-  EXPECT_EQ(t.s.tellers[1], 1);
+  EXPECT_EQ(t.s.fout(), 1);
+  EXPECT_TRUE(t.s.bord() == voor);
+  EXPECT_EQ(t.s.geslagen(), "pionz1");
+  EXPECT_EQ(t.s.tellers()[1], 1);
   for (const auto& p : t.scherm.plaatjes) EXPECT_FALSE(p.has_value());
   EXPECT_TRUE(t.scherm.lijst1.empty());
 }
@@ -128,10 +127,10 @@ TEST(Plaatsstuk, CaptureRaisesTheCounterOfTheTakenPiece) {
     const char* jager = bevat(g.buit, "w") ? "torenz1" : "torenw1";
     stel_op(t, {{11, jager}, {15, g.buit}});
     plaats(t, 11, 15);
-    EXPECT_EQ(t.s.fout, 0);
-    EXPECT_EQ(t.s.bord[15], jager);
-    EXPECT_EQ(t.s.bord[11], "");
-    EXPECT_EQ(t.s.geslagen, g.buit);
+    EXPECT_EQ(t.s.fout(), 0);
+    EXPECT_EQ(t.s.bord()[15], jager);
+    EXPECT_EQ(t.s.bord()[11], "");
+    EXPECT_EQ(t.s.geslagen(), g.buit);
     for (int n = 0; n < kAantalTellers; ++n)
       EXPECT_EQ(t.scherm.tellers[static_cast<unsigned>(n)], n == g.teller ? 1 : 0) << n;
   }
@@ -153,9 +152,9 @@ TEST(Plaatsstuk, CountersStayWithinTheirRange) {
   stel_op(t, {{11, "torenz1"}, {15, "koninginw"}});
   t.teller(9, 1);
   plaats(t, 11, 15);
-  EXPECT_EQ(t.s.fout, 0);
-  EXPECT_EQ(t.s.bord[15], "torenz1");
-  EXPECT_EQ(t.s.tellers[9], 1);
+  EXPECT_EQ(t.s.fout(), 0);
+  EXPECT_EQ(t.s.bord()[15], "torenz1");
+  EXPECT_EQ(t.s.tellers()[9], 1);
   EXPECT_EQ(t.scherm.tellers[9], 1);
 
   struct Geval {
@@ -167,7 +166,7 @@ TEST(Plaatsstuk, CountersStayWithinTheirRange) {
   for (const auto& g : gevallen) {
     t.teller(g.teller, g.begin);
     t.teller(g.teller, g.nieuw);
-    EXPECT_EQ(t.s.tellers[static_cast<unsigned>(g.teller)], g.verwacht) << g.teller;
+    EXPECT_EQ(t.s.tellers()[static_cast<unsigned>(g.teller)], g.verwacht) << g.teller;
     EXPECT_EQ(t.scherm.tellers[static_cast<unsigned>(g.teller)], g.verwacht) << g.teller;
   }
 }
@@ -186,14 +185,14 @@ TEST(Plaatsstuk, MoveWithoutPieceOrSquareIsRefused) {
     SCOPED_TRACE(g.van * 1000 + g.naar);
     test::TestPartij t;
     t.partij.opstelling.opstelling();
-    t.s.bord.zet(33, "~4eKw~74");
-    t.s.spelers = 1;  // no own-piece refusal to stop it first
-    const Bord voor = t.s.bord;
+    t.s.zet_veld(33, "~4eKw~74");
+    t.s.zet_spelers(1);  // no own-piece refusal to stop it first
+    const Bord voor = t.s.bord();
     plaats(t, g.van, g.naar);
-    EXPECT_EQ(t.s.fout, 1);
-    EXPECT_TRUE(t.s.bord == voor);
-    EXPECT_EQ(t.s.geslagen, "");
-    EXPECT_EQ(t.s.tellers, (std::array<int, kAantalTellers>{}));
+    EXPECT_EQ(t.s.fout(), 1);
+    EXPECT_TRUE(t.s.bord() == voor);
+    EXPECT_EQ(t.s.geslagen(), "");
+    EXPECT_EQ(t.s.tellers(), (std::array<int, kAantalTellers>{}));
     EXPECT_TRUE(t.scherm.lijst1.empty() && t.scherm.lijst2.empty());
   }
 }
@@ -215,11 +214,11 @@ TEST(Plaatsstuk, KingCaptureEndsTheGameInsideTheMove) {
     SCOPED_TRACE(g.beurt);
     test::TestPartij t;
     stel_op(t, {{41, "koningw"}, {48, "koningz"}, {44, "torenw1"}, {81, "torenz1"}});
-    t.s.beurt = g.beurt;
+    t.s.geef_beurt(Beurt::uit_tekst(g.beurt));
     t.teller(5, 1);
-    t.partij.plaatsen.movelist(52, 54, "wit");
-    t.partij.plaatsen.movelist(57, 55, "zwart");
-    t.s.bestandsnaam = "partij.rb2";
+    t.partij.plaatsen.movelist(52, 54, Kleur::wit);
+    t.partij.plaatsen.movelist(57, 55, Kleur::zwart);
+    t.s.noem_bestand("partij.rb2");
 
     t.klik(g.van);
     const auto berichten = t.scherm.berichten;
@@ -227,17 +226,17 @@ TEST(Plaatsstuk, KingCaptureEndsTheGameInsideTheMove) {
     t.klik(g.naar);
 
     EXPECT_EQ(t.scherm.meldingen, std::vector<Tekst>{test::gewonnen(g.winnaar)});
-    EXPECT_EQ(t.s.fout, 0);
-    EXPECT_EQ(t.s.klik, 0);
-    EXPECT_EQ(t.s.beurt, "wit");
-    EXPECT_EQ(t.s.geslagen, g.koning);
-    EXPECT_EQ(t.s.bestandsnaam, "");
-    EXPECT_EQ(t.s.bord[41], "koningw");
-    EXPECT_EQ(t.s.bord[48], "koningz");
-    EXPECT_EQ(t.s.bord[44], "");
-    EXPECT_EQ(t.s.bord[81], "torenw2");
+    EXPECT_EQ(t.s.fout(), 0);
+    EXPECT_EQ(t.s.klik(), 0);
+    EXPECT_EQ(t.s.beurt().tekst(), "wit");
+    EXPECT_EQ(t.s.geslagen(), g.koning);
+    EXPECT_EQ(t.s.bestandsnaam(), "");
+    EXPECT_EQ(t.s.bord()[41], "koningw");
+    EXPECT_EQ(t.s.bord()[48], "koningz");
+    EXPECT_EQ(t.s.bord()[44], "");
+    EXPECT_EQ(t.s.bord()[81], "torenw2");
     EXPECT_TRUE(t.scherm.lijst1.empty() && t.scherm.lijst2.empty());
-    EXPECT_EQ(t.s.tellers, (std::array<int, kAantalTellers>{}));
+    EXPECT_EQ(t.s.tellers(), (std::array<int, kAantalTellers>{}));
     EXPECT_EQ(t.scherm.berichten, berichten);
     EXPECT_EQ(t.scherm.naar_voren, voren);
   }

@@ -9,8 +9,8 @@ namespace {
 
 TEST(Regelroutine, SetsFoutOnlyWhenTheMoveIsRefused) {
   Spel s;
-  for (int n = 11; n <= 88; ++n) s.bord.zet(n, begincode(n));
-  const Bord voor = s.bord;
+  for (int n = 11; n <= 88; ++n) s.zet_veld(n, begincode(n));
+  const Bord voor = s.bord();
   struct Geval {
     Regel regel;
     int van, naar;
@@ -23,16 +23,16 @@ TEST(Regelroutine, SetsFoutOnlyWhenTheMoveIsRefused) {
   };
   for (const Geval& g : gevallen) {
     for (int fout : {0, 1}) {
-      s.van = g.van;
-      s.naar = g.naar;
-      s.fout = fout;
+      s.neem_zet(g.van, g.naar);
+      if (fout == 1) s.weiger();
+      else s.wis_fout();
       regelroutine(s, g.regel);
-      EXPECT_EQ(s.fout, g.toegestaan ? fout : 1) << g.van << " to " << g.naar;
-      EXPECT_EQ(s.van, g.van);
-      EXPECT_EQ(s.naar, g.naar);
+      EXPECT_EQ(s.fout(), g.toegestaan ? fout : 1) << g.van << " to " << g.naar;
+      EXPECT_EQ(s.van(), g.van);
+      EXPECT_EQ(s.naar(), g.naar);
     }
   }
-  EXPECT_EQ(s.bord, voor);
+  EXPECT_EQ(s.bord(), voor);
 }
 
 }  // namespace

@@ -29,15 +29,15 @@ const char* naam(Pad p) {
 struct NieuwePartij : test::TestPartij {
   NieuwePartij() { partij.opstelling.new_(); }
   void vrij(std::initializer_list<int> velden) {
-    for (int v : velden) s.bord.zet(v, "");
+    for (int v : velden) s.zet_veld(v, "");
   }
   // Runs a castle path; the double-click goes to square dubbel.
   void doe(Pad p, int dubbel) {
     switch (p) {
-      case Pad::roc: partij.rokade.roc(); break;
-      case Pad::kasteel: partij.rokade.kasteel(); break;
-      case Pad::toolbar: partij.rokade.toolbar_castle(); break;
-      case Pad::dubbelklik: partij.rokade.Tegel_DblClick(dubbel); break;
+      case Pad::roc: partij.rokade.rokeer(); break;
+      case Pad::kasteel: partij.rokade.rokeer(); break;
+      case Pad::toolbar: partij.rokade.rokeer(Rokade::Zetlijst::overslaan); break;
+      case Pad::dubbelklik: partij.rokade.rokeer_met_koning(dubbel); break;
     }
   }
   std::string logboek() const { return test::lees(map.pad() / "recent.dat"); }
@@ -54,7 +54,7 @@ struct Stand {
   std::array<std::optional<Plaatje>, kBordSlots> plaatjes;
 
   explicit Stand(const NieuwePartij& p)
-      : bord(p.s.bord), beurt(p.s.beurt), klik(p.s.klik), rokade(p.s.rokade),
+      : bord(p.s.bord()), beurt(p.s.beurt().tekst()), klik(p.s.klik()), rokade(p.s.rokade()),
         lijst1(p.scherm.lijst1), lijst2(p.scherm.lijst2),
         berichten(p.scherm.berichten), plaatjes(p.scherm.plaatjes) {}
   bool operator==(const Stand&) const = default;
@@ -82,16 +82,16 @@ TEST(Rokade, EachPathCastlesWithItsOwnExtras) {
     Spel& s = p.s;
     const int K = g.zwart ? 48 : 41;
     p.vrij({K - 10, K - 20});
-    s.beurt = g.zwart ? "zwart" : "wit";
-    s.klik = 1;
-    s.naar = 55;
+    s.geef_beurt(g.zwart ? Kleur::zwart : Kleur::wit);
+    p.klikstand(1, s.van());
+    s.wijs(55);
     p.doe(g.pad, K);
 
-    EXPECT_EQ(s.bord[K - 20], g.zwart ? "koningz" : "koningw");
-    EXPECT_EQ(s.bord[K - 10], g.zwart ? "torenz1" : "torenw1");
-    EXPECT_EQ(s.bord[K], "");
-    EXPECT_EQ(s.bord[K - 30], "");
-    EXPECT_EQ(s.beurt, g.zwart ? "wit" : "zwart");
+    EXPECT_EQ(s.bord()[K - 20], g.zwart ? "koningz" : "koningw");
+    EXPECT_EQ(s.bord()[K - 10], g.zwart ? "torenz1" : "torenw1");
+    EXPECT_EQ(s.bord()[K], "");
+    EXPECT_EQ(s.bord()[K - 30], "");
+    EXPECT_EQ(s.beurt().tekst(), g.zwart ? "wit" : "zwart");
     EXPECT_EQ(p.scherm.laatste_bericht(), Tekst{Tekstsoort::rokade_gedaan});
     const auto& pl = p.scherm.plaatjes;
     if (g.zwart) {
@@ -105,9 +105,9 @@ TEST(Rokade, EachPathCastlesWithItsOwnExtras) {
       EXPECT_EQ(pl[41], Plaatje::leegz);
       EXPECT_EQ(pl[11], Plaatje::leeg);
     }
-    EXPECT_EQ(s.rokade[1], g.zwart ? 1 : 0);
-    EXPECT_EQ(s.rokade[2], g.zwart ? 0 : 1);
-    EXPECT_EQ(s.klik, 0);
+    EXPECT_EQ(s.rokade()[1], g.zwart ? 1 : 0);
+    EXPECT_EQ(s.rokade()[2], g.zwart ? 0 : 1);
+    EXPECT_EQ(s.klik(), 0);
 
     const std::vector<std::string> lijst =
         g.lijst ? std::vector<std::string>{"Castle"} : std::vector<std::string>{};
@@ -116,9 +116,9 @@ TEST(Rokade, EachPathCastlesWithItsOwnExtras) {
     EXPECT_EQ(p.logboek(), g.markering ? " 100 \r\n" : "");
     // The commands work on K = 48 or 41 through naar; the double-click
     // leaves it alone.
-    EXPECT_EQ(s.naar, g.pad == Pad::dubbelklik ? 55 : K);
+    EXPECT_EQ(s.naar(), g.pad == Pad::dubbelklik ? 55 : K);
     // No undo snapshot is taken.
-    EXPECT_TRUE(s.vorig_bord == Bord{});
+    EXPECT_TRUE(s.vorig_bord() == Bord{});
   }
 }
 
@@ -135,26 +135,26 @@ struct Weigering {
 TEST(Rokade, CastlesWhoseConditionsFailDoNothing) {
   const std::vector<Weigering> gevallen = {
       {"starting position, White", [](NieuwePartij&) {}, Pad::roc, 0, 41},
-      {"starting position, Black", [](NieuwePartij& p) { p.s.beurt = "zwart"; }, Pad::toolbar,
+      {"starting position, Black", [](NieuwePartij& p) { p.s.geef_beurt(Kleur::zwart); }, Pad::toolbar,
        0, 48},
       {"starting position, double-click", [](NieuwePartij&) {}, Pad::dubbelklik, 41, 55},
       {"flag already set",
        [](NieuwePartij& p) {
          p.vrij({21, 31});
-         p.s.rokade[2] = 1;
+         p.s.rokade_kwijt(Kleur::wit);
        },
        Pad::kasteel, 0, 41},
       {"C1 occupied", [](NieuwePartij& p) { p.vrij({21}); }, Pad::roc, 0, 41},
       {"B8 occupied",
        [](NieuwePartij& p) {
          p.vrij({38});
-         p.s.beurt = "zwart";
+         p.s.geef_beurt(Kleur::zwart);
        },
        Pad::roc, 0, 48},
       {"White's king while Black is to move",
        [](NieuwePartij& p) {
          p.vrij({21, 31, 28, 38});
-         p.s.beurt = "zwart";
+         p.s.geef_beurt(Kleur::zwart);
        },
        Pad::dubbelklik, 41, 55},
       {"Black's king while White is to move", [](NieuwePartij& p) { p.vrij({21, 31, 28, 38}); },
@@ -162,7 +162,7 @@ TEST(Rokade, CastlesWhoseConditionsFailDoNothing) {
       {"a rook is no king",
        [](NieuwePartij& p) {
          p.vrij({21, 31});
-         p.s.bord.zet(41, "torenw2");
+         p.s.zet_veld(41, "torenw2");
        },
        Pad::dubbelklik, 41, 55},
       {"a queen is no king", [](NieuwePartij& p) { p.vrij({31, 41}); }, Pad::dubbelklik, 51, 55},
@@ -170,7 +170,7 @@ TEST(Rokade, CastlesWhoseConditionsFailDoNothing) {
       {"neither side to move",
        [](NieuwePartij& p) {
          p.vrij({21, 31});
-         p.s.beurt = "";
+         p.s.geef_beurt(Beurt::uit_tekst(""));
        },
        Pad::roc, 0, 55},
   };
@@ -178,12 +178,12 @@ TEST(Rokade, CastlesWhoseConditionsFailDoNothing) {
     SCOPED_TRACE(g.wat);
     NieuwePartij p;
     g.opzet(p);
-    p.s.klik = 1;
-    p.s.naar = 55;
+    p.klikstand(1, p.s.van());
+    p.s.wijs(55);
     const Stand voor(p);
     p.doe(g.pad, g.dubbel);
     EXPECT_TRUE(Stand(p) == voor);
-    EXPECT_EQ(p.s.naar, g.naar);
+    EXPECT_EQ(p.s.naar(), g.naar);
     EXPECT_EQ(p.logboek(), "");
   }
 }
@@ -192,29 +192,29 @@ TEST(Rokade, OneSidePerCommandAndOneCastlePerSide) {
   NieuwePartij p;
   Spel& s = p.s;
   p.vrij({21, 31, 28, 38});
-  s.beurt = "zwart";
-  p.partij.rokade.toolbar_castle();
-  EXPECT_EQ(s.bord[28], "koningz");
-  EXPECT_EQ(s.bord[41], "koningw");  // White is not castled by the same command
-  EXPECT_EQ(s.beurt, "wit");
+  s.geef_beurt(Kleur::zwart);
+  p.partij.rokade.rokeer(Rokade::Zetlijst::overslaan);
+  EXPECT_EQ(s.bord()[28], "koningz");
+  EXPECT_EQ(s.bord()[41], "koningw");  // White is not castled by the same command
+  EXPECT_EQ(s.beurt().tekst(), "wit");
   EXPECT_TRUE(p.scherm.lijst2.empty());
 
-  p.partij.rokade.roc();
-  EXPECT_EQ(s.bord[21], "koningw");
-  EXPECT_EQ(s.beurt, "zwart");
+  p.partij.rokade.rokeer();
+  EXPECT_EQ(s.bord()[21], "koningw");
+  EXPECT_EQ(s.beurt().tekst(), "zwart");
 
   // Both kings and rooks back home: neither side castles a second time.
   for (Pad pad : {Pad::roc, Pad::toolbar, Pad::dubbelklik}) {
     for (const char* kant : {"wit", "zwart"}) {
       SCOPED_TRACE(std::string(naam(pad)) + " " + kant);
-      s.bord.zet(41, "koningw");
-      s.bord.zet(11, "torenw1");
-      s.bord.zet(48, "koningz");
-      s.bord.zet(18, "torenz1");
+      s.zet_veld(41, "koningw");
+      s.zet_veld(11, "torenw1");
+      s.zet_veld(48, "koningz");
+      s.zet_veld(18, "torenz1");
       p.vrij({21, 31, 28, 38});
-      s.beurt = kant;
+      s.geef_beurt(Beurt::uit_tekst(kant));
       const Stand voor(p);
-      p.doe(pad, s.beurt == "wit" ? 41 : 48);
+      p.doe(pad, s.beurt().tekst() == "wit" ? 41 : 48);
       EXPECT_TRUE(Stand(p) == voor);
     }
   }
@@ -237,12 +237,12 @@ TEST(Rokade, MovesFromTheCastlingSquaresCostTheRight) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(std::to_string(g.van) + " to " + std::to_string(g.naar));
     NieuwePartij p;
-    for (int v : g.vrij) p.s.bord.zet(v, "");
+    for (int v : g.vrij) p.s.zet_veld(v, "");
     p.zet(g.van, g.naar);
-    p.s.beurt = "wit";
+    p.s.geef_beurt(Kleur::wit);
     p.vrij({21, 31});
-    p.partij.rokade.roc();
-    EXPECT_EQ(p.s.bord[21] == "koningw", g.rokeert);
+    p.partij.rokade.rokeer();
+    EXPECT_EQ(p.s.bord()[21] == "koningw", g.rokeert);
   }
 }
 
@@ -253,10 +253,10 @@ TEST(Rokade, CastlesOffTheBoardAreRefused) {
     for (bool zwart : {false, true}) {
       SCOPED_TRACE(std::to_string(S) + (zwart ? " black" : " white"));
       NieuwePartij p;
-      p.s.bord.wis();
-      p.s.bord.zet(S, zwart ? "koningz" : "koningw");
-      p.s.beurt = zwart ? "zwart" : "wit";
-      p.s.klik = 1;
+      p.s.leeg_bord();
+      p.s.zet_veld(S, zwart ? "koningz" : "koningw");
+      p.s.geef_beurt(Beurt::uit_tekst(zwart ? "zwart" : "wit"));
+      p.klikstand(1, p.s.van());
       const Stand voor(p);
       p.doe(Pad::dubbelklik, S);
       EXPECT_TRUE(Stand(p) == voor);
@@ -278,23 +278,23 @@ TEST(Rokade, PicturesFollowTheCodesMoved) {
   {
     NieuwePartij p;
     p.vrij({21, 31, 11});
-    p.partij.rokade.roc();
-    EXPECT_EQ(p.s.bord[21], "koningw");
-    EXPECT_EQ(p.s.bord[31], "");
+    p.partij.rokade.rokeer();
+    EXPECT_EQ(p.s.bord()[21], "koningw");
+    EXPECT_EQ(p.s.bord()[31], "");
     EXPECT_EQ(p.scherm.plaatjes[21], Plaatje::koningwz);
     EXPECT_EQ(p.scherm.plaatjes[31], Plaatje::leeg);
     EXPECT_EQ(p.scherm.plaatjes[11], Plaatje::leeg);
-    EXPECT_EQ(p.s.beurt, "zwart");
+    EXPECT_EQ(p.s.beurt().tekst(), "zwart");
   }
   {
     // A king on E1 after a game file: K = 51.
     NieuwePartij p;
-    p.s.bord.wis();
-    p.s.bord.zet(51, "koningw");
-    p.s.bord.zet(21, "torenw2");
+    p.s.leeg_bord();
+    p.s.zet_veld(51, "koningw");
+    p.s.zet_veld(21, "torenw2");
     p.doe(Pad::dubbelklik, 51);
-    EXPECT_EQ(p.s.bord[31], "koningw");
-    EXPECT_EQ(p.s.bord[41], "torenw2");
+    EXPECT_EQ(p.s.bord()[31], "koningw");
+    EXPECT_EQ(p.s.bord()[41], "torenw2");
     const std::map<int, Plaatje> verwacht = {
         {31, Plaatje::Koningww}, {41, Plaatje::torenwz}, {51, Plaatje::leeg}, {21, Plaatje::leegz}};
     for (const auto& [veld, plaatje] : verwacht)

@@ -15,8 +15,8 @@ namespace {
 // Whether the rule routine for the piece on van allows van -> naar, as the
 // click handler's first check decides it.
 bool regel_staat_toe(TestPartij& p, int van, int naar) {
-  const auto regel = klikregel(p.s.bord[van]);
-  return !regel || regels::mag(*regel, p.s.bord, van, naar);
+  const auto regel = klikregel(p.s.bord()[van]);
+  return !regel || regels::mag(*regel, p.s.bord(), van, naar);
 }
 
 std::vector<int> velden() {
@@ -32,10 +32,10 @@ std::optional<std::pair<int, int>> witte_zet(TestPartij& p, std::mt19937& toeval
   static const std::vector<int> alle = velden();
   std::vector<int> witte;
   for (int i : alle)
-    if (bevat(p.s.bord[i], "w")) witte.push_back(i);
+    if (bevat(p.s.bord()[i], "w")) witte.push_back(i);
   if (witte.empty()) return std::nullopt;
   auto mag = [&](int van, int naar) {
-    return !bevat(p.s.bord[naar], "w") && regel_staat_toe(p, van, naar);
+    return !bevat(p.s.bord()[naar], "w") && regel_staat_toe(p, van, naar);
   };
   for (int poging = 0; poging < 400; ++poging) {
     const int van = witte[toeval() % witte.size()];
@@ -73,7 +73,7 @@ TEST(Duurproef, TwoThousandGamesAgainstTheOpponent) {
   // again, so the games run without writing files.
   TijdelijkeMap map;
   TestPartij p(map.str() + "/ontbreekt");
-  p.s.spelers = 1;
+  p.s.zet_spelers(1);
   for (int partij = 0; partij < 2000; ++partij) {
     p.scherm = Recorder{};
     p.partij.opstelling.new_();
@@ -82,10 +82,10 @@ TEST(Duurproef, TwoThousandGamesAgainstTheOpponent) {
       if (!zet) break;
       const auto witte_zetten = p.scherm.lijst1.size();
       p.zet(zet->first, zet->second);
-      ASSERT_EQ(p.s.fout, 0) << "game " << partij;
-      ASSERT_EQ(p.s.klik, 0) << "game " << partij;
-      ASSERT_EQ(p.s.beurt, "wit") << "game " << partij;
-      ASSERT_TRUE(samenhangend(p.s.bord)) << "game " << partij;
+      ASSERT_EQ(p.s.fout(), 0) << "game " << partij;
+      ASSERT_EQ(p.s.klik(), 0) << "game " << partij;
+      ASSERT_EQ(p.s.beurt().tekst(), "wit") << "game " << partij;
+      ASSERT_TRUE(samenhangend(p.s.bord())) << "game " << partij;
       if (!p.scherm.meldingen.empty()) break;  // a king was taken
       ASSERT_EQ(p.scherm.lijst1.size(), witte_zetten + 1) << "game " << partij;
     }

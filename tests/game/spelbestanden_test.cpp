@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,11 @@ struct Momentopname {
   int piepjes;
 
   explicit Momentopname(const TestPartij& t)
-      : bord(t.s.bord), beurt(t.s.beurt), tellers(t.scherm.tellers), lijst1(t.scherm.lijst1),
+      : bord(t.s.bord()), beurt(t.s.beurt().tekst()), tellers(t.scherm.tellers), lijst1(t.scherm.lijst1),
         lijst2(t.scherm.lijst2), titel(t.scherm.titel_tekst), plaatjes(t.scherm.plaatjes),
-        getallen{t.s.fout, t.s.naar, t.s.van, t.s.klik},
-        gezet{t.s.fout.gezet(), t.s.naar.gezet(), t.s.van.gezet(), t.s.klik.gezet()},
-        rokade(t.s.rokade), piepjes(t.scherm.piepjes) {}
+        getallen{t.s.fout(), t.s.naar(), t.s.van(), t.s.klik()},
+        gezet{t.s.fout().gezet(), t.s.naar().gezet(), t.s.van().gezet(), t.s.klik().gezet()},
+        rokade(t.s.rokade()), piepjes(t.scherm.piepjes) {}
   bool operator==(const Momentopname&) const = default;
 };
 
@@ -74,12 +75,34 @@ TEST_F(Bestanden, AGameSavedBeforeTheFirstClick) {
   EXPECT_EQ(bestand.substr(0, bestand.find("torenw1")), "wit\r\n 0 \r\n\r\n\r\n 0 \r\n\r\n");
 }
 
+// The side to move is a colour in memory and a text in the file: whatever
+// the first line names, Open and Save give the file back byte for byte,
+// and a line that names neither side leaves no side to move.
+TEST_F(Bestanden, TheSideToMoveComesBackAsTheFileNamedIt) {
+  struct Geval {
+    const char* regel;
+    std::optional<Kleur> kant;
+  };
+  const Geval gevallen[] = {{"wit", Kleur::wit},  {"zwart", Kleur::zwart}, {"", std::nullopt},
+                            {"WIT", std::nullopt}, {"Zwart", std::nullopt}, {"blauw", std::nullopt}};
+  const std::string begin = testdata("start.rb2");
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string("\"") + g.regel + "\"");
+    const std::string bestand = g.regel + begin.substr(begin.find("\r\n"));
+    schrijf(pad("kant.rb2"), bestand);
+    open(pad("kant.rb2"));
+    EXPECT_EQ(t.s.beurt().kleur(), g.kant);
+    saveas(pad("terug.rb2"));
+    EXPECT_EQ(lees(pad("terug.rb2")), bestand);
+  }
+}
+
 TEST_F(Bestanden, SaveAsWritesTheFileAndNamesTheWindow) {
   t.partij.opstelling.new_();
   saveas(pad("start.rb2"));
   EXPECT_EQ(lees(pad("start.rb2")), testdata("start.rb2"));
   EXPECT_EQ(scherm.titel_tekst, test::venstertitel("start.rb2"));
-  EXPECT_EQ(t.s.bestandsnaam, "start.rb2");
+  EXPECT_EQ(t.s.bestandsnaam(), "start.rb2");
   EXPECT_EQ(t.partij.bestanden.bestandsmap(), t.map.str());
 }
 
@@ -109,7 +132,7 @@ TEST_F(Bestanden, SaveAfterNewOrOpenShowsTheDialog) {
     scherm.opslaan_antwoorden.push_back(pad("daarna.rb2"));
     b.save();
     EXPECT_EQ(scherm.opslaan_dialogen, dialogen + 1);
-    EXPECT_EQ(t.s.bestandsnaam, "daarna.rb2");
+    EXPECT_EQ(t.s.bestandsnaam(), "daarna.rb2");
   }
 }
 
@@ -120,37 +143,38 @@ TEST_F(Bestanden, CancelledSaveChangesNothing) {
   EXPECT_EQ(scherm.opslaan_dialogen, 2);
   EXPECT_TRUE(bestanden().empty());
   EXPECT_EQ(scherm.titel_tekst, std::nullopt);  // the first title, "Untitled", stays
-  EXPECT_EQ(t.s.bestandsnaam, "");
+  EXPECT_EQ(t.s.bestandsnaam(), "");
 }
 
 TEST_F(Bestanden, OpenRestoresTheSavedGame) {
   speel_middenspel(t);
-  const Bord bord = t.s.bord;
-  const auto tellers = t.s.tellers;
+  const Bord bord = t.s.bord();
+  const auto tellers = t.s.tellers();
   schrijf(pad("midden.rb2"), testdata("middenspel.rb2"));
   t.partij.opstelling.new_();
-  t.s.rokade = {0, 1, 1};
-  t.s.van = 52;
+  t.s.rokade_kwijt(Kleur::zwart);
+  t.s.rokade_kwijt(Kleur::wit);
+  t.klikstand(t.s.klik(), 52);
   const int piepjes = scherm.piepjes;
 
   open(pad("midden.rb2"));
 
-  EXPECT_EQ(t.s.bord, bord);
+  EXPECT_EQ(t.s.bord(), bord);
   for (int veld = 11; veld <= 88; ++veld) {
     if (!is_veld(veld)) continue;
     EXPECT_EQ(scherm.plaatjes[veld], plaatje_voor(bord[veld], veld).value_or(leeg_plaatje(veld)))
         << veld;
   }
-  EXPECT_EQ(t.s.beurt, "wit");
-  EXPECT_FALSE(t.s.van.gezet());
-  EXPECT_EQ(t.s.naar, 22);
-  EXPECT_EQ(t.s.tellers, tellers);
+  EXPECT_EQ(t.s.beurt().tekst(), "wit");
+  EXPECT_FALSE(t.s.van().gezet());
+  EXPECT_EQ(t.s.naar(), 22);
+  EXPECT_EQ(t.s.tellers(), tellers);
   EXPECT_EQ(scherm.tellers, tellers);
-  EXPECT_EQ(t.s.rokade, (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(t.s.rokade(), (std::array<int, 3>{0, 0, 0}));
   EXPECT_TRUE(scherm.lijst1.empty() && scherm.lijst2.empty());
   EXPECT_EQ(scherm.piepjes, piepjes + 1);
   EXPECT_EQ(scherm.titel_tekst, test::venstertitel("midden.rb2"));
-  EXPECT_EQ(t.s.bestandsnaam, "");
+  EXPECT_EQ(t.s.bestandsnaam(), "");
   EXPECT_TRUE(scherm.meldingen.empty());
 
   // Saved again, the file comes out the same.
@@ -167,7 +191,7 @@ TEST_F(Bestanden, CancelledOpenBeepsThreeTimes) {
   Momentopname na(t);
   na.piepjes = voor.piepjes;
   EXPECT_EQ(na, voor);
-  EXPECT_EQ(t.s.bestandsnaam, "");
+  EXPECT_EQ(t.s.bestandsnaam(), "");
 }
 
 TEST_F(Bestanden, DamagedFileLeavesTheGameAsItWas) {
@@ -208,10 +232,10 @@ TEST_F(Bestanden, FromSquareThatIsNoSquareIsRefusedOnTheNextClick) {
     // Line 4 is van, line 5 klik: a piece was chosen.
     schrijf(pad("van.rb2"), met_regel(met_regel(testdata("start.rb2"), 4, van), 5, " 1 "));
     open(pad("van.rb2"));
-    ASSERT_EQ(t.s.klik, 1);
-    const Bord bord = t.s.bord;
+    ASSERT_EQ(t.s.klik(), 1);
+    const Bord bord = t.s.bord();
     t.klik(54);
-    EXPECT_EQ(t.s.bord, bord);
+    EXPECT_EQ(t.s.bord(), bord);
     EXPECT_EQ(scherm.laatste_bericht(), Tekst{Tekstsoort::kan_niet});
   }
 }
@@ -231,7 +255,7 @@ struct MisluktOpslaan : Bestanden {
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].soort, Tekstsoort::niet_bewaard);
     EXPECT_NE(scherm.meldingen[0].naam.find(doel), std::string::npos) << scherm.meldingen[0].naam;
-    EXPECT_EQ(t.s.bestandsnaam, "oud.rb2");
+    EXPECT_EQ(t.s.bestandsnaam(), "oud.rb2");
     EXPECT_EQ(scherm.titel_tekst, test::venstertitel("oud.rb2"));
     EXPECT_EQ(bestanden(), bestanden_voor);
   }
@@ -377,7 +401,7 @@ TEST_F(Bestanden, UnsavedMovesAreThoseNoFileHolds) {
   EXPECT_FALSE(b.onbewaard());
   t.zet(57, 55);
   EXPECT_TRUE(b.onbewaard());
-  t.partij.ongedaan.undo();  // back to the board that was saved
+  t.partij.ongedaan.maak_ongedaan();  // back to the board that was saved
   EXPECT_FALSE(b.onbewaard());
   t.zet(57, 55);
   b.save();

@@ -88,8 +88,8 @@ TEST(FouteRegels, EachBadLineClosesTheLinkAndLeavesTheGame) {
     EXPECT_TRUE(a.scherm.titel_koppeling_tekst.leeg());
     EXPECT_TRUE(b.dicht());
     // The board is this computer's again.
-    a.t.klik(a.s.beurt == "wit" ? 12 : 17);
-    EXPECT_EQ(a.s.klik, 1);
+    a.t.klik(a.s.beurt().tekst() == "wit" ? 12 : 17);
+    EXPECT_EQ(a.s.klik(), 1);
   }
 }
 

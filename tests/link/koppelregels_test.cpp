@@ -24,7 +24,7 @@ TEST(Koppelregels, EachMessageReadsBackAsWritten) {
   berichten.push_back(b);
   b = {};
   b.soort = Berichtsoort::welkom;
-  b.zijde = Zijde::zwart;
+  b.zijde = Kleur::zwart;
   b.zetnummer = 12;
   berichten.push_back(b);
   b = {};
@@ -54,7 +54,7 @@ TEST(Koppelregels, EachMessageReadsBackAsWritten) {
   berichten.push_back(b);
   b = {};
   b.soort = Berichtsoort::stand;
-  b.zijde = Zijde::zwart;
+  b.zijde = Kleur::zwart;
   b.rokade = {1, 0};
   b.stukcode = "koninginw";
   b.tellers = kTellerMax;

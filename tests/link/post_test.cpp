@@ -50,7 +50,7 @@ struct Post : ::testing::Test {
 
 TEST_F(Post, AGameOfAFewMovesBetweenTwoHomeFolders) {
   ASSERT_EQ(wit.post.beginnen(wit.bestand(), "zwart@example.org"), std::nullopt);
-  EXPECT_EQ(wit.s().spelers, 2);
+  EXPECT_EQ(wit.s().spelers(), 2);
 
   wit.t.zet(52, 54);
   ASSERT_EQ(postkamer.berichten(), 1);
@@ -66,7 +66,7 @@ TEST_F(Post, AGameOfAFewMovesBetweenTwoHomeFolders) {
   // White waits for Black's file.
   wit.t.zet(42, 44);
   EXPECT_EQ(wit.scherm().laatste_bericht(), (Tekst{.soort = S::speelt_per_post, .kleur = Kleur::zwart}));
-  EXPECT_EQ(wit.s().bord[42], "pionw4");
+  EXPECT_EQ(wit.s().bord()[42], "pionw4");
 
   // Black opens the attachment and takes up e-mail play with its own file;
   // no address is needed.
@@ -85,11 +85,11 @@ TEST_F(Post, AGameOfAFewMovesBetweenTwoHomeFolders) {
   for (const auto& [van, naar] : zetten) {
     aan_zet->open(postkamer.bijlage(postkamer.berichten() - 1));
     aan_zet->t.zet(van, naar);
-    ASSERT_EQ(aan_zet->s().bord[naar].empty(), false) << veldnaam(van) << veldnaam(naar);
+    ASSERT_EQ(aan_zet->s().bord()[naar].empty(), false) << veldnaam(van) << veldnaam(naar);
     std::swap(aan_zet, ander);
   }
   wit.open(postkamer.bijlage(postkamer.berichten() - 1));
-  wit.t.partij.rokade.Tegel_DblClick(41);
+  wit.t.partij.rokade.rokeer_met_koning(41);
   ASSERT_EQ(postkamer.berichten(), 9);
   EXPECT_EQ(postkamer.argumenten(8)[3], "Ruitbord '98: White played Castle");
   EXPECT_EQ(op(postkamer.bijlage(8), 21), "koningw");
@@ -100,8 +100,8 @@ TEST_F(Post, AGameOfAFewMovesBetweenTwoHomeFolders) {
   EXPECT_EQ(op(zwart.bestand(), 21), "koningw");
   EXPECT_TRUE(wit.scherm().meldingen.empty());
   EXPECT_TRUE(zwart.scherm().meldingen.empty());
-  EXPECT_EQ(zwart.s().bord, wit.s().bord);
-  EXPECT_EQ(zwart.s().beurt, "zwart");
+  EXPECT_EQ(zwart.s().bord(), wit.s().bord());
+  EXPECT_EQ(zwart.s().beurt().tekst(), "zwart");
 }
 
 TEST_F(Post, AFileThatDoesNotFollowFromTheOneSentOpensWithAWarning) {
@@ -115,7 +115,7 @@ TEST_F(Post, AFileThatDoesNotFollowFromTheOneSentOpensWithAWarning) {
   zwart.t.zet(57, 55);
   zwart.post.stoppen();
   zwart.t.zet(55, 55);  // refused: Black's turn is over
-  zwart.s().beurt = "zwart";
+  zwart.s().geef_beurt(Kleur::zwart);
   zwart.t.zet(47, 45);
   zwart.t.partij.bestanden.bewaren(zwart.bestand(), false);
 
@@ -124,7 +124,7 @@ TEST_F(Post, AFileThatDoesNotFollowFromTheOneSentOpensWithAWarning) {
   EXPECT_EQ(wit.scherm().laatste_melding(), (Tekst{.soort = S::volgt_niet, .kleur = Kleur::zwart}));
   // The user decides: the file is on the board, and White's own file still
   // holds the game as it was sent.
-  EXPECT_EQ(wit.s().bord[45], "pionz4");
+  EXPECT_EQ(wit.s().bord()[45], "pionz4");
   EXPECT_EQ(op(wit.bestand(), 47), "pionz4");
 }
 
@@ -155,7 +155,7 @@ TEST_F(Post, AFileThatDoesNotFollowGoesOnTheBoardOnlyWhenThePlayerTakesIt) {
   ASSERT_EQ(zwart.post.beginnen(zwart.bestand(), ""), std::nullopt);
   zwart.t.zet(57, 55);
   zwart.post.stoppen();
-  zwart.s().beurt = "zwart";
+  zwart.s().geef_beurt(Kleur::zwart);
   zwart.t.zet(47, 45);  // a second Black move in the same file
   zwart.t.partij.bestanden.bewaren(zwart.bestand(), false);
 
@@ -170,8 +170,8 @@ TEST_F(Post, AFileThatDoesNotFollowGoesOnTheBoardOnlyWhenThePlayerTakesIt) {
     wit.post.overnemen = [&](const Tekst& tekst) {
       vragen.push_back(tekst);
       // Asked before anything of the file reaches the board.
-      EXPECT_EQ(wit.s().bord[45], "");
-      EXPECT_EQ(wit.s().bord[55], "");
+      EXPECT_EQ(wit.s().bord()[45], "");
+      EXPECT_EQ(wit.s().bord()[55], "");
       return g.nemen;
     };
     const auto titel = wit.scherm().titel_tekst;
@@ -179,13 +179,13 @@ TEST_F(Post, AFileThatDoesNotFollowGoesOnTheBoardOnlyWhenThePlayerTakesIt) {
     ASSERT_EQ(vragen.size(), 1u);
     EXPECT_EQ(vragen[0], (Tekst{.soort = S::volgt_niet, .kleur = Kleur::zwart}));
     EXPECT_TRUE(wit.scherm().meldingen.empty());
-    EXPECT_EQ(wit.s().bord[45], g.op45);
-    EXPECT_EQ(wit.s().beurt, g.beurt);
+    EXPECT_EQ(wit.s().bord()[45], g.op45);
+    EXPECT_EQ(wit.s().beurt().tekst(), g.beurt);
     if (!g.nemen) {
       EXPECT_EQ(wit.scherm().titel_tekst, titel);
-      EXPECT_EQ(wit.s().bord[54], "pionw5");
+      EXPECT_EQ(wit.s().bord()[54], "pionw5");
       wit.t.zet(42, 44);  // still Black's turn: refused
-      EXPECT_EQ(wit.s().bord[42], "pionw4");
+      EXPECT_EQ(wit.s().bord()[42], "pionw4");
     }
     // White's own file still holds the game as it was sent.
     EXPECT_EQ(op(wit.bestand(), 47), "pionz4");
@@ -199,7 +199,7 @@ TEST_F(Post, AFileThatDoesNotFollowGoesOnTheBoardOnlyWhenThePlayerTakesIt) {
   EXPECT_EQ(postkamer.berichten(), 2);
   wit.open(postkamer.bijlage(1));
   EXPECT_TRUE(vragen.empty());
-  EXPECT_EQ(wit.s().bord[55], "pionz5");
+  EXPECT_EQ(wit.s().bord()[55], "pionz5");
 }
 
 TEST_F(Post, WithoutAWorkingMailProgramTheFileIsKeptAndItsPathShown) {
@@ -227,19 +227,19 @@ TEST_F(Post, AnUndoGivesTheTurnBackAndTheComputerNeverPlaysASide) {
   ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), std::nullopt);
   wit.t.partij.spelmodus.een();
   EXPECT_EQ(wit.scherm().laatste_bericht(), Tekst{S::niet_per_post});
-  EXPECT_EQ(wit.s().spelers, 2);
+  EXPECT_EQ(wit.s().spelers(), 2);
 
   wit.t.zet(52, 54);
-  wit.t.partij.ongedaan.undo();
+  wit.t.partij.ongedaan.maak_ongedaan();
   wit.t.zet(52, 53);
-  EXPECT_EQ(wit.s().bord[53], "pionw5");
+  EXPECT_EQ(wit.s().bord()[53], "pionw5");
   ASSERT_EQ(postkamer.berichten(), 2);
   EXPECT_EQ(postkamer.argumenten(1)[3], "Ruitbord '98: White played E2,E3");
 
   // Back to one computer: the board takes both sides again.
   wit.post.stoppen();
   wit.t.zet(57, 55);
-  EXPECT_EQ(wit.s().bord[55], "pionz5");
+  EXPECT_EQ(wit.s().bord()[55], "pionz5");
   EXPECT_EQ(postkamer.berichten(), 2);
 }
 

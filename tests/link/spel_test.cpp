@@ -62,15 +62,15 @@ class TweeComputers : public ::testing::TestWithParam<Weg> {
 
   // A move made at one computer and seen at the other, the two games alike.
   ::testing::AssertionResult zet(Computer& c, Computer& ander, int van, int naar) {
-    const std::string stuk = c.s.bord[van];
+    const std::string stuk = c.s.bord()[van];
     const int nr = c.k.zetnummer();
     c.t.zet(van, naar);
-    if (c.k.zetnummer() != nr + 1 || c.s.bord[naar] != stuk)
+    if (c.k.zetnummer() != nr + 1 || c.s.bord()[naar] != stuk)
       return ::testing::AssertionFailure() << van << "-" << naar << " was not made: " << c.scherm.laatste_bericht();
     if (!wacht([&] { return ander.k.zetnummer() == nr + 1; }))
       return ::testing::AssertionFailure() << van << "-" << naar << " did not reach the other computer ("
                                            << ander.scherm.laatste_melding() << ")";
-    if (ander.s.bord[naar] != stuk || ander.scherm.plaatjes[static_cast<unsigned>(naar)] != plaatje_voor(stuk, naar) ||
+    if (ander.s.bord()[naar] != stuk || ander.scherm.plaatjes[static_cast<unsigned>(naar)] != plaatje_voor(stuk, naar) ||
         ander.scherm.plaatjes[static_cast<unsigned>(van)] != leeg_plaatje(van))
       return ::testing::AssertionFailure() << "the other board does not show " << van << "-" << naar;
     if (!zelfde_spel(c.s, ander.s)) return ::testing::AssertionFailure() << "the games differ after " << van << "-" << naar;
@@ -90,7 +90,7 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   // Each computer takes only its own side, on its own turn.
   zwart.t.klik(12);
   EXPECT_EQ(zwart.scherm.laatste_bericht(), (Tekst{.soort = S::speelt_daar, .kleur = Kleur::wit}));
-  EXPECT_EQ(zwart.s.klik, 0);
+  EXPECT_EQ(zwart.s.klik(), 0);
   wit.t.klik(17);
   EXPECT_EQ(wit.scherm.laatste_bericht(), Tekst{S::wit_aan_zet_niet});
   ASSERT_TRUE(zet(wit, zwart, 21, 33));
@@ -105,16 +105,16 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   // A refused destination click takes its snapshot on both computers.
   wit.t.zet(31, 33);
   EXPECT_EQ(wit.scherm.laatste_bericht(), Tekst{S::kan_niet});
-  ASSERT_TRUE(wacht([&] { return zwart.s.vorig_bord == wit.s.bord; }));
+  ASSERT_TRUE(wacht([&] { return zwart.s.vorig_bord() == wit.s.bord(); }));
   EXPECT_TRUE(zelfde_spel(wit.s, zwart.s));
 
   ASSERT_TRUE(zet(wit, zwart, 31, 42));
   ASSERT_TRUE(zet(zwart, wit, 85, 84));
 
   // White castles by double-clicking its king.
-  wit.t.partij.rokade.Tegel_DblClick(41);
-  ASSERT_TRUE(wacht([&] { return zwart.s.bord[21] == "koningw"; }));
-  EXPECT_EQ(zwart.s.bord[31], "torenw1");
+  wit.t.partij.rokade.rokeer_met_koning(41);
+  ASSERT_TRUE(wacht([&] { return zwart.s.bord()[21] == "koningw"; }));
+  EXPECT_EQ(zwart.s.bord()[31], "torenw1");
   EXPECT_EQ(zwart.scherm.lijst1.back(), "Castle");
   EXPECT_TRUE(zelfde_spel(wit.s, zwart.s));
 
@@ -124,17 +124,17 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   // Black offers to undo White's move, and White agrees: both go back to
   // the same snapshot.
   wit.scherm.antwoorden.push_back(true);
-  zwart.t.partij.ongedaan.undo();
+  zwart.t.partij.ongedaan.maak_ongedaan();
   ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_bericht() == Tekst{S::akkoord}; }));
   EXPECT_EQ(wit.scherm.vragen.back(), Tekst{S::vraag_ongedaan});
-  EXPECT_EQ(wit.s.bord[33], "paardw1");
-  EXPECT_EQ(wit.s.beurt, "wit");
+  EXPECT_EQ(wit.s.bord()[33], "paardw1");
+  EXPECT_EQ(wit.s.beurt().tekst(), "wit");
   EXPECT_TRUE(zelfde_spel(wit.s, zwart.s));
 
   // White offers to undo, and Black declines: nothing changes.
   zwart.scherm.antwoorden.push_back(false);
   const Spel voor = wit.s;
-  wit.t.partij.ongedaan.undo();
+  wit.t.partij.ongedaan.maak_ongedaan();
   wit.t.klik(33);
   EXPECT_EQ(wit.scherm.laatste_bericht(), Tekst{S::wacht_op_antwoord});
   ASSERT_TRUE(wacht([&] { return wit.scherm.laatste_bericht() == Tekst{S::afgewezen}; }));
@@ -175,9 +175,9 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_melding() == gewonnen(Kleur::wit); }));
   EXPECT_EQ(wit.scherm.laatste_melding(), gewonnen(Kleur::wit));
   for (Computer* c : {&wit, &zwart}) {
-    EXPECT_EQ(c->s.bord[48], "koningz");
-    EXPECT_EQ(c->s.bord[36], "");
-    EXPECT_EQ(c->s.beurt, "wit");
+    EXPECT_EQ(c->s.bord()[48], "koningz");
+    EXPECT_EQ(c->s.bord()[36], "");
+    EXPECT_EQ(c->s.beurt().tekst(), "wit");
     EXPECT_TRUE(c->scherm.lijst1.empty());
   }
   EXPECT_TRUE(zelfde_spel(wit.s, zwart.s));
@@ -188,7 +188,7 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   zwart.t.partij.opstelling.new_();
   ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_bericht() == Tekst{S::akkoord}; }));
   EXPECT_EQ(wit.scherm.vragen.back(), Tekst{S::vraag_nieuw});
-  for (Computer* c : {&wit, &zwart}) EXPECT_EQ(c->s.bord[52], "pionw5");
+  for (Computer* c : {&wit, &zwart}) EXPECT_EQ(c->s.bord()[52], "pionw5");
   EXPECT_TRUE(zelfde_spel(wit.s, zwart.s));
 
   // Each log holds the whole game, the castle too.
@@ -211,11 +211,11 @@ INSTANTIATE_TEST_SUITE_P(Lijnen, TweeComputers, ::testing::Values(Weg::tcp, Weg:
 TEST(Koppeling, CommandsThatWaitOrGo) {
   Computer wit, zwart;
   for (Computer* c : {&wit, &zwart}) c->t.partij.opstelling.opstelling();
-  wit.s.spelers = 1;
+  wit.s.zet_spelers(1);
   ASSERT_EQ(wit.ka.wachten_tcp(0, kCode), std::nullopt);
   zwart.ka.bellen_tcp("127.0.0.1:" + std::to_string(wit.ka.luisterpoort()), kCode);
   ASSERT_TRUE(wacht([&] { return wit.k.fase() == Koppelfase::gekoppeld && zwart.k.fase() == Koppelfase::gekoppeld; }));
-  EXPECT_EQ(wit.s.spelers, 2);  // two people play, one at each computer
+  EXPECT_EQ(wit.s.spelers(), 2);  // two people play, one at each computer
 
   wit.scherm.openen_antwoorden.push_back((wit.t.map.pad() / "x.rb2").string());
   wit.t.partij.bestanden.open();
@@ -223,7 +223,7 @@ TEST(Koppeling, CommandsThatWaitOrGo) {
   wit.t.partij.demo.starten();
   EXPECT_FALSE(wit.t.partij.demo.speelt());
   wit.t.partij.spelmodus.een();
-  EXPECT_EQ(wit.s.spelers, 2);
+  EXPECT_EQ(wit.s.spelers(), 2);
   EXPECT_EQ(wit.scherm.laatste_bericht(), Tekst{S::niet_gekoppeld});
 
   const auto pad = wit.t.map.pad() / "kopie.rb2";
@@ -240,33 +240,33 @@ TEST(Koppeling, EveryCastleActionCrossesTheLink) {
     std::function<void(Partij&)> doe;
   };
   const Actie acties[] = {
-      {"View > Castle", [](Partij& p) { p.rokade.roc(); }},
-      {"popup Castle move", [](Partij& p) { p.rokade.kasteel(); }},
-      {"toolbar Castle", [](Partij& p) { p.rokade.toolbar_castle(); }},
-      {"double-click", [](Partij& p) { p.rokade.Tegel_DblClick(41); }},
+      {"View > Castle", [](Partij& p) { p.rokade.rokeer(); }},
+      {"popup Castle move", [](Partij& p) { p.rokade.rokeer(); }},
+      {"toolbar Castle", [](Partij& p) { p.rokade.rokeer(Rokade::Zetlijst::overslaan); }},
+      {"double-click", [](Partij& p) { p.rokade.rokeer_met_koning(41); }},
   };
   for (const auto& a : acties) {
     SCOPED_TRACE(a.naam);
     Computer wit, zwart;
     for (Computer* c : {&wit, &zwart}) {
       c->t.partij.opstelling.opstelling();
-      c->s.bord.zet(21, "");
-      c->s.bord.zet(31, "");
+      c->s.zet_veld(21, "");
+      c->s.zet_veld(31, "");
     }
     ASSERT_EQ(wit.ka.wachten_tcp(0, kCode), std::nullopt);
     zwart.ka.bellen_tcp("127.0.0.1:" + std::to_string(wit.ka.luisterpoort()), kCode);
     ASSERT_TRUE(wacht([&] { return zwart.k.fase() == Koppelfase::gekoppeld; }));
 
     // Not on the other side's turn.
-    zwart.t.partij.rokade.roc();
-    EXPECT_EQ(zwart.s.bord[21], "");
+    zwart.t.partij.rokade.rokeer();
+    EXPECT_EQ(zwart.s.bord()[21], "");
 
     a.doe(wit.t.partij);
-    ASSERT_EQ(wit.s.bord[21], "koningw");
-    ASSERT_TRUE(wacht([&] { return zwart.s.bord[21] == "koningw"; }));
-    EXPECT_EQ(zwart.s.bord[31], "torenw1");
-    EXPECT_EQ(zwart.s.beurt, "zwart");
-    EXPECT_EQ(zwart.s.rokade[2], 1);
+    ASSERT_EQ(wit.s.bord()[21], "koningw");
+    ASSERT_TRUE(wacht([&] { return zwart.s.bord()[21] == "koningw"; }));
+    EXPECT_EQ(zwart.s.bord()[31], "torenw1");
+    EXPECT_EQ(zwart.s.beurt().tekst(), "zwart");
+    EXPECT_EQ(zwart.s.rokade()[2], 1);
     EXPECT_EQ(zwart.scherm.lijst1, std::vector<std::string>{"Castle"});
     EXPECT_EQ(wit.log(), " 100 \r\n");
     EXPECT_EQ(zwart.log(), " 100 \r\n");

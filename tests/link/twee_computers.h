@@ -101,8 +101,8 @@ class SocatPaar {
 
 // What a game is, for comparing two.
 inline bool zelfde_spel(const Spel& x, const Spel& y) {
-  return x.bord == y.bord && x.vorig_bord == y.vorig_bord && x.beurt == y.beurt && x.rokade == y.rokade &&
-         x.geslagen == y.geslagen && x.tellers == y.tellers;
+  return x.bord() == y.bord() && x.vorig_bord() == y.vorig_bord() && x.beurt() == y.beurt() &&
+         x.rokade() == y.rokade() && x.geslagen() == y.geslagen() && x.tellers() == y.tellers();
 }
 
 }  // namespace ruitbord::test

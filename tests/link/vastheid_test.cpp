@@ -95,11 +95,11 @@ TEST(Vastheid, TheLinkMayGoWhileABoxOfItsOwnIsOpen) {
   {
     MetBeller m;
     Spel& s = m.a.s;
-    s.bord.wis();
-    s.bord.zet(41, "koningw");
-    s.bord.zet(88, "koningz");
-    s.bord.zet(45, "torenz1");
-    s.beurt = "zwart";
+    s.leeg_bord();
+    s.zet_veld(41, "koningw");
+    s.zet_veld(88, "koningz");
+    s.zet_veld(45, "torenz1");
+    s.geef_beurt(Kleur::zwart);
     // The other side goes the moment the box shows.
     m.a.scherm.bij_melding = [&](const Tekst&) {
       m.b.sock.abort();
@@ -109,7 +109,7 @@ TEST(Vastheid, TheLinkMayGoWhileABoxOfItsOwnIsOpen) {
     m.b.stuur("MOVE 45 41\n");
     ASSERT_TRUE(wacht([&] { return m.a.k.fase() == Koppelfase::wachten; }));
     EXPECT_EQ(m.a.scherm.meldingen.front(), gewonnen(Kleur::zwart));
-    EXPECT_EQ(m.a.s.bord[41], "koningw");  // the new game
+    EXPECT_EQ(m.a.s.bord()[41], "koningw");  // the new game
   }
 }
 
@@ -124,7 +124,7 @@ TEST(Vastheid, AnAcceptThatCrossedAMoveChangesNothing) {
   m.a.t.zet(52, 53);
   spiegel.zet(52, 53);
   ASSERT_EQ(m.tot("CHECK"), met_controle("", 1, spiegel.s));
-  m.a.t.partij.ongedaan.undo();
+  m.a.t.partij.ongedaan.maak_ongedaan();
   EXPECT_EQ(m.tot("OFFER"), "OFFER UNDO 1\n");
   spiegel.zet(57, 56);
   m.b.stuur(met_controle("MOVE 57 56\n", 2, spiegel.s));
@@ -133,7 +133,7 @@ TEST(Vastheid, AnAcceptThatCrossedAMoveChangesNothing) {
   m.b.stuur("ACCEPT UNDO 1\n");
   EXPECT_EQ(m.tot("DECLINE"), "DECLINE UNDO 1\n");
   EXPECT_TRUE(zelfde_spel(m.a.s, voor));
-  EXPECT_EQ(m.a.s.bord[56], "pionz5");
+  EXPECT_EQ(m.a.s.bord()[56], "pionz5");
   EXPECT_EQ(m.a.k.zetnummer(), 2);
   // Its check tells whether the other board stayed as well.
   m.b.stuur(met_controle("", 2, spiegel.s));
@@ -157,7 +157,7 @@ TEST(Vastheid, AResumedCallerKeepsItsSide) {
       l->readLine();
       Bericht welkom;
       welkom.soort = Berichtsoort::welkom;
-      welkom.zijde = antwoorden.front() == "WHITE" ? Zijde::wit : Zijde::zwart;
+      welkom.zijde = antwoorden.front() == "WHITE" ? Kleur::wit : Kleur::zwart;
       welkom.standcode = standcode(c.s);
       const std::string w = schrijf_bericht(welkom);
       antwoorden.erase(antwoorden.begin());
@@ -220,7 +220,7 @@ TEST(Vastheid, ANewCallerTakesOverTheGameAfterADrop) {
   EXPECT_EQ(c.k.zetnummer(), 3);
   for (int veld : {54, 55, 33, 21, 51, 53})
     EXPECT_EQ(c.scherm.plaatjes[static_cast<unsigned>(veld)],
-              plaatje_voor(a.s.bord[veld], veld).value_or(leeg_plaatje(veld)))
+              plaatje_voor(a.s.bord()[veld], veld).value_or(leeg_plaatje(veld)))
         << veld;
   c.t.zet(67, 66);
   ASSERT_TRUE(wacht([&] { return a.k.zetnummer() == 4; })) << c.scherm.laatste_bericht();

@@ -126,7 +126,7 @@ TEST(Wachten, TheCallerHearsWhyItWasTurnedAway) {
     ASSERT_TRUE(wacht([&] { return a.k.fase() == Koppelfase::wachten; }));
     if (g.andere_stand) {
       EXPECT_EQ(c.scherm.vragen, (std::vector<Tekst>{{.soort = S::vraag_overnemen, .naam = "127.0.0.1"}}));
-      EXPECT_EQ(c.s.bord[54], "pionw5");
+      EXPECT_EQ(c.s.bord()[54], "pionw5");
     }
   }
 }

@@ -17,13 +17,13 @@ inline void willekeurig_bord(std::mt19937& toeval, Spel& s, double dichtheid) {
   static const std::array<std::string, 6> soorten = {"pion",  "paard",  "loper",
                                                      "toren", "koning", "koningin"};
   std::bernoulli_distribution bezet(dichtheid);
-  s.bord.wis();
+  s.leeg_bord();
   for (int veld = 11; veld <= 88; ++veld) {
     if (!is_veld(veld) || !bezet(toeval)) continue;
     const std::string& soort = soorten[toeval() % soorten.size()];
     const std::string kleur = toeval() % 2 == 0 ? "w" : "z";
     const bool genummerd = soort != "koning" && soort != "koningin";
-    s.bord.zet(veld, soort + kleur + (genummerd ? std::to_string(1 + toeval() % 8) : ""));
+    s.zet_veld(veld, soort + kleur + (genummerd ? std::to_string(1 + toeval() % 8) : ""));
   }
 }
 
@@ -34,18 +34,17 @@ inline int willekeurige_partij(std::mt19937& toeval, TestPartij& p, int plies) {
   Spel& s = p.s;
   p.partij.opstelling.new_();
   for (int i = 0; i < plies; ++i) {
-    const Kleur kleur = s.beurt == "wit" ? Kleur::wit : Kleur::zwart;
-    std::vector<Zetkeuze> zetten = toegestane_zetten(s.bord, kleur);
+    const Kleur kleur = s.beurt().tekst() == "wit" ? Kleur::wit : Kleur::zwart;
+    std::vector<Zetkeuze> zetten = toegestane_zetten(s.bord(), kleur);
     std::erase_if(zetten, [&](const Zetkeuze& z) {
-      return bevat(s.bord[z.naar], "koning") && !bevat(s.bord[z.naar], "koningin");
+      return bevat(s.bord()[z.naar], "koning") && !bevat(s.bord()[z.naar], "koningin");
     });
     if (zetten.empty()) return i;
     const Zetkeuze z = zetten[toeval() % zetten.size()];
-    s.van = z.van;
-    s.naar = z.naar;
-    s.fout = 0;
+    s.neem_zet(z.van, z.naar);
+    s.wis_fout();
     p.partij.plaatsen.plaatsstuk();
-    s.beurt = s.beurt == "wit" ? "zwart" : "wit";
+    s.geef_beurt(Beurt::uit_tekst(s.beurt().tekst() == "wit" ? "zwart" : "wit"));
   }
   return plies;
 }

@@ -33,15 +33,15 @@ TEST_P(Zetgenerator, AllowsExactlyWhatTheRuleRoutinesAllow) {
   for (int stelling = 0; stelling < 300; ++stelling) {
     willekeurig_bord(toeval, p.s, GetParam());
     for (int kant : {zoek::kWit, zoek::kZwart}) {
-      const auto b = zoek::Zoekbord::van_bord(p.s.bord, kant);
+      const auto b = zoek::Zoekbord::van_bord(p.s.bord(), kant);
       const Kleur kleur = kant == zoek::kWit ? Kleur::wit : Kleur::zwart;
       // toegestane_zetten walks from 11 up, so its list is sorted.
-      const std::vector<Zetkeuze> regels = toegestane_zetten(p.s.bord, kleur);
+      const std::vector<Zetkeuze> regels = toegestane_zetten(p.s.bord(), kleur);
       ASSERT_EQ(van_zoekbord(b, false), regels) << "position " << stelling << " side " << kleurletter(kleur);
 
       std::vector<Zetkeuze> slagen;
       for (const Zetkeuze& z : regels)
-        if (!p.s.bord.leeg(z.naar)) slagen.push_back(z);
+        if (!p.s.bord().leeg(z.naar)) slagen.push_back(z);
       ASSERT_EQ(van_zoekbord(b, true), slagen) << "position " << stelling << " side " << kleurletter(kleur);
     }
   }
@@ -56,8 +56,8 @@ TEST(Zetgenerator, AgreesOnPositionsFromRandomGames) {
     const int gespeeld = willekeurige_partij(toeval, p, 10 + partij * 3);
     const int kant = gespeeld % 2 == 0 ? zoek::kWit : zoek::kZwart;
     const Kleur kleur = kant == zoek::kWit ? Kleur::wit : Kleur::zwart;
-    ASSERT_EQ(van_zoekbord(zoek::Zoekbord::van_bord(p.s.bord, kant), false),
-              toegestane_zetten(p.s.bord, kleur))
+    ASSERT_EQ(van_zoekbord(zoek::Zoekbord::van_bord(p.s.bord(), kant), false),
+              toegestane_zetten(p.s.bord(), kleur))
         << "game " << partij;
   }
 }
@@ -67,7 +67,7 @@ TEST(Zoekbord, UndoRestoresBoardAndKey) {
   std::mt19937 toeval(7);
   for (int stelling = 0; stelling < 100; ++stelling) {
     willekeurig_bord(toeval, p.s, 0.4);
-    auto b = zoek::Zoekbord::van_bord(p.s.bord, zoek::kZwart);
+    auto b = zoek::Zoekbord::van_bord(p.s.bord(), zoek::kZwart);
     const auto voor = b;
     zoek::Zetlijst lijst;
     b.zetten(lijst, false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/stukken.h"
+#include "game/spel.h"
 #include "opponent/tegenstander.h"
 
 namespace ruitbord::test {
@@ -22,6 +23,10 @@ using Stelling = std::vector<Geplaatst>;
 inline void zet_neer(Bord& bord, const Stelling& stukken) {
   bord.wis();
   for (const auto& st : stukken) bord.zet(st.veld, st.code);
+}
+inline void zet_neer(Spel& spel, const Stelling& stukken) {
+  spel.leeg_bord();
+  for (const auto& st : stukken) spel.zet_veld(st.veld, st.code);
 }
 
 // The candidate list as (from, to) pairs.

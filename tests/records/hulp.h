@@ -41,7 +41,7 @@ inline void speel_middenspel(TestPartij& t) {
                                              {27, 36}, {51, 55}, {67, 66}, {12, 13}, {66, 55}};
   for (const auto& [van, naar] : kZetten) t.zet(van, naar);
   t.zet(11, 22);
-  t.s.van.wis();
+  t.klikstand(t.s.klik(), Getal{});
 }
 
 }  // namespace ruitbord::test

@@ -77,7 +77,7 @@ TEST_F(Bewaren, ClosingWithUnsavedMovesAsksSaveDiscardOrCancel) {
     SCOPED_TRACE(g.naam);
     fs::remove(pad("partij.rb2").toStdString());
     actie(*w, "new")->trigger();
-    w->partij().spel.bestandsnaam.clear();
+    w->partij().spel.noem_bestand("");
     vragen.clear();
     // Nothing to lose: no question.
     QCloseEvent leeg;
@@ -95,7 +95,7 @@ TEST_F(Bewaren, ClosingWithUnsavedMovesAsksSaveDiscardOrCancel) {
     EXPECT_EQ(vragen, QStringList{"Save the game?"});
     EXPECT_EQ(e.isAccepted(), g.dicht);
     EXPECT_EQ(fs::exists(pad("partij.rb2").toStdString()), g.bewaard);
-    EXPECT_NE(w->partij().spel.bord[g.naar], "");  // the game stays as it was
+    EXPECT_NE(w->partij().spel.bord()[g.naar], "");  // the game stays as it was
     w->show();
   }
 }
@@ -121,8 +121,8 @@ TEST_F(Bewaren, F1OpensHelpAndCtrlZUndoes) {
   EXPECT_EQ(actie(*w, "undo")->shortcut(), QKeySequence("Ctrl+Z"));
   zet(52, 54);
   QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(w->partij().spel.bord[52], "pionw5");
-  EXPECT_EQ(w->partij().spel.bord[54], "");
+  EXPECT_EQ(w->partij().spel.bord()[52], "pionw5");
+  EXPECT_EQ(w->partij().spel.bord()[54], "");
   QTest::keyClick(w.get(), Qt::Key_F1);
   ASSERT_NE(help(*w).venster(), nullptr);
   EXPECT_TRUE(help(*w).venster()->isVisible());
@@ -187,7 +187,7 @@ TEST_F(Bewaren, TheFileDialogsStartWhereThePlayersFilesAre) {
       EXPECT_EQ(dialoog->nameFilters(), (QStringList{"Chessgames (*.rb2)", "All files (*)"}));
       dialoog->reject();
     });
-    w->partij().spel.bestandsnaam.clear();
+    w->partij().spel.noem_bestand("");
     actie(*w, naam)->trigger();
     EXPECT_TRUE(gezien);
   }
@@ -219,7 +219,7 @@ TEST(BewarenGekoppeld, TheQuestionSaysTheLinkWillEnd) {
   MainWindow& wit = a.partij().koppeling.niet_aan_zet() ? b : a;
   klik_op(wit, 52);
   klik_op(wit, 54);
-  ASSERT_EQ(wit.partij().spel.bord[54], "pionw5");
+  ASSERT_EQ(wit.partij().spel.bord()[54], "pionw5");
   QCloseEvent e;
   QCoreApplication::sendEvent(&wit, &e);
   EXPECT_FALSE(e.isAccepted());

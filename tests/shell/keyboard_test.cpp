@@ -57,9 +57,9 @@ TEST_P(Toetsenbord, KeysPlayThroughTheClickHandler) {
   const std::string log_voor = v.log();
   typ(v, z.toetsen);
   EXPECT_EQ(lijst1(v), z.zetten);
-  EXPECT_EQ(v.s().klik, z.klik);
+  EXPECT_EQ(v.s().klik(), z.klik);
   EXPECT_EQ(v.w->berichttekst(), z.bericht);
-  EXPECT_EQ(v.s().bord[z.veld], z.code);
+  EXPECT_EQ(v.s().bord()[z.veld], z.code);
   EXPECT_EQ(v.op(z.veld), *z.code ? plaatje_voor(z.code, z.veld) : leeg_plaatje(z.veld));
   EXPECT_EQ(v.sluiter.namen.size(), z.popups);
   if (!z.zetten.isEmpty()) {
@@ -90,7 +90,7 @@ TEST(Toetsenbord, TheFocusStartsOnA1AndThePanelFollowsIt) {
   typ(v, "Right Down Down");
   EXPECT_TRUE(v.w->tegel(23)->hasFocus());
   EXPECT_EQ(v.w->veldtekst(), "B3");
-  EXPECT_EQ(v.s().naar, 23);
+  EXPECT_EQ(v.s().naar(), 23);
   // Only the focus square is in the tab chain.
   EXPECT_EQ(v.w->tegel(23)->focusPolicy(), Qt::TabFocus);
   EXPECT_EQ(v.w->tegel(11)->focusPolicy(), Qt::NoFocus);
@@ -127,14 +127,14 @@ TEST(Selectie, FollowsTheChosenPieceUntilTheMoveEnds) {
   EXPECT_TRUE(gekozen().empty());
 
   // Commands from the menus are followed too: castling sets klik to 0.
-  v.s().bord.zet(21, "");
-  v.s().bord.zet(31, "");
-  v.s().beurt = "wit";
+  v.s().zet_veld(21, "");
+  v.s().zet_veld(31, "");
+  v.s().geef_beurt(Kleur::wit);
   v.klik(12);
   EXPECT_EQ(gekozen(), std::vector<int>{12});
   actie(*v.w, "roc")->trigger();
   QCoreApplication::processEvents();
-  EXPECT_EQ(v.s().klik, 0);
+  EXPECT_EQ(v.s().klik(), 0);
   EXPECT_TRUE(gekozen().empty());
 }
 

@@ -155,17 +155,17 @@ TEST(Koppeling, TwoWindowsPlayOverTheNetworkAndKeepTheGameWhenTheLinkDrops) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return wit.op(57) == zwart_pion && zwart.op(57) == zwart_pion; }, 5000))
       << wit.w->berichttekst().toStdString();
   EXPECT_EQ(zwart.vragen, QStringList{"The other computer offers to undo the last move. Do you agree?"});
-  EXPECT_EQ(wit.p().spel.bord, zwart.p().spel.bord);
+  EXPECT_EQ(wit.p().spel.bord(), zwart.p().spel.bord());
 
   // Black's program goes: White keeps its game, says so in a box and
   // waits for a call again.
-  const auto bord = wit.p().spel.bord;
+  const auto bord = wit.p().spel.bord();
   zwart.w.reset();
   ASSERT_TRUE(QTest::qWaitFor([&] { return wit.fase() == Koppelfase::wachten; }, 5000));
   ASSERT_EQ(wit.meldingen.size(), 1);
   EXPECT_TRUE(wit.meldingen[0].contains("was lost")) << wit.meldingen[0].toStdString();
   EXPECT_TRUE(wit.meldingen[0].contains("waits for a call again")) << wit.meldingen[0].toStdString();
-  EXPECT_EQ(wit.p().spel.bord, bord);
+  EXPECT_EQ(wit.p().spel.bord(), bord);
   EXPECT_EQ(wit.op(54), wit_pion);
   EXPECT_EQ(wit.w->windowTitle(), "Ruitbord '98 - [Untitled]");
   EXPECT_TRUE(actie(*wit.w, "open")->isEnabled());

@@ -36,19 +36,19 @@ void e2_e4(Venster& v) {
 }
 
 void vrij_om_te_rokeren(Venster& v) {
-  v.s().bord.zet(21, "");
-  v.s().bord.zet(31, "");
+  v.s().zet_veld(21, "");
+  v.s().zet_veld(31, "");
 }
 
 void nieuw_spel(Venster& v) {
-  EXPECT_EQ(v.s().bord[52], "pionw5");
+  EXPECT_EQ(v.s().bord()[52], "pionw5");
   EXPECT_EQ(v.op(54), leeg_plaatje(54));
   EXPECT_EQ(Form7(*v.w).witte_zetten->count(), 0);
 }
 
 void teruggezet(Venster& v) {
-  EXPECT_EQ(v.s().bord[52], "pionw5");
-  EXPECT_EQ(v.s().bord[54], "");
+  EXPECT_EQ(v.s().bord()[52], "pionw5");
+  EXPECT_EQ(v.s().bord()[54], "");
   EXPECT_EQ(v.op(52), Plaatje::pionwz);
 }
 
@@ -66,7 +66,7 @@ Stap modaal(const char* naam) {
 
 void gerokeerd(Venster& v, int lijst1) {
   EXPECT_EQ(v.w->berichttekst(), "You maked a Castle move");
-  EXPECT_EQ(v.s().bord[21], "koningw");
+  EXPECT_EQ(v.s().bord()[21], "koningw");
   EXPECT_EQ(Form7(*v.w).witte_zetten->count(), lijst1);
 }
 
@@ -123,13 +123,13 @@ const std::vector<Rij>& tabel() {
        }},
       {"een", false, nullptr,
        [](Venster& v) {
-         EXPECT_EQ(v.s().spelers, 1);
+         EXPECT_EQ(v.s().spelers(), 1);
          EXPECT_TRUE(actie(*v.w, "een")->isChecked());
          EXPECT_FALSE(actie(*v.w, "multi")->isChecked());
        }},
       {"multi", false, [](Venster& v) { kies(v, "een"); },
        [](Venster& v) {
-         EXPECT_EQ(v.s().spelers, 2);
+         EXPECT_EQ(v.s().spelers(), 2);
          EXPECT_TRUE(actie(*v.w, "multi")->isChecked());
          EXPECT_FALSE(actie(*v.w, "een")->isChecked());
        }},
@@ -147,12 +147,12 @@ const std::vector<Rij>& tabel() {
       {"Demo", true, nullptr, demo_gestart},
       {"Single", true, nullptr,
        [](Venster& v) {
-         EXPECT_EQ(v.s().spelers, 1);
+         EXPECT_EQ(v.s().spelers(), 1);
          EXPECT_TRUE(actie(*v.w, "multi")->isChecked());
          EXPECT_FALSE(actie(*v.w, "een")->isChecked());
        }},
       {"Multi", true, [](Venster& v) { v.w->partij().spelmodus.spelmodus(1); },
-       [](Venster& v) { EXPECT_EQ(v.s().spelers, 2); }},
+       [](Venster& v) { EXPECT_EQ(v.s().spelers(), 2); }},
       {"Undo", true, e2_e4, teruggezet},
       {"Prefs", true, nullptr, modaal("Form2")},
   };

@@ -25,7 +25,7 @@ void elk_veld_klopt(Venster& v, bool leeg_getekend) {
   for (int veld = 11; veld <= 88; ++veld) {
     if (!is_veld(veld)) continue;
     SCOPED_TRACE(veldnaam(veld));
-    const std::string& code = v.s().bord[veld];
+    const std::string& code = v.s().bord()[veld];
     if (!code.empty()) {
       EXPECT_EQ(v.op(veld), plaatje_voor(code, veld));
     } else if (leeg_getekend) {
@@ -40,8 +40,8 @@ TEST(Hoofdvenster, StartUpShowsTheStartingPositionAndEverything) {
   Venster v;
   MainWindow& w = *v.w;
   EXPECT_EQ(w.windowTitle(), "Ruitbord '98 - [Untitled]");
-  EXPECT_EQ(v.s().beurt, "wit");
-  EXPECT_EQ(v.s().spelers, 2);
+  EXPECT_EQ(v.s().beurt().tekst(), "wit");
+  EXPECT_EQ(v.s().spelers(), 2);
   elk_veld_klopt(v, false);
   EXPECT_EQ(v.op(41), Plaatje::koningwz);
   EXPECT_EQ(v.op(48), Plaatje::koningzw);
@@ -96,8 +96,8 @@ TEST(Hoofdvenster, AReleaseOverAnotherSquareCountsForThePressedOne) {
   QTest::mousePress(v.raam(), Qt::LeftButton, {}, v.midden(52));
   QTest::mouseMove(v.raam(), v.midden(54));
   QTest::mouseRelease(v.raam(), Qt::LeftButton, {}, v.midden(54));
-  EXPECT_EQ(v.s().klik, 1);
-  EXPECT_EQ(v.s().van, 52);
+  EXPECT_EQ(v.s().klik(), 1);
+  EXPECT_EQ(v.s().van(), 52);
 }
 
 TEST(Hoofdvenster, PointerOverASquareNamesItInTheSquarePanel) {
@@ -106,7 +106,7 @@ TEST(Hoofdvenster, PointerOverASquareNamesItInTheSquarePanel) {
   EXPECT_EQ(v.w->veldtekst(), "A1");
   QTest::mouseMove(v.raam(), v.midden(53));
   EXPECT_EQ(v.w->veldtekst(), "E3");
-  EXPECT_EQ(v.s().naar, 53);
+  EXPECT_EQ(v.s().naar(), 53);
 }
 
 TEST(Hoofdvenster, RightClickShowsThePopupThenChoosesThePiece) {
@@ -114,17 +114,17 @@ TEST(Hoofdvenster, RightClickShowsThePopupThenChoosesThePiece) {
   v.klik(52, Qt::RightButton);
   EXPECT_EQ(v.sluiter.namen, QStringList{"rechter"});
   EXPECT_EQ(menu(*v.w, "rechter")->defaultAction(), actie(*v.w, "movefr"));
-  EXPECT_EQ(v.s().klik, 1);
+  EXPECT_EQ(v.s().klik(), 1);
   EXPECT_EQ(actie(*v.w, "movefr")->text(), "Move to");
   EXPECT_EQ(v.w->berichttekst(), "From E2 to?");
 }
 
 TEST(Hoofdvenster, DoubleClickOnTheKingCastles) {
   Venster v;
-  v.s().bord.zet(21, "");
-  v.s().bord.zet(31, "");
+  v.s().zet_veld(21, "");
+  v.s().zet_veld(31, "");
   QTest::mouseDClick(v.raam(), Qt::LeftButton, {}, v.midden(41));
-  EXPECT_EQ(v.s().bord[21], "koningw");
+  EXPECT_EQ(v.s().bord()[21], "koningw");
   EXPECT_EQ(v.op(21), Plaatje::koningwz);
   EXPECT_EQ(v.op(31), Plaatje::torenww);
   EXPECT_EQ(v.w->berichttekst(), "You maked a Castle move");
@@ -156,12 +156,12 @@ TEST(Hoofdvenster, TraceLinesAndTimersFollowTheGame) {
   v.w->spoor("12");
   v.w->spoor("34");
   EXPECT_EQ(achtergrond(*v.w).sporen(), (QStringList{"12", "34"}));
-  v.w->timer1(true, 50);
+  v.w->demotimer(true, 50);
   EXPECT_TRUE(Timer1(*v.w).isActive());
   EXPECT_EQ(Timer1(*v.w).interval(), 50);
-  v.w->timer1(false, 50);
+  v.w->demotimer(false, 50);
   EXPECT_FALSE(Timer1(*v.w).isActive());
-  v.w->timer2(true);
+  v.w->bannertimer(true);
   EXPECT_TRUE(Timer2(*v.w).isActive());
   EXPECT_EQ(Timer2(*v.w).interval(), 10);
 }

@@ -16,7 +16,7 @@
 
 namespace ruitbord::test::aap {
 
-static_assert(std::is_same_v<decltype(Spel::beurt), std::string>, "beurt is a text");
+static_assert(std::is_same_v<decltype(Spelstand::beurt), std::string>, "a game file names the side to move in text");
 
 inline std::string getoond(const std::string& code) { return "\"" + code + "\""; }
 
@@ -27,13 +27,13 @@ inline std::vector<std::string> gebreken(const MainWindow& w) {
 
   for (int i = 0; i < kBordSlots; ++i) {
     if (is_veld(i)) continue;
-    if (!s.bord[i].empty()) uit.push_back("bord(" + std::to_string(i) + ") holds " + getoond(s.bord[i]));
-    if (!s.vorig_bord[i].empty())
-      uit.push_back("vorig_bord(" + std::to_string(i) + ") holds " + getoond(s.vorig_bord[i]));
+    if (!s.bord()[i].empty()) uit.push_back("bord(" + std::to_string(i) + ") holds " + getoond(s.bord()[i]));
+    if (!s.vorig_bord()[i].empty())
+      uit.push_back("vorig_bord(" + std::to_string(i) + ") holds " + getoond(s.vorig_bord()[i]));
   }
 
   for (int t = 0; t < kAantalTellers; ++t) {
-    const int waarde = s.tellers[static_cast<unsigned>(t)];
+    const int waarde = s.tellers()[static_cast<unsigned>(t)];
     if (waarde < 0 || waarde > kTellerMax[static_cast<unsigned>(t)])
       uit.push_back("counter " + std::to_string(t) + " is " + std::to_string(waarde));
     const int balk = Form6(w).tellers[static_cast<unsigned>(t)]->value();
@@ -46,7 +46,7 @@ inline std::vector<std::string> gebreken(const MainWindow& w) {
   int stukken = 0;
   for (int veld = 11; veld <= 88; ++veld) {
     if (!is_veld(veld)) continue;
-    const std::string& code = s.bord[veld];
+    const std::string& code = s.bord()[veld];
     if (!code.empty()) {
       ++stukken;
       if (!codes.insert(code).second) uit.push_back(getoond(code) + " twice, again on " + veldnaam(veld));

@@ -164,7 +164,7 @@ std::vector<std::string> Aap::gebreken() {
 }
 
 void Aap::gebeurtenis(int nummer) {
-  noteer("#" + std::to_string(nummer) + " (" + s().beurt + ", klik " + std::to_string(s().klik) + ")");
+  noteer("#" + std::to_string(nummer) + " (" + s().beurt().tekst() + ", klik " + std::to_string(s().klik()) + ")");
   const int k = tussen(r, 0, 99);
   if (k < 36) muisklik(Qt::LeftButton);
   else if (k < 42) muisklik(Qt::RightButton);
@@ -186,16 +186,16 @@ void Aap::gebeurtenis(int nummer) {
 // the piece for a second.
 int Aap::kies_veld() {
   auto willekeurig = [this] { return tussen(r, 1, 8) * 10 + tussen(r, 1, 8); };
-  if (s().klik == 1 && is_veld(s().van) && kans(60)) {
-    const int kol = std::clamp(kolom(s().van) + tussen(r, -2, 2), 1, 8);
-    const int rij_ = std::clamp(rij(s().van) + tussen(r, -2, 2), 1, 8);
+  if (s().klik() == 1 && is_veld(s().van()) && kans(60)) {
+    const int kol = std::clamp(kolom(s().van()) + tussen(r, -2, 2), 1, 8);
+    const int rij_ = std::clamp(rij(s().van()) + tussen(r, -2, 2), 1, 8);
     return kol * 10 + rij_;
   }
-  if (s().klik != 1 && kans(60)) {
-    const char* kleur = s().beurt == "zwart" ? "z" : "w";
+  if (s().klik() != 1 && kans(60)) {
+    const char* kleur = s().beurt().tekst() == "zwart" ? "z" : "w";
     std::vector<int> eigen;
     for (int veld = 11; veld <= 88; ++veld)
-      if (is_veld(veld) && !s().bord.leeg(veld) && bevat(s().bord[veld], kleur)) eigen.push_back(veld);
+      if (is_veld(veld) && !s().bord().leeg(veld) && bevat(s().bord()[veld], kleur)) eigen.push_back(veld);
     if (!eigen.empty()) return een_van(r, eigen);
   }
   return willekeurig();
@@ -225,9 +225,9 @@ void Aap::muisklik(Qt::MouseButton knop) {
 void Aap::dubbelklik() {
   int veld = kies_veld();
   if (kans(50)) {
-    const char* koning = s().beurt == "zwart" ? "koningz" : "koningw";
+    const char* koning = s().beurt().tekst() == "zwart" ? "koningz" : "koningw";
     for (int v = 11; v <= 88; ++v)
-      if (is_veld(v) && bevat(s().bord[v], koning) && !bevat(s().bord[v], "koningin")) veld = v;
+      if (is_veld(v) && bevat(s().bord()[v], koning) && !bevat(s().bord()[v], "koningin")) veld = v;
   }
   Tegel* t = w->tegel(veld);
   noteer(" double click " + veldnaam(veld));
@@ -243,7 +243,7 @@ void Aap::voer_uit(QAction* a, const std::function<void()>& doe) {
   const QString naam = a->objectName();
   const bool opslaan = naam == "save" || naam == "saveas" || naam == "Save";
   const Spelstand stand = stand_van(s());
-  std::string doel = s().bestandsnaam.empty() || naam == "saveas" ? "" : w->partij().bestanden.bestandsmap() + "/" + s().bestandsnaam;
+  std::string doel = s().bestandsnaam().empty() || naam == "saveas" ? "" : w->partij().bestanden.bestandsmap() + "/" + s().bestandsnaam();
   gekozen.clear();
   const int meldingen_voor = meldingen;
   doe();
@@ -256,11 +256,11 @@ void Aap::voer_uit(QAction* a, const std::function<void()>& doe) {
   if (openen && meldingen == meldingen_voor && bewaard.count(gekozen)) {
     const Spelstand& b = bewaard[gekozen];
     for (int i = 0; i < 64; ++i)
-      if (s().bord[veld_van_regel(i)] != b.velden[static_cast<unsigned>(i)])
+      if (s().bord()[veld_van_regel(i)] != b.velden[static_cast<unsigned>(i)])
         fouten.push_back("reopened " + gekozen + ": " + veldnaam(veld_van_regel(i)) + " holds " +
-                         getoond(s().bord[veld_van_regel(i)]) + ", saved " + getoond(b.velden[static_cast<unsigned>(i)]));
-    if (s().beurt != b.beurt) fouten.push_back("reopened " + gekozen + ": side " + getoond(s().beurt));
-    if (s().tellers != b.tellers) fouten.push_back("reopened " + gekozen + ": counters differ");
+                         getoond(s().bord()[veld_van_regel(i)]) + ", saved " + getoond(b.velden[static_cast<unsigned>(i)]));
+    if (s().beurt().tekst() != b.beurt) fouten.push_back("reopened " + gekozen + ": side " + getoond(s().beurt().tekst()));
+    if (s().tellers() != b.tellers) fouten.push_back("reopened " + gekozen + ": counters differ");
   }
 }
 
@@ -288,7 +288,7 @@ void Aap::wachten() {
   const int n = tussen(r, 1, 8);
   noteer(" wait for " + std::to_string(n) + " ticks");
   laat_lopen(n);
-  if (Timer1(*w).isActive()) noteer(" (demo at " + std::to_string(s().demo) + ")");
+  if (Timer1(*w).isActive()) noteer(" (demo at " + std::to_string(s().demo()) + ")");
 }
 
 // Demo ticks, as many as asked while playback runs.

@@ -35,7 +35,7 @@ TEST(Start, TheSplashComesFirstThenTheMainWindowWithAnEmptyLog) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd.isVisible(); }, 10000));
   EXPECT_EQ(std::filesystem::file_size(log), 0u);
   EXPECT_EQ(hoofd.windowTitle(), "Ruitbord '98 - [Untitled]");
-  EXPECT_EQ(hoofd.partij().spel.beurt, "wit");
+  EXPECT_EQ(hoofd.partij().spel.beurt().tekst(), "wit");
   EXPECT_TRUE(Form6(hoofd).isVisible());
   EXPECT_TRUE(Form7(hoofd).isVisible());
   EXPECT_TRUE(QTest::qWaitFor([&] { return opstart.splash() == nullptr; }, 1000));
@@ -71,14 +71,14 @@ TEST(Start, OpensTheGameFileOfTheCommandLine) {
     if (g.goed) {
       EXPECT_TRUE(meldingen.isEmpty());
       EXPECT_EQ(hoofd.windowTitle(), "Ruitbord '98 - [partij.rb2]");
-      EXPECT_EQ(s.beurt, "zwart");
-      EXPECT_EQ(s.bord[54], "pionw5");
-      EXPECT_EQ(s.bord[52], "");
+      EXPECT_EQ(s.beurt().tekst(), "zwart");
+      EXPECT_EQ(s.bord()[54], "pionw5");
+      EXPECT_EQ(s.bord()[52], "");
     } else {
       EXPECT_EQ(meldingen, QStringList{"Damaged file!"});
       EXPECT_EQ(hoofd.windowTitle(), "Ruitbord '98 - [Untitled]");
-      EXPECT_EQ(s.beurt, "wit");
-      EXPECT_EQ(s.bord[52], "pionw5");
+      EXPECT_EQ(s.beurt().tekst(), "wit");
+      EXPECT_EQ(s.bord()[52], "pionw5");
     }
     EXPECT_TRUE(hoofd.isVisible());
   }

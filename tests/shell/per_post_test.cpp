@@ -100,7 +100,7 @@ TEST_F(PerPost, OptionsBeginsItAMoveIsMailedAndWithOneComputerEndsIt) {
   EXPECT_EQ(w->windowTitle(), "Ruitbord '98 - [partij.rb2]");
   klik(57);
   klik(55);
-  EXPECT_EQ(w->partij().spel.bord[55], "pionz5");
+  EXPECT_EQ(w->partij().spel.bord()[55], "pionz5");
   EXPECT_EQ(postkamer.berichten(), 1);
   EXPECT_EQ(meldingen.size(), 1);
 }

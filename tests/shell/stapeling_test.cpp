@@ -56,8 +56,8 @@ struct Opener {
 };
 
 void slaan_mogelijk(Venster& v) {
-  v.s().bord.zet(47, "");
-  v.s().bord.zet(44, "torenw1");
+  v.s().zet_veld(47, "");
+  v.s().zet_veld(44, "torenw1");
 }
 
 // The real boxes and file dialogs, each opened the way the player opens it.

@@ -55,9 +55,9 @@ class Recorder : public Scherm {
   std::vector<std::string> sporen;
   std::optional<Tekst> titel_tekst;  // nothing while the title is the first one
   std::map<Menu, bool> menu_aan_staat, menu_vinkje_staat;
-  bool timer1_aan = false;
-  int timer1_interval = 0;
-  bool timer2_aan = true;
+  bool demotimer_aan = false;
+  int demotimer_interval = 0;
+  bool bannertimer_aan = true;
   int naar_voren = 0;
 
   // Answers for the dialogs, taken from the front; empty queues answer
@@ -109,11 +109,11 @@ class Recorder : public Scherm {
   void titel(const Tekst& tekst) override { titel_tekst = tekst; }
   void menu_aan(Menu m, bool aan) override { menu_aan_staat[m] = aan; }
   void menu_vinkje(Menu m, bool aan) override { menu_vinkje_staat[m] = aan; }
-  void timer1(bool aan, int interval_ms) override {
-    timer1_aan = aan;
-    timer1_interval = interval_ms;
+  void demotimer(bool aan, int interval_ms) override {
+    demotimer_aan = aan;
+    demotimer_interval = interval_ms;
   }
-  void timer2(bool aan) override { timer2_aan = aan; }
+  void bannertimer(bool aan) override { bannertimer_aan = aan; }
   std::optional<int> demosnelheid() override;
   std::string bestand_opslaan() override;
   std::string bestand_openen() override;
@@ -163,12 +163,21 @@ struct TestPartij {
   void teller(int index, int waarde) { zet_teller(s, scherm, index, waarde); }
 
   // Empties the board (every slot ""), leaving the rest of the state alone.
-  void leeg_bord() { s.bord.wis(); }
+  void leeg_bord() { s.leeg_bord(); }
+  // The click state as only a game file sets it otherwise: klik, van and
+  // naar, whatever their values.
+  void klikstand(Getal klik, Getal van, Getal naar = Getal{}) {
+    Spelstand stand = stand_van(s);
+    stand.klik = klik;
+    stand.van = van;
+    if (naar.gezet()) stand.naar = naar;
+    s.neem_bestand(stand);
+  }
   // Two left clicks, as the mouse makes them: the square panel follows the
   // pointer before each release.
   void klik(int veld) {
-    partij.invoer.Tegel_MouseMove(veld);
-    partij.invoer.Tegel_MouseUp(veld);
+    partij.invoer.wijs_aan(veld);
+    partij.invoer.klik(veld);
   }
   void zet(int van, int naar) {
     klik(van);
