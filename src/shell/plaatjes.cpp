@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
+#include <optional>
 
 #include "shell/maskers.h"
 
@@ -41,29 +43,29 @@ QPainterPath omtrek_van(const QPainterPath& glyph) {
   return omtrek;
 }
 
-// Taken from the font once, by whichever thread first asks.
-const std::array<Vormen, 6>& glyphvormen() {
-  static const std::array<Vormen, 6> alle = [] {
+// Taken from the font once for each piece, by whichever thread first asks
+// for it: the splash's pictures need only three of them.
+const Vormen& glyphvorm(Soort stuk) {
+  static std::array<Vormen, 6> alle;
+  static std::array<std::once_flag, 6> gedaan;
+  const auto i = static_cast<std::size_t>(stuk);
+  std::call_once(gedaan[i], [stuk, &doel = alle[i]] {
+    // Open glyphs U+2654.. and solid glyphs U+265A.., in the order king,
+    // queen, rook, bishop, knight, pawn.
+    constexpr std::array<Soort, 6> volgorde = {Soort::koning, Soort::koningin, Soort::toren,
+                                              Soort::loper, Soort::paard, Soort::pion};
+    const auto plek = static_cast<char16_t>(std::find(volgorde.begin(), volgorde.end(), stuk) - volgorde.begin());
     const QRawFont ruw = QRawFont::fromFont(vormlettertype());
     const auto pad = [&ruw](char16_t teken) {
       const QList<quint32> index = ruw.glyphIndexesForString(QString(QChar(teken)));
       return index.isEmpty() ? QPainterPath() : ruw.pathForGlyph(index.first());
     };
-    // Open glyphs U+2654.. and solid glyphs U+265A.., in the order king,
-    // queen, rook, bishop, knight, pawn.
-    constexpr std::array<Soort, 6> volgorde = {Soort::koning, Soort::koningin, Soort::toren,
-                                              Soort::loper, Soort::paard, Soort::pion};
-    std::array<Vormen, 6> v;
-    for (int i = 0; i < 6; ++i) {
-      auto& doel = v[static_cast<std::size_t>(volgorde[static_cast<std::size_t>(i)])];
-      doel.open = pad(static_cast<char16_t>(0x2654 + i));
-      doel.vol = pad(static_cast<char16_t>(0x265A + i));
-      doel.omtrek = omtrek_van(doel.open);
-      doel.volomtrek = omtrek_van(doel.vol);
-    }
-    return v;
-  }();
-  return alle;
+    doel.open = pad(static_cast<char16_t>(0x2654 + plek));
+    doel.vol = pad(static_cast<char16_t>(0x265A + plek));
+    doel.omtrek = omtrek_van(doel.open);
+    doel.volomtrek = omtrek_van(doel.vol);
+  });
+  return alle[i];
 }
 
 // A copy that shares nothing with the original: drawing a path keeps data
@@ -78,24 +80,22 @@ QPainterPath eigen_kopie(const QPainterPath& pad) {
 
 // The shapes for drawing on this thread: the pieces are drawn on the window
 // thread and ahead on others.
-const std::array<Vormen, 6>& vormen() {
-  thread_local const std::array<Vormen, 6> eigen = [] {
-    std::array<Vormen, 6> v;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      const Vormen& bron = glyphvormen()[i];
-      v[i] = {eigen_kopie(bron.vol), eigen_kopie(bron.open), eigen_kopie(bron.omtrek),
-              eigen_kopie(bron.volomtrek)};
-    }
-    return v;
-  }();
-  return eigen;
+const Vormen& vorm(Soort stuk) {
+  thread_local std::array<std::optional<Vormen>, 6> eigen;
+  std::optional<Vormen>& v = eigen[static_cast<std::size_t>(stuk)];
+  if (!v) {
+    const Vormen& bron = glyphvorm(stuk);
+    v = Vormen{eigen_kopie(bron.vol), eigen_kopie(bron.open), eigen_kopie(bron.omtrek),
+               eigen_kopie(bron.volomtrek)};
+  }
+  return *v;
 }
 
 // One scale for all pieces, so a pawn stays smaller than a king.
 double hoogste_stuk() {
   static const double h = [] {
     double m = 1;
-    for (const auto& v : vormen()) m = std::max(m, v.omtrek.boundingRect().height());
+    for (int i = 0; i < 6; ++i) m = std::max(m, vorm(static_cast<Soort>(i)).omtrek.boundingRect().height());
     return m;
   }();
   return h;
@@ -130,7 +130,7 @@ QFont vormlettertype() {
 }
 
 const QPainterPath& stukglyph(Soort stuk, bool vol) {
-  const Vormen& v = vormen()[static_cast<std::size_t>(stuk)];
+  const Vormen& v = vorm(stuk);
   return vol ? v.vol : v.open;
 }
 
@@ -226,7 +226,7 @@ void teken_zwart_op_zwart(QImage& laag, const Vormen& v, double zijde) {
 }  // namespace
 
 void teken_stuk(QPainter& painter, Soort stuk, bool wit, const QRectF& vak) {
-  const Vormen& v = vormen()[static_cast<std::size_t>(stuk)];
+  const Vormen& v = vorm(stuk);
   if (std::min(vak.width(), vak.height()) <= 0) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -286,7 +286,7 @@ QImage teken_stuklaag(Soort stuk, bool wit, bool op_zwart, int zijde, qreal dpr)
   laag.setDevicePixelRatio(dpr);
   laag.fill(Qt::transparent);
   if (!wit && op_zwart) {
-    teken_zwart_op_zwart(laag, vormen()[static_cast<std::size_t>(stuk)], zijde);
+    teken_zwart_op_zwart(laag, vorm(stuk), zijde);
     return laag;
   }
   QPainter painter(&laag);

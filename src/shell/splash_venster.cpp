@@ -84,6 +84,9 @@ SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
   auto* rechts = new Plaatjesvlak(Plaatjesvlak::Soort::toren, this);
   rechts->setObjectName("Picture3");
   plaats(rechts, 9390 - 360 - 1100, 1800, 1100, 1100);
+  // The pictures are drawn on another thread while the texts are laid out
+  // and the window is made.
+  Plaatjesvlak::vooruit_tekenen({titel, links, rechts});
 
   auto* tekst = new QLabel(credits_tekst(), this);
   tekst->setObjectName("Label2");

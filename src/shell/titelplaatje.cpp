@@ -8,7 +8,11 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <future>
+#include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "shell/plaatjes.h"
 
@@ -49,23 +53,21 @@ QPainterPath silhouet(const QPainterPath& pad) {
 }
 
 // The chess glyphs of the board's pieces: the open glyph, the solid one and
-// the solid one's closed outline, made once.
+// the solid one's closed outline, made once for each piece that is drawn.
+// Each thread has its own: the pictures are drawn ahead on other threads,
+// and two threads must not draw the same path.
 struct Glyf {
   QPainterPath open, vol, omtrek;
 };
 
 const Glyf& glyf(Soort stuk) {
-  static const std::array<Glyf, 6> alle = [] {
-    std::array<Glyf, 6> g;
-    for (std::size_t i = 0; i < g.size(); ++i) {
-      const auto soort = static_cast<Soort>(i);
-      g[i].open = stukglyph(soort, false);
-      g[i].vol = stukglyph(soort, true);
-      g[i].omtrek = silhouet(g[i].vol);
-    }
-    return g;
-  }();
-  return alle[static_cast<std::size_t>(stuk)];
+  thread_local std::array<std::optional<Glyf>, 6> alle;
+  std::optional<Glyf>& g = alle[static_cast<std::size_t>(stuk)];
+  if (!g) {
+    const QPainterPath& vol = stukglyph(stuk, true);
+    g = Glyf{stukglyph(stuk, false), vol, silhouet(vol)};
+  }
+  return *g;
 }
 
 // A piece in the board's style: a white piece is white with a dark outline
@@ -195,6 +197,7 @@ QHash<QString, QPixmap>& getekend() {
   return cache;
 }
 
+// Draws on any thread.
 QImage teken(Plaatjesvlak::Soort soort, QSize maat, qreal dpr) {
   QImage beeld(maat * dpr, QImage::Format_ARGB32_Premultiplied);
   beeld.setDevicePixelRatio(dpr);
@@ -212,13 +215,59 @@ QImage teken(Plaatjesvlak::Soort soort, QSize maat, qreal dpr) {
 
 }  // namespace
 
+struct Plaatjesvlak::Vooruit {
+  QString sleutel;
+  std::shared_future<std::vector<QImage>> beelden;  // of all widgets drawn together
+  std::size_t nummer;                                // this widget's
+};
+
 Plaatjesvlak::Plaatjesvlak(Soort soort, QWidget* parent) : QWidget(parent), soort_(soort) {}
+
+// A picture still being drawn is waited for: its thread uses the toolkit's
+// fonts, which must outlive it.
+Plaatjesvlak::~Plaatjesvlak() = default;
+
+void Plaatjesvlak::vooruit_tekenen(std::initializer_list<Plaatjesvlak*> vlakken) {
+  struct Opdracht {
+    Plaatjesvlak* vlak;
+    QString sleutel;
+    Soort soort;
+    QSize maat;
+    qreal dpr;
+  };
+  std::vector<Opdracht> opdrachten;
+  for (Plaatjesvlak* vlak : vlakken) {
+    const qreal dpr = vlak->devicePixelRatioF();
+    QString naam = sleutel(vlak->soort_, vlak->size(), dpr);
+    if (!vlak->size().isEmpty() && !getekend().contains(naam))
+      opdrachten.push_back({vlak, std::move(naam), vlak->soort_, vlak->size(), dpr});
+  }
+  if (opdrachten.empty()) return;
+  std::shared_future<std::vector<QImage>> beelden;
+  try {
+    beelden = std::async(std::launch::async, [opdrachten] {
+      std::vector<QImage> b;
+      for (const Opdracht& o : opdrachten) b.push_back(teken(o.soort, o.maat, o.dpr));
+      return b;
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread: each picture is drawn when it is first painted
+  }
+  for (std::size_t i = 0; i < opdrachten.size(); ++i)
+    opdrachten[i].vlak->vooruit_ = std::make_unique<Vooruit>(Vooruit{opdrachten[i].sleutel, beelden, i});
+}
 
 void Plaatjesvlak::paintEvent(QPaintEvent*) {
   const qreal dpr = devicePixelRatioF();
   const QString naam = sleutel(soort_, size(), dpr);
   auto it = getekend().constFind(naam);
-  if (it == getekend().constEnd()) it = getekend().insert(naam, QPixmap::fromImage(teken(soort_, size(), dpr)));
+  if (it == getekend().constEnd()) {
+    QImage beeld;
+    if (vooruit_ && vooruit_->sleutel == naam) beeld = vooruit_->beelden.get()[vooruit_->nummer];
+    vooruit_.reset();
+    if (beeld.isNull()) beeld = teken(soort_, size(), dpr);
+    it = getekend().insert(naam, QPixmap::fromImage(std::move(beeld)));
+  }
   QPainter(this).drawPixmap(0, 0, *it);
 }
 

@@ -6,6 +6,8 @@
 // size and kept for the whole run.
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
+#include <memory>
 
 namespace ruitbord {
 
@@ -20,12 +22,22 @@ class Plaatjesvlak : public QWidget {
  public:
   enum class Soort { titel, paard, toren };
   explicit Plaatjesvlak(Soort soort, QWidget* parent = nullptr);
+  ~Plaatjesvlak() override;
+
+  // Starts drawing the pictures of these widgets at their present sizes on
+  // a thread of their own, so that their first paint only has to show them.
+  // The splash calls it once it is laid out; a widget waits for its picture
+  // when it is painted.
+  static void vooruit_tekenen(std::initializer_list<Plaatjesvlak*> vlakken);
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
+  struct Vooruit;
+
   Soort soort_;
+  std::unique_ptr<Vooruit> vooruit_;  // the picture being drawn ahead
 };
 
 }  // namespace ruitbord
