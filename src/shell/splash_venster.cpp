@@ -1,14 +1,21 @@
 #include "shell/splash_venster.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEventLoop>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <system_error>
+#include <vector>
 
 #include "shell/centreren.h"
 #include "shell/titelplaatje.h"
@@ -67,6 +74,106 @@ class Voortgangsbalk : public QProgressBar {
   }
 };
 
+const QColor kAchtergrond(192, 192, 192);
+
+// A text label whose text is drawn ahead on another thread, as the label
+// itself would draw it, into a picture on the window's plain background (the
+// label stands on it alone): finding the fonts, laying out and rasterising
+// happen while the window is made, and the first paint only shows the
+// picture. A rich text goes to the label itself once the picture is shown,
+// for whoever reads the label: the label lays out a rich text as soon as it
+// has one.
+class VooruitLabel : public QLabel {
+ public:
+  VooruitLabel(const QString& tekst, QWidget* parent) : QLabel(parent), tekst_(tekst) {
+    if (!Qt::mightBeRichText(tekst_)) setText(tekst_);
+  }
+
+  // Draws the text at the label's present font, alignment and size, on any
+  // thread.
+  std::function<QImage()> tekenopdracht() {
+    maat_ = size();
+    dpr_ = devicePixelRatioF();
+    // As the label paints: its text in its foreground colour.
+    QPalette kleuren = palette();
+    kleuren.setColor(QPalette::Text, kleuren.color(foregroundRole()));
+    return [tekst = tekst_, font = font(), kleuren, uitlijning = alignment(), omloop = wordWrap(),
+            maat = maat_, dpr = dpr_] { return teken(tekst, font, kleuren, uitlijning, omloop, maat, dpr); };
+  }
+
+  // The picture drawn ahead, number `nummer` of these; without them the
+  // label draws itself.
+  void vooruitgetekend(std::shared_future<std::vector<QImage>> beelden, std::size_t nummer) {
+    beelden_ = std::move(beelden);
+    nummer_ = nummer;
+    if (!beelden_.valid()) tekst_geven();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (beelden_.valid() && size() == maat_ && devicePixelRatioF() == dpr_) {
+      QPainter(this).drawImage(0, 0, beelden_.get()[nummer_]);
+      if (text() != tekst_) QTimer::singleShot(0, this, [this] { tekst_geven(); });
+      return;
+    }
+    tekst_geven();
+    QLabel::paintEvent(e);
+  }
+
+ private:
+  void tekst_geven() {
+    if (text() != tekst_) setText(tekst_);
+  }
+
+  static QImage teken(const QString& tekst, const QFont& font, const QPalette& kleuren,
+                      Qt::Alignment uitlijning, bool omloop, QSize maat, qreal dpr) {
+    QImage beeld(maat * dpr, QImage::Format_ARGB32_Premultiplied);
+    beeld.setDevicePixelRatio(dpr);
+    beeld.fill(kAchtergrond);
+    QPainter p(&beeld);
+    p.setFont(font);
+    const QRect vlak(QPoint(0, 0), maat);
+    if (!Qt::mightBeRichText(tekst)) {
+      p.setPen(kleuren.color(QPalette::Text));
+      p.drawText(vlak, static_cast<int>(uitlijning) | Qt::TextForceLeftToRight, tekst);
+      return beeld;
+    }
+    // The label's document: no margin, as wide as the label, centred in
+    // height as the label centres it.
+    QTextDocument doc;
+    doc.setUndoRedoEnabled(false);
+    doc.setDefaultFont(font);
+    doc.setHtml(tekst);
+    QTextOption optie = doc.defaultTextOption();
+    optie.setAlignment(uitlijning);
+    optie.setWrapMode(omloop ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    doc.setDefaultTextOption(optie);
+    QTextFrameFormat rand = doc.rootFrame()->frameFormat();
+    rand.setMargin(0);
+    doc.rootFrame()->setFrameFormat(rand);
+    doc.setTextWidth(maat.width());
+    qreal boven = 0;
+    const qreal hoog = doc.documentLayout()->documentSize().height();
+    if (uitlijning & Qt::AlignVCenter)
+      boven = std::max((maat.height() - hoog) / 2, qreal(0));
+    else if (uitlijning & Qt::AlignBottom)
+      boven = std::max(maat.height() - hoog, qreal(0));
+    const QRect plek = QRectF(0, boven, maat.width(), maat.height()).toAlignedRect();
+    p.translate(plek.topLeft());
+    p.setClipRect(plek.translated(-plek.topLeft()));
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = kleuren;
+    doc.documentLayout()->draw(&p, context);
+    return beeld;
+  }
+
+  QString tekst_;
+  QSize maat_;
+  qreal dpr_ = 1;
+  std::shared_future<std::vector<QImage>> beelden_;
+  std::size_t nummer_ = 0;
+};
+
 }  // namespace
 
 SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
@@ -84,23 +191,35 @@ SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
   auto* rechts = new Plaatjesvlak(Plaatjesvlak::Soort::toren, this);
   rechts->setObjectName("Picture3");
   plaats(rechts, 9390 - 360 - 1100, 1800, 1100, 1100);
-  // The pictures are drawn on another thread while the texts are laid out
-  // and the window is made.
-  Plaatjesvlak::vooruit_tekenen({titel, links, rechts});
-
-  auto* tekst = new QLabel(credits_tekst(), this);
+  auto* tekst = new VooruitLabel(credits_tekst(), this);
   tekst->setObjectName("Label2");
   tekst->setAlignment(Qt::AlignCenter);
   tekst->setWordWrap(true);
   plaats(tekst, 1680, 1620, 9390 - 2 * 1680, 1900);
 
-  tekst_ = new QLabel(tr("Initializing...."), this);
-  tekst_->setObjectName("Label1");
+  auto* wacht = new VooruitLabel(tr("Initializing...."), this);
+  wacht->setObjectName("Label1");
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(12);
-  tekst_->setFont(font);
-  plaats(tekst_, 1680, 3960, 5535, 330);
+  wacht->setFont(font);
+  plaats(wacht, 1680, 3960, 5535, 330);
+  tekst_ = wacht;
+
+  // The pictures are drawn on one thread and the texts on another while the
+  // window is made: on one thread together they would keep the first paint
+  // waiting.
+  Plaatjesvlak::vooruit_tekenen({titel, links, rechts});
+  std::shared_future<std::vector<QImage>> teksten;
+  try {
+    teksten = std::async(std::launch::async, [a = tekst->tekenopdracht(), b = wacht->tekenopdracht()] {
+      return std::vector<QImage>{a(), b()};
+    });
+  } catch (const std::system_error&) {
+    // no thread: the labels draw themselves
+  }
+  tekst->vooruitgetekend(teksten, 0);
+  wacht->vooruitgetekend(teksten, 1);
 
   voortgang_ = new Voortgangsbalk(this);
   voortgang_->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -151,7 +270,7 @@ void SplashVenster::tik() {
 void SplashVenster::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
-  p.fillRect(r, QColor(192, 192, 192));
+  p.fillRect(r, kAchtergrond);
   // A raised frame, as the window has no border of its own.
   p.setPen(Qt::white);
   p.drawLine(r.topLeft(), r.topRight());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 
 #include "shell/info_venster.h"
 #include "shell/splash_venster.h"
+#include "shell/titelplaatje.h"
 #include "shell/twips.h"
 
 namespace ruitbord {
@@ -65,6 +67,31 @@ TEST(Splash, BorderlessWithItsTexts) {
   EXPECT_EQ(label->text(), "Initializing....");
   EXPECT_EQ(label->font().pointSize(), 12);
   EXPECT_EQ(label->pos(), QPoint(px(1680), px(3960)));
+}
+
+// The splash's texts are drawn ahead on another thread: they look exactly as
+// the labels draw them, and the labels hold their texts once it is shown.
+TEST(Splash, TextsLookAsTheLabelsDrawThem) {
+  SplashVenster splash({});
+  const QImage beeld = splash.grab().toImage();
+  QApplication::processEvents();
+  for (const char* naam : {"Label1", "Label2"}) {
+    SCOPED_TRACE(naam);
+    auto* label = splash.findChild<QLabel*>(naam);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString(naam) == "Label1" ? "Initializing...." : credits_tekst());
+    QLabel zelf(label->text());
+    zelf.setFont(label->font());
+    zelf.setAlignment(label->alignment());
+    zelf.setWordWrap(label->wordWrap());
+    zelf.resize(label->size());
+    QImage verwacht(label->size() * beeld.devicePixelRatio(), beeld.format());
+    verwacht.setDevicePixelRatio(beeld.devicePixelRatio());
+    verwacht.fill(QColor(192, 192, 192));
+    zelf.render(&verwacht, {}, {}, QWidget::DrawChildren);
+    const QRect plek(label->pos() * beeld.devicePixelRatio(), verwacht.size());
+    EXPECT_EQ(beeld.copy(plek), verwacht);
+  }
 }
 
 // Clicking the text block shows the credit line for the pictures.
