@@ -67,7 +67,7 @@ void BM_KlikTotHertekend(benchmark::State& state) {
     // A game of a few hundred moves at most, as in play: a new game now and then.
     if (i % 200 == 0) {
       state.PauseTiming();
-      w.partij().opstelling.new_();
+      w.partij().opstelling.nieuw_spel();
       QCoreApplication::processEvents();
       state.ResumeTiming();
     }

@@ -77,7 +77,7 @@ void BM_RandomGames(benchmark::State& state, bool met_log) {
     long zetten = 0, koning = 0, kap = 0, vast = 0, geweigerd = 0;
 
     for (int partij = 0; partij < kPartijen; ++partij) {
-      p.opstelling.new_();
+      p.opstelling.nieuw_spel();
       for (int n = 0;; ++n) {
         if (n == kMaxZetten) {
           ++kap;

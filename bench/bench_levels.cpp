@@ -25,7 +25,7 @@ std::vector<Bord> stellingen(Partij& p) {
   std::vector<Bord> lijst;
   Spel& s = p.spel;
   for (int plies : {1, 5, 11, 21, 31}) {
-    p.opstelling.new_();
+    p.opstelling.nieuw_spel();
     for (int i = 0; i < plies; ++i) {
       const Kleur kleur = i % 2 == 0 ? Kleur::wit : Kleur::zwart;
       std::vector<Zetkeuze> zetten = toegestane_zetten(s.bord(), kleur);

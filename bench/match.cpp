@@ -187,7 +187,7 @@ std::vector<Bord> beginstellingen(int aantal, std::uint32_t zaad, const std::str
   std::vector<Bord> stellingen;
   std::set<std::string> gezien;
   while (static_cast<int>(stellingen.size()) < aantal) {
-    p.opstelling.new_();
+    p.opstelling.nieuw_spel();
     const int plies = 2 * (2 + static_cast<int>(stellingen.size()) % 5);
     bool gelukt = true;
     for (int i = 0; i < plies && gelukt; ++i) {

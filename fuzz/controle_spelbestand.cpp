@@ -51,7 +51,7 @@ void controleer_spelbestand(std::string_view bytes) {
   schrijf(pad, bytes);
 
   test::TestPartij t;
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
   const auto gelezen = lees_spelbestand(bytes);
   if (!open(t, pad)) {
     eis(!gelezen, "Open refuses only what the reader refuses");

@@ -4,7 +4,7 @@
 
 namespace ruitbord {
 
-void Opstelling::new_() {
+void Opstelling::nieuw_spel() {
   if (wacht_ && wacht_->aanbieden(Aanbod::nieuw)) return;
   nieuw();
 }

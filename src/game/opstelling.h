@@ -13,9 +13,9 @@ class Opstelling {
   Opstelling(Spel& spel, Scherm& scherm, const Spelregels& regels, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), regels_(regels), wacht_(wacht) {}
 
-  // The New command ("new" is a C++ keyword, hence the underscore). Linked,
-  // an offer to the other computer; the new game follows when it accepts.
-  void new_();
+  // The New command: asks the other side first (linked, an offer to the
+  // other computer; the new game follows when it accepts).
+  void nieuw_spel();
   // The new game itself: blanks the board, then sets up the starting
   // position. A game-ending capture, the demo and Open start one this way.
   void nieuw();

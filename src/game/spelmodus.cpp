@@ -14,26 +14,14 @@ bool Spelmodus::geweigerd(int spelers) {
   return false;
 }
 
-void Spelmodus::een() {
-  if (geweigerd(1)) return;
-  s.zet_spelers(1);
-  scherm_.piep();
-  scherm_.menu_vinkje(Menu::multi, false);
-  scherm_.menu_vinkje(Menu::een, true);
-}
-
-void Spelmodus::multi() {
-  if (geweigerd(2)) return;
-  s.zet_spelers(2);
-  scherm_.piep();
-  scherm_.menu_vinkje(Menu::multi, true);
-  scherm_.menu_vinkje(Menu::een, false);
-}
-
-void Spelmodus::spelmodus(int spelers) {
+void Spelmodus::kies(int spelers, Vinkjes vinkjes) {
   if (geweigerd(spelers)) return;
   s.zet_spelers(spelers);
   scherm_.piep();
+  if (vinkjes == Vinkjes::verzetten) {
+    scherm_.menu_vinkje(Menu::multi, spelers == 2);
+    scherm_.menu_vinkje(Menu::een, spelers == 1);
+  }
 }
 
 }  // namespace ruitbord

@@ -12,10 +12,11 @@ class Spelmodus {
  public:
   Spelmodus(Spel& spel, Scherm& scherm, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), wacht_(wacht) {}
-  void een();    // Game > "&Single player"
-  void multi();  // Game > "&Multi player"
-  // The toolbar's "Single" (1) and "Multi" (2).
-  void spelmodus(int spelers);
+  // Whether the menus' check marks follow: Game > "&Single player" and
+  // "&Multi player" move them, the toolbar's "Single" and "Multi" do not.
+  enum class Vinkjes { verzetten, laten };
+  // A single-player game (1: the computer plays Black) or two players (2).
+  void kies(int spelers, Vinkjes vinkjes);
 
  private:
   // Linked, two people play at two computers: the mode stays. By e-mail

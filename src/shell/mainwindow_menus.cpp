@@ -101,7 +101,7 @@ void MainWindow::maak_menus() {
   ongedaan = actie(rechter, "ongedaan", tr("&Undo"));
 
   Partij& p = partij_;
-  connect(new_, &QAction::triggered, this, [&p] { p.opstelling.new_(); });
+  connect(new_, &QAction::triggered, this, [&p] { p.opstelling.nieuw_spel(); });
   connect(save, &QAction::triggered, this, [&p] { p.bestanden.save(); });
   connect(saveas, &QAction::triggered, this, [&p] { p.bestanden.saveas(); });
   connect(open, &QAction::triggered, this, [&p] { p.bestanden.open(); });
@@ -125,11 +125,11 @@ void MainWindow::maak_menus() {
   // The game-mode commands move these check marks themselves.
   connect(een, &QAction::triggered, this, [this, &p](bool aan) {
     een->setChecked(!aan);
-    p.spelmodus.een();
+    p.spelmodus.kies(1, Spelmodus::Vinkjes::verzetten);
   });
   connect(multi, &QAction::triggered, this, [this, &p](bool aan) {
     multi->setChecked(!aan);
-    p.spelmodus.multi();
+    p.spelmodus.kies(2, Spelmodus::Vinkjes::verzetten);
   });
   connect(index, &QAction::triggered, help, &Help::contents);
   connect(search, &QAction::triggered, help, &Help::search);
@@ -202,14 +202,14 @@ void MainWindow::maak_toolbar() {
 
 // Every key is compared in turn.
 void MainWindow::on_toolbar_button(const QString& key) {
-  if (key == QLatin1String("New")) partij_.opstelling.new_();
+  if (key == QLatin1String("New")) partij_.opstelling.nieuw_spel();
   if (key == QLatin1String("Open")) partij_.bestanden.open();
   if (key == QLatin1String("Save")) partij_.bestanden.save();
   if (key == QLatin1String("Castle")) partij_.rokade.rokeer(Rokade::Zetlijst::overslaan);
   if (key == QLatin1String("Help")) help->contents();
   if (key == QLatin1String("Demo")) partij_.demo.starten();
-  if (key == QLatin1String("Single")) partij_.spelmodus.spelmodus(1);
-  if (key == QLatin1String("Multi")) partij_.spelmodus.spelmodus(2);
+  if (key == QLatin1String("Single")) partij_.spelmodus.kies(1, Spelmodus::Vinkjes::laten);
+  if (key == QLatin1String("Multi")) partij_.spelmodus.kies(2, Spelmodus::Vinkjes::laten);
   if (key == QLatin1String("Undo")) partij_.ongedaan.maak_ongedaan();
   if (key == QLatin1String("Prefs")) cmd_options();
 }

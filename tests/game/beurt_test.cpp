@@ -20,7 +20,7 @@ struct EenSpeler : TestPartij {
 
 TEST(Beurt, AfterE2E4BlackPlaysB7B6) {
   TestPartij p;
-  p.partij.opstelling.new_();
+  p.partij.opstelling.nieuw_spel();
   p.s.zet_spelers(1);
   p.zet(52, 54);
   // 16 lies on the white bishop's line from 61 and is skipped.
@@ -185,7 +185,7 @@ TEST(Beurt, FoutIsZeroAfterEveryTurn) {
 
 TEST(Spelmodus, MultiPlayerNeverCallsTheOpponent) {
   TestPartij p;
-  p.partij.opstelling.new_();
+  p.partij.opstelling.nieuw_spel();
   ASSERT_EQ(p.s.spelers(), 2);
   // Marks that a turn of the opponent would wipe out.
   p.w().aantal_zetten = 7;
@@ -208,13 +208,13 @@ TEST(Spelmodus, MultiPlayerNeverCallsTheOpponent) {
 
 TEST(Spelmodus, MenuCommandsMoveTheCheckMarks) {
   TestPartij p;
-  p.partij.spelmodus.een();
+  p.partij.spelmodus.kies(1, Spelmodus::Vinkjes::verzetten);
   EXPECT_EQ(p.s.spelers(), 1);
   EXPECT_EQ(p.scherm.piepjes, 1);
   EXPECT_TRUE(p.scherm.menu_vinkje_staat[Menu::een]);
   EXPECT_FALSE(p.scherm.menu_vinkje_staat[Menu::multi]);
 
-  p.partij.spelmodus.multi();
+  p.partij.spelmodus.kies(2, Spelmodus::Vinkjes::verzetten);
   EXPECT_EQ(p.s.spelers(), 2);
   EXPECT_EQ(p.scherm.piepjes, 2);
   EXPECT_FALSE(p.scherm.menu_vinkje_staat[Menu::een]);
@@ -223,26 +223,26 @@ TEST(Spelmodus, MenuCommandsMoveTheCheckMarks) {
 
 TEST(Spelmodus, ToolbarButtonsLeaveTheCheckMarks) {
   TestPartij p;
-  p.partij.spelmodus.spelmodus(1);
+  p.partij.spelmodus.kies(1, Spelmodus::Vinkjes::laten);
   EXPECT_EQ(p.s.spelers(), 1);
   EXPECT_EQ(p.scherm.piepjes, 1);
   EXPECT_TRUE(p.scherm.menu_vinkje_staat.empty());
 
-  p.partij.spelmodus.multi();
-  p.partij.spelmodus.spelmodus(1);
+  p.partij.spelmodus.kies(2, Spelmodus::Vinkjes::verzetten);
+  p.partij.spelmodus.kies(1, Spelmodus::Vinkjes::laten);
   EXPECT_EQ(p.s.spelers(), 1);
   EXPECT_EQ(p.scherm.piepjes, 3);
   EXPECT_TRUE(p.scherm.menu_vinkje_staat[Menu::multi]);
   EXPECT_FALSE(p.scherm.menu_vinkje_staat[Menu::een]);
-  p.partij.spelmodus.spelmodus(2);
+  p.partij.spelmodus.kies(2, Spelmodus::Vinkjes::laten);
   EXPECT_EQ(p.s.spelers(), 2);
 }
 
 TEST(Spelmodus, SwitchingPlaysNothing) {
   TestPartij p;
-  p.partij.opstelling.new_();
+  p.partij.opstelling.nieuw_spel();
   const Bord voor = p.s.bord();
-  p.partij.spelmodus.een();
+  p.partij.spelmodus.kies(1, Spelmodus::Vinkjes::verzetten);
   EXPECT_TRUE(p.s.bord() == voor);
   EXPECT_TRUE(p.scherm.lijst2.empty());
 }

@@ -28,7 +28,7 @@ std::string herhaal(const std::string& tekst, int keer) {
 
 Bord beginstand() {
   TestPartij n;
-  n.partij.opstelling.new_();
+  n.partij.opstelling.nieuw_spel();
   return n.s.bord();
 }
 

@@ -145,7 +145,7 @@ TEST(Hard, DoesNotTouchTheGameBeforeItsMove) {
   // Only the one move shows: one entry in Black's move list, nothing else
   // in the lists, the counters or the messages.
   HardPartij p;
-  p.partij.opstelling.new_();
+  p.partij.opstelling.nieuw_spel();
   p.s.zet_veld(54, p.s.bord()[52]);
   p.s.zet_veld(52, "");
   const auto tellers = p.scherm.tellers;

@@ -89,7 +89,7 @@ TEST(Opstelling, NewGameResetsTheGameAndLeavesTheRestAlone) {
   const Bord vorig = s.vorig_bord();
   const auto berichten = t.scherm.berichten;
 
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
 
   verwacht_beginstand(t);
   EXPECT_EQ(s.bestandsnaam(), "");
@@ -115,7 +115,7 @@ TEST(Opstelling, PieceChosenBeforeNewMovesOnTheNewBoard) {
   test::TestPartij t;
   t.partij.opstelling.opstelling();
   t.klik(52);
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
   t.klik(54);
   EXPECT_EQ(t.s.bord()[54], "pionw5");
   EXPECT_EQ(t.s.bord()[52], "");

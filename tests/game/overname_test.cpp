@@ -81,7 +81,7 @@ TEST(Overname, AGameNobodyHasPlayed) {
   EXPECT_TRUE(onbespeeld(t.s));
   t.zet(52, 54);
   EXPECT_FALSE(onbespeeld(t.s));
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
   EXPECT_TRUE(onbespeeld(t.s));  // whatever the snapshot holds
 }
 

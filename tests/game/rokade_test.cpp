@@ -27,7 +27,7 @@ const char* naam(Pad p) {
 
 // A new game in the starting position.
 struct NieuwePartij : test::TestPartij {
-  NieuwePartij() { partij.opstelling.new_(); }
+  NieuwePartij() { partij.opstelling.nieuw_spel(); }
   void vrij(std::initializer_list<int> velden) {
     for (int v : velden) s.zet_veld(v, "");
   }

@@ -76,7 +76,7 @@ TEST(Duurproef, TwoThousandGamesAgainstTheOpponent) {
   p.s.zet_spelers(1);
   for (int partij = 0; partij < 2000; ++partij) {
     p.scherm = Recorder{};
-    p.partij.opstelling.new_();
+    p.partij.opstelling.nieuw_spel();
     while (p.scherm.lijst1.size() + p.scherm.lijst2.size() < 300) {
       const auto zet = witte_zet(p, toeval);
       if (!zet) break;

@@ -98,7 +98,7 @@ TEST_F(Bestanden, TheSideToMoveComesBackAsTheFileNamedIt) {
 }
 
 TEST_F(Bestanden, SaveAsWritesTheFileAndNamesTheWindow) {
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
   saveas(pad("start.rb2"));
   EXPECT_EQ(lees(pad("start.rb2")), testdata("start.rb2"));
   EXPECT_EQ(scherm.titel_tekst, test::venstertitel("start.rb2"));
@@ -119,7 +119,7 @@ TEST_F(Bestanden, SaveAfterSaveAsRewritesTheSameFileWithoutDialog) {
 
 TEST_F(Bestanden, SaveAfterNewOrOpenShowsTheDialog) {
   const std::pair<const char*, std::function<void()>> gevallen[] = {
-      {"New", [&] { t.partij.opstelling.new_(); }},
+      {"New", [&] { t.partij.opstelling.nieuw_spel(); }},
       {"Open", [&] { open(pad("start.rb2")); }},
       {"cancelled Open", [&] { b.open(); }},
   };
@@ -137,7 +137,7 @@ TEST_F(Bestanden, SaveAfterNewOrOpenShowsTheDialog) {
 }
 
 TEST_F(Bestanden, CancelledSaveChangesNothing) {
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
   b.save();
   b.saveas();
   EXPECT_EQ(scherm.opslaan_dialogen, 2);
@@ -151,7 +151,7 @@ TEST_F(Bestanden, OpenRestoresTheSavedGame) {
   const Bord bord = t.s.bord();
   const auto tellers = t.s.tellers();
   schrijf(pad("midden.rb2"), testdata("middenspel.rb2"));
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
   t.s.rokade_kwijt(Kleur::zwart);
   t.s.rokade_kwijt(Kleur::wit);
   t.klikstand(t.s.klik(), 52);
@@ -241,7 +241,7 @@ TEST_F(Bestanden, FromSquareThatIsNoSquareIsRefusedOnTheNextClick) {
 }
 
 TEST_F(Bestanden, SaveOverAnExistingFileReplacesItWhole) {
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
   schrijf(pad("partij.rb2"), std::string(5000, 'x'));
   saveas(pad("partij.rb2"));
   EXPECT_EQ(lees(pad("partij.rb2")), testdata("start.rb2"));
@@ -260,7 +260,7 @@ struct MisluktOpslaan : Bestanden {
     EXPECT_EQ(bestanden(), bestanden_voor);
   }
   void SetUp() override {
-    t.partij.opstelling.new_();
+    t.partij.opstelling.nieuw_spel();
     saveas(pad("oud.rb2"));
   }
 };
@@ -341,7 +341,7 @@ TEST_F(MisluktOpslaan, OverAnExistingFileWhenTheDiskIsFull) {
 }
 
 TEST_F(Bestanden, SavedAndOpenedFilesGoIntoTheRecentList) {
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
   saveas(pad("recent één.rb2"));
   schrijf(pad("start.rb2"), testdata("start.rb2"));
   open(pad("start.rb2"));
@@ -368,7 +368,7 @@ TEST_F(Bestanden, SaveAndSaveAsAddTheExtensionToANameWithoutOne) {
                          Geval{"g3.rb2", "g3.rb2", false}, Geval{"g4.txt", "g4.txt", false},
                          Geval{"a.b/g5", "g5.rb2", false}}) {
     SCOPED_TRACE(g.getypt);
-    t.partij.opstelling.new_();
+    t.partij.opstelling.nieuw_spel();
     fs::create_directories(t.map.pad() / "a.b");
     const std::string getypt = pad(g.getypt);
     const std::string bestand = (fs::path(getypt).parent_path() / g.bestand).string();
@@ -391,7 +391,7 @@ TEST_F(Bestanden, SaveAndSaveAsAddTheExtensionToANameWithoutOne) {
 
 // What closing the window would lose: moves that no game file holds.
 TEST_F(Bestanden, UnsavedMovesAreThoseNoFileHolds) {
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
   EXPECT_FALSE(b.onbewaard());  // the starting position loses nothing
   t.klik(52);
   EXPECT_FALSE(b.onbewaard());  // a chosen piece is no move
@@ -406,7 +406,7 @@ TEST_F(Bestanden, UnsavedMovesAreThoseNoFileHolds) {
   t.zet(57, 55);
   b.save();
   EXPECT_FALSE(b.onbewaard());
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
   EXPECT_FALSE(b.onbewaard());
   t.zet(52, 54);
   EXPECT_TRUE(b.onbewaard());

@@ -225,7 +225,7 @@ TEST_F(Post, WithoutAWorkingMailProgramTheFileIsKeptAndItsPathShown) {
 
 TEST_F(Post, AnUndoGivesTheTurnBackAndTheComputerNeverPlaysASide) {
   ASSERT_EQ(wit.post.beginnen(wit.bestand(), ""), std::nullopt);
-  wit.t.partij.spelmodus.een();
+  wit.t.partij.spelmodus.kies(1, Spelmodus::Vinkjes::verzetten);
   EXPECT_EQ(wit.scherm().laatste_bericht(), Tekst{S::niet_per_post});
   EXPECT_EQ(wit.s().spelers(), 2);
 

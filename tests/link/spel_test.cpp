@@ -185,7 +185,7 @@ TEST_P(TweeComputers, PlayAGameAcrossTheLink) {
   // Black offers a new game after White's first move, and White agrees.
   ASSERT_TRUE(zet(wit, zwart, 52, 54));
   wit.scherm.antwoorden.push_back(true);
-  zwart.t.partij.opstelling.new_();
+  zwart.t.partij.opstelling.nieuw_spel();
   ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_bericht() == Tekst{S::akkoord}; }));
   EXPECT_EQ(wit.scherm.vragen.back(), Tekst{S::vraag_nieuw});
   for (Computer* c : {&wit, &zwart}) EXPECT_EQ(c->s.bord()[52], "pionw5");
@@ -222,7 +222,7 @@ TEST(Koppeling, CommandsThatWaitOrGo) {
   EXPECT_EQ(wit.scherm.openen_dialogen, 0);
   wit.t.partij.demo.starten();
   EXPECT_FALSE(wit.t.partij.demo.speelt());
-  wit.t.partij.spelmodus.een();
+  wit.t.partij.spelmodus.kies(1, Spelmodus::Vinkjes::verzetten);
   EXPECT_EQ(wit.s.spelers(), 2);
   EXPECT_EQ(wit.scherm.laatste_bericht(), Tekst{S::niet_gekoppeld});
 

@@ -232,10 +232,10 @@ TEST(Vastheid, ANewCallerTakesOverTheGameAfterADrop) {
   // New on both sides: the next caller links without a question.
   c.ka.stoppen();
   ASSERT_TRUE(wacht([&] { return a.k.fase() == Koppelfase::wachten; }));
-  a.t.partij.opstelling.new_();
+  a.t.partij.opstelling.nieuw_spel();
   Computer d;
   d.t.partij.opstelling.opstelling();
-  d.t.partij.opstelling.new_();
+  d.t.partij.opstelling.nieuw_spel();
   d.ka.bellen_tcp(adres, kCode);
   ASSERT_TRUE(wacht([&] { return d.k.fase() == Koppelfase::gekoppeld; })) << d.scherm.laatste_melding();
   EXPECT_TRUE(d.scherm.vragen.empty());

@@ -32,7 +32,7 @@ inline void willekeurig_bord(std::mt19937& toeval, Spel& s, double dichtheid) {
 // number of plies played.
 inline int willekeurige_partij(std::mt19937& toeval, TestPartij& p, int plies) {
   Spel& s = p.s;
-  p.partij.opstelling.new_();
+  p.partij.opstelling.nieuw_spel();
   for (int i = 0; i < plies; ++i) {
     const Kleur kleur = s.beurt().tekst() == "wit" ? Kleur::wit : Kleur::zwart;
     std::vector<Zetkeuze> zetten = toegestane_zetten(s.bord(), kleur);

@@ -36,7 +36,7 @@ inline std::string met_regel(const std::string& bestand, int nr, const std::stri
 // opening a file saved before the first click. data/middenspel.rb2 holds
 // this position.
 inline void speel_middenspel(TestPartij& t) {
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
   constexpr std::pair<int, int> kZetten[] = {{52, 54}, {47, 45}, {54, 45}, {28, 36}, {45, 36},
                                              {27, 36}, {51, 55}, {67, 66}, {12, 13}, {66, 55}};
   for (const auto& [van, naar] : kZetten) t.zet(van, naar);

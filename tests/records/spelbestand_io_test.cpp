@@ -36,7 +36,7 @@ std::string met_regel(int nr, const std::string& tekst) {
 
 TEST(Spelbestand, WritesStartPositionByteForByte) {
   TestPartij t;
-  t.partij.opstelling.new_();
+  t.partij.opstelling.nieuw_spel();
   EXPECT_EQ(schrijf_spelbestand(stand_van(t.s)), testdata("start.rb2"));
 }
 

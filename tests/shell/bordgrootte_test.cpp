@@ -140,7 +140,7 @@ TEST(Tellers, EveryCounterShowsItsNumber) {
     EXPECT_EQ(getal->y(), f.tellers[static_cast<std::size_t>(i)]->y()) << i;
     for (const QProgressBar* balk : f.tellers) EXPECT_FALSE(balk->geometry().intersects(getal->geometry())) << i;
   }
-  v.w->partij().opstelling.new_();
+  v.w->partij().opstelling.nieuw_spel();
   EXPECT_EQ(f.teller_tekst(0), "0");
 }
 

@@ -151,7 +151,7 @@ const std::vector<Rij>& tabel() {
          EXPECT_TRUE(actie(*v.w, "multi")->isChecked());
          EXPECT_FALSE(actie(*v.w, "een")->isChecked());
        }},
-      {"Multi", true, [](Venster& v) { v.w->partij().spelmodus.spelmodus(1); },
+      {"Multi", true, [](Venster& v) { v.w->partij().spelmodus.kies(1, Spelmodus::Vinkjes::laten); },
        [](Venster& v) { EXPECT_EQ(v.s().spelers(), 2); }},
       {"Undo", true, e2_e4, teruggezet},
       {"Prefs", true, nullptr, modaal("Form2")},

@@ -46,7 +46,7 @@ TEST(Start, TheSplashComesFirstThenTheMainWindowWithAnEmptyLog) {
 TEST(Start, OpensTheGameFileOfTheCommandLine) {
   TijdelijkeMap map;
   TestPartij bron;
-  bron.partij.opstelling.new_();
+  bron.partij.opstelling.nieuw_spel();
   bron.zet(52, 54);
   bron.scherm.opslaan_antwoorden.push_back((map.pad() / "partij.rb2").string());
   bron.partij.bestanden.saveas();

@@ -115,7 +115,7 @@ namespace {
 // game goes on in that file.
 TEST_F(PerPost, AReceiverWithAGameFileOpenIsNotAskedForOne) {
   TestPartij wit;
-  wit.partij.opstelling.new_();
+  wit.partij.opstelling.nieuw_spel();
   wit.zet(52, 54);
   const std::string ontvangen = (map.pad() / "ontvangen.rb2").string();
   ASSERT_TRUE(wit.partij.bestanden.bewaren(ontvangen, false));
