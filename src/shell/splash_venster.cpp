@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "shell/centreren.h"
+#include "shell/splash_bewaard.h"
 #include "shell/titelplaatje.h"
 #include "shell/twips.h"
 
@@ -90,15 +91,30 @@ class VooruitLabel : public QLabel {
   }
 
   // Draws the text at the label's present font, alignment and size, on any
-  // thread.
-  std::function<QImage()> tekenopdracht() {
+  // thread, or reads it as kept from an earlier start.
+  std::function<QImage()> tekenopdracht(const SplashBewaard& bewaard) {
     maat_ = size();
     dpr_ = devicePixelRatioF();
     // As the label paints: its text in its foreground colour.
     QPalette kleuren = palette();
     kleuren.setColor(QPalette::Text, kleuren.color(foregroundRole()));
+    // What its pixels depend on, to find it in the cache folder.
+    QString wat = QStringLiteral("tekst|%1|%2|%3|%4|")
+                      .arg(tekst_, font().toString())
+                      .arg(static_cast<int>(alignment()))
+                      .arg(wordWrap() ? 1 : 0);
+    for (int rol = 0; rol < QPalette::NColorRoles; ++rol)
+      wat += QString::number(kleuren.color(static_cast<QPalette::ColorRole>(rol)).rgba(), 16) + QLatin1Char(',');
+    wat += QString::number(kAchtergrond.rgba(), 16);
     return [tekst = tekst_, font = font(), kleuren, uitlijning = alignment(), omloop = wordWrap(),
-            maat = maat_, dpr = dpr_] { return teken(tekst, font, kleuren, uitlijning, omloop, maat, dpr); };
+            maat = maat_, dpr = dpr_, bewaard, wat] {
+      QImage beeld = bewaard.laden(wat, maat * dpr, dpr);
+      if (beeld.isNull()) {
+        beeld = teken(tekst, font, kleuren, uitlijning, omloop, maat, dpr);
+        bewaard.bewaren(wat, beeld);
+      }
+      return beeld;
+    };
   }
 
   // The picture drawn ahead, number `nummer` of these; without them the
@@ -208,11 +224,14 @@ SplashVenster::SplashVenster(std::function<void()> per_tick, QWidget* parent)
 
   // The pictures are drawn on one thread and the texts on another while the
   // window is made: on one thread together they would keep the first paint
-  // waiting.
+  // waiting. After the first start both only read them from the cache
+  // folder, and the first paint needs no fonts at all.
   Plaatjesvlak::vooruit_tekenen({titel, links, rechts});
+  const SplashBewaard bewaard;
   std::shared_future<std::vector<QImage>> teksten;
   try {
-    teksten = std::async(std::launch::async, [a = tekst->tekenopdracht(), b = wacht->tekenopdracht()] {
+    teksten = std::async(std::launch::async, [a = tekst->tekenopdracht(bewaard),
+                                              b = wacht->tekenopdracht(bewaard)] {
       return std::vector<QImage>{a(), b()};
     });
   } catch (const std::system_error&) {

@@ -16,7 +16,8 @@ namespace ruitbord {
 class SplashVenster : public QWidget {
   Q_OBJECT
  public:
-  // per_tick runs on every timer tick (the move log reset).
+  // per_tick runs on every timer tick (the move log reset). The pictures
+  // and texts kept from an earlier start are shown from the cache folder.
   explicit SplashVenster(std::function<void()> per_tick, QWidget* parent = nullptr);
   ~SplashVenster() override;
   void starten();  // shows and paints the window, then starts Timer1

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "shell/plaatjes.h"
+#include "shell/splash_bewaard.h"
 
 namespace ruitbord {
 
@@ -245,9 +246,17 @@ void Plaatjesvlak::vooruit_tekenen(std::initializer_list<Plaatjesvlak*> vlakken)
   if (opdrachten.empty()) return;
   std::shared_future<std::vector<QImage>> beelden;
   try {
-    beelden = std::async(std::launch::async, [opdrachten] {
+    beelden = std::async(std::launch::async, [opdrachten, bewaard = SplashBewaard()] {
       std::vector<QImage> b;
-      for (const Opdracht& o : opdrachten) b.push_back(teken(o.soort, o.maat, o.dpr));
+      for (const Opdracht& o : opdrachten) {
+        const QString wat = QStringLiteral("plaatje %1").arg(static_cast<int>(o.soort));
+        QImage beeld = bewaard.laden(wat, o.maat * o.dpr, o.dpr);
+        if (beeld.isNull()) {
+          beeld = teken(o.soort, o.maat, o.dpr);
+          bewaard.bewaren(wat, beeld);
+        }
+        b.push_back(std::move(beeld));
+      }
       return b;
     });
   } catch (const std::system_error&) {
@@ -256,6 +265,8 @@ void Plaatjesvlak::vooruit_tekenen(std::initializer_list<Plaatjesvlak*> vlakken)
   for (std::size_t i = 0; i < opdrachten.size(); ++i)
     opdrachten[i].vlak->vooruit_ = std::make_unique<Vooruit>(Vooruit{opdrachten[i].sleutel, beelden, i});
 }
+
+void Plaatjesvlak::vergeten() { getekend().clear(); }
 
 void Plaatjesvlak::paintEvent(QPaintEvent*) {
   const qreal dpr = devicePixelRatioF();

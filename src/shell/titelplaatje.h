@@ -27,8 +27,12 @@ class Plaatjesvlak : public QWidget {
   // Starts drawing the pictures of these widgets at their present sizes on
   // a thread of their own, so that their first paint only has to show them.
   // The splash calls it once it is laid out; a widget waits for its picture
-  // when it is painted.
+  // when it is painted. A picture kept from an earlier start is read from
+  // the cache folder instead.
   static void vooruit_tekenen(std::initializer_list<Plaatjesvlak*> vlakken);
+  // Forgets the pictures drawn in this run: the next are read from the cache
+  // folder or drawn again.
+  static void vergeten();
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -1,7 +1,11 @@
 // The splash window and the Info window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QApplication>
 #include <QLabel>
@@ -9,7 +13,9 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <map>
 
 #include "shell/info_venster.h"
 #include "shell/splash_venster.h"
@@ -92,6 +98,52 @@ TEST(Splash, TextsLookAsTheLabelsDrawThem) {
     const QRect plek(label->pos() * beeld.devicePixelRatio(), verwacht.size());
     EXPECT_EQ(beeld.copy(plek), verwacht);
   }
+}
+
+// The splash's pictures and texts are kept in the cache folder: a start that
+// reads them, one whose files are damaged and one that cannot write them all
+// paint exactly as the start that drew them.
+TEST(Splash, KeptPicturesLookAsDrawnOnes) {
+  const QByteArray vorige = qgetenv("XDG_CACHE_HOME");
+  QTemporaryDir map;
+  ASSERT_TRUE(map.isValid());
+  const QString splashmap = map.path() + "/" + QCoreApplication::applicationName() + "/splash";
+  const auto bestanden = [&] { return QDir(splashmap).entryInfoList(QDir::Files); };
+  const auto inodes = [&] {
+    std::map<QString, ino_t> uit;
+    for (const QFileInfo& f : bestanden()) {
+      struct stat st {};
+      if (::stat(QFile::encodeName(f.filePath()).constData(), &st) == 0) uit[f.fileName()] = st.st_ino;
+    }
+    return uit;
+  };
+  const auto start = [] {
+    Plaatjesvlak::vergeten();
+    SplashVenster splash({});
+    return splash.grab().toImage();
+  };
+
+  qputenv("XDG_CACHE_HOME", map.path().toLocal8Bit());
+  const QImage getekend = start();
+  const auto bewaard = inodes();
+  std::map<QString, qint64> groottes;
+  for (const QFileInfo& f : bestanden()) groottes[f.fileName()] = f.size();
+  EXPECT_EQ(bewaard.size(), 5u);  // three pictures, two texts
+
+  EXPECT_EQ(start(), getekend) << "read from the cache folder";
+  EXPECT_EQ(inodes(), bewaard) << "read, not drawn and written again";
+
+  for (const QFileInfo& f : bestanden()) QFile(f.filePath()).resize(f.size() / 2);
+  EXPECT_EQ(start(), getekend) << "damaged files";
+  for (const QFileInfo& f : bestanden()) EXPECT_EQ(f.size(), groottes[f.fileName()]) << "written again";
+
+  QFile gewoon(map.filePath("gewoon bestand"));
+  ASSERT_TRUE(gewoon.open(QIODevice::WriteOnly));
+  gewoon.close();
+  qputenv("XDG_CACHE_HOME", gewoon.fileName().toLocal8Bit());
+  EXPECT_EQ(start(), getekend) << "a cache folder that cannot be made";
+
+  qputenv("XDG_CACHE_HOME", vorige);
 }
 
 // Clicking the text block shows the credit line for the pictures.
