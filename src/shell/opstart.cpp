@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "shell/achtergrond.h"
-#include "shell/fontconfig_vooraf.h"
 #include "shell/koppel_dialoog.h"
 #include "shell/mainwindow.h"
 #include "shell/splash_venster.h"
@@ -123,7 +122,6 @@ void Opstart::uitvoeren() {
 }
 
 int start(int argc, char** argv, const Opdracht& opdracht) {
-  FontconfigVooraf lettertypen;  // read while the toolkit starts
   // The menus stay in the window, where the board's place counts on them,
   // also on a desktop with a global menu bar.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -136,7 +134,6 @@ int start(int argc, char** argv, const Opdracht& opdracht) {
   if (eigen_woorden) QCoreApplication::installTranslator(eigen_woorden.get());
   const auto qt_woorden = eigen_woorden ? qt_vertaling(QLocale::system()) : nullptr;
   if (qt_woorden) QCoreApplication::installTranslator(qt_woorden.get());
-  lettertypen.wachten();
   Opstart opstart(QCoreApplication::applicationDirPath(), opdracht);
   const auto meting = klaar_meting();
   if (meting) opstart.hoofdvenster().centralWidget()->installEventFilter(meting.get());
