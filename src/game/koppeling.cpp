@@ -4,7 +4,6 @@
 
 #include "game/proefzet.h"
 #include "game/standcode.h"
-#include "game/tellers.h"
 
 namespace ruitbord {
 
@@ -52,7 +51,7 @@ Tekstsoort Koppeling::leesfout_soort(Leesfout f) {
   return Tekstsoort::misvormd_bericht;
 }
 
-bool Koppeling::aan_zet(Kleur k) const { return spel_.spel_nu().beurt() == k; }
+bool Koppeling::is_aan_zet(Kleur k) const { return spel_.spel_nu().beurt() == k; }
 
 void Koppeling::zet_fase(Koppelfase f, const Tekst& tekst) {
   fase_ = f;
@@ -239,7 +238,7 @@ std::optional<Tekst> Koppeling::niet_aan_zet() const {
   if (controle_verwacht_) return Tekst{Tekstsoort::wacht_op_overkant};
   if (aanbod_) return Tekst{Tekstsoort::wacht_op_antwoord};
   if (open_aanbod_) return Tekst{Tekstsoort::eerst_antwoorden};
-  if (!aan_zet(*kant_)) return Tekst{.soort = Tekstsoort::speelt_daar, .kleur = andere(*kant_)};
+  if (!is_aan_zet(*kant_)) return Tekst{.soort = Tekstsoort::speelt_daar, .kleur = andere(*kant_)};
   return std::nullopt;
 }
 
@@ -408,7 +407,7 @@ void Koppeling::behandel_gekoppeld(const Bericht& b) {
 
 void Koppeling::zet_van_overkant(const Bericht& b) {
   const Kleur hij = andere(*kant_);
-  if (!aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
+  if (!is_aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
   if (open_aanbod_) return fout_van_overkant(Tekstsoort::zet_bij_aanbod);
   if (b.van == kRokadeZet) {
     if (!spel_.rokade_van_overkant(b.naar)) return fout_van_overkant(Tekstsoort::rokade_niet);
@@ -428,7 +427,7 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
 
 void Koppeling::poging_van_overkant(const Bericht& b) {
   const Kleur hij = andere(*kant_);
-  if (!aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
+  if (!is_aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
   if (open_aanbod_) return fout_van_overkant(Tekstsoort::zet_bij_aanbod);
   const std::string& code = spel_.spel_nu().bord()[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant(Tekstsoort::niet_eigen_stuk);

@@ -194,7 +194,7 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   static Tekstsoort leesfout_soort(Leesfout f);
   std::int64_t nu() const;
   Kleur andere(Kleur k) const { return k == Kleur::wit ? Kleur::zwart : Kleur::wit; }
-  bool aan_zet(Kleur k) const;
+  bool is_aan_zet(Kleur k) const;
   // Lines wait: a command of this computer runs, or its player is asked
   // whether to take over the other computer's game.
   bool wacht_met_lijnen() const { return bezig_ > 0 || overname_vraag_ != 0; }
