@@ -124,7 +124,29 @@ enum class Tekstsoort {
   weigering_toegestaan,   // a refused move that this board allows
   antwoord_zonder_aanbod, // an answer to no offer
 
-  laatste = antwoord_zonder_aanbod
+  // Standard chess.
+  regels_ruitbord,     // the name of Ruitbord's rules
+  regels_standaard,    // the name of standard chess
+  schaak,              // `kleur` is to move and in check
+  eigen_koning_schaak, // the move would leave the mover's own king in check
+  partij_is_uit,       // a click after the game ended
+  schaakmat,           // checkmate: `kleur` wins
+  pat,                 // stalemate: a draw
+  remise_materiaal,    // a draw: neither side can mate
+  remise_herhaling,    // a draw: the position stood there three times
+  remise_vijftig,      // a draw: fifty moves without a capture or a pawn move
+  opgegeven,           // `kleur2` resigned: `kleur` wins
+  remise_afgesproken,  // the players agreed a draw
+  vraag_opgeven,       // does `kleur` really resign?
+  vraag_remise,        // `kleur` offers a draw: does the other player accept?
+  remise_afgewezen,    // the draw offer was declined
+  vraag_regels,        // change the rules to `naam` (a Tekst of its own in delen[0]) and start a new game?
+  fen_ongeldig,        // the text is not a position: `naam` says why
+  pgn_onleesbaar,      // the PGN file `naam`: game `getal`, line `getal2`: `naam2`
+  pgn_leeg,            // the PGN file `naam` holds no game
+  geen_opnieuw,        // there is no move to redo
+
+  laatste = geen_opnieuw
 };
 
 struct Tekst {

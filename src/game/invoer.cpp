@@ -39,11 +39,28 @@ void Invoer::klik(int index) {
       case Spelregels::Keuze::niet_aan_zet:
         scherm_.bericht({s.beurt() == Kleur::zwart ? Tekstsoort::zwart_aan_zet_niet : Tekstsoort::wit_aan_zet_niet});
         return;
+      case Spelregels::Keuze::partij_uit:
+        scherm_.bericht({Tekstsoort::partij_is_uit});
+        return;
       case Spelregels::Keuze::te_kiezen:
         break;
     }
     s.kies_van();
     scherm_.bericht({.soort = Tekstsoort::van_naar, .naam = status_.veldtekst()});
+    regels_.gekozen();
+    return;
+  }
+
+  if (s.klik() == 1 && regels_.kiest_opnieuw(s.naar())) {
+    // Another piece of one's own instead, or the chosen one put down.
+    if (s.naar() == s.van()) {
+      s.klik_klaar();
+      scherm_.movefr_opschrift({Tekstsoort::zet_naar});
+    } else {
+      s.kies_van();
+      scherm_.bericht({.soort = Tekstsoort::van_naar, .naam = status_.veldtekst()});
+    }
+    regels_.gekozen();
     return;
   }
 
@@ -66,25 +83,26 @@ Zetuitslag Invoer::bestemming() {
   Zetuitslag uitslag = Zetuitslag::geweigerd;
   if (regels_.toegestaan()) uitslag = regels_.plaats();
   if (s.fout() == 1) {
-    scherm_.bericht({Tekstsoort::kan_niet});
+    if (const Tekst reden = regels_.weigering(); !reden.leeg()) scherm_.bericht(reden);
     s.klik_klaar();
     s.wis_fout();
+    regels_.gekozen();
     return Zetuitslag::geweigerd;
   }
   log_.zet_toevoegen(s.van(), s.naar());
   s.klik_klaar();
   if (uitslag == Zetuitslag::partij_uit) {
-    // The king was taken and a new game stands on the board: no turn
-    // hand-over, no reply.
+    // The game ended (Ruitbord's: the king was taken and a new game stands
+    // on the board): no turn hand-over, no reply.
     meld_logboek();
     return uitslag;
   }
   if (s.beurt() == Kleur::zwart) {
     s.geef_beurt(Kleur::wit);
-    scherm_.bericht({.soort = Tekstsoort::aan_zet, .kleur = Kleur::wit});
+    scherm_.bericht(regels_.beurttekst(Kleur::wit));
   } else if (s.beurt() == Kleur::wit) {
     s.geef_beurt(Kleur::zwart);
-    scherm_.bericht({.soort = Tekstsoort::aan_zet, .kleur = Kleur::zwart});
+    scherm_.bericht(regels_.beurttekst(Kleur::zwart));
     // The computer, when it plays Black, answers here.
     if (wacht_) wacht_->aan_zet(Kleur::zwart);
   }

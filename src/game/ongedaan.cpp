@@ -9,6 +9,18 @@ void Ongedaan::maak_ongedaan() {
   zet_vorig_bord_terug();
 }
 
+void Ongedaan::opnieuw() {
+  if (wacht_ && wacht_->gekoppeld()) {
+    scherm_.bericht({Tekstsoort::niet_gekoppeld});
+    return;
+  }
+  if (wacht_ && wacht_->per_post()) {
+    scherm_.bericht({Tekstsoort::niet_per_post});
+    return;
+  }
+  if (!regels_.opnieuw()) scherm_.bericht({Tekstsoort::geen_opnieuw});
+}
+
 // Back to the position before the latest destination click. The snapshot
 // stays, so undo may be chosen again and shows the same position.
 void Ongedaan::zet_vorig_bord_terug() {

@@ -19,6 +19,9 @@ class Ongedaan {
   void maak_ongedaan();
   // The undo itself: the snapshot back on the board.
   void zet_vorig_bord_terug();
+  // Redo: the move taken back last is played again, where the rules keep
+  // the game's moves. Not while linked or playing by e-mail.
+  void opnieuw();
 
  private:
   Spel& s;

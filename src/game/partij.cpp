@@ -26,6 +26,44 @@ void Partij::poging_van_overkant(const Proefzet& proef) {
   }
 }
 
+void Partij::speel_volgens(Regelset r) {
+  if (demo.speelt()) demo.stoppen();
+  regels.gebruik(r);
+  scherm.regelset(r);
+  opstelling.nieuw();
+}
+
+bool Partij::partij_bezig() const {
+  if (regels.standaard()) return standaardregels.partij().gespeeld() > 0;
+  return !regels.onbespeeld(spel);
+}
+
+// The side that gives up or offers: against the computer, the player.
+static Kleur speler(const Spel& spel) {
+  if (spel.spelers() == 1) return Kleur::wit;
+  return spel.beurt().kleur().value_or(Kleur::wit);
+}
+
+void Partij::opgeven() {
+  if (!regels.standaard() || standaardregels.uit()) return;
+  if (wijze.aanbieden(Aanbod::opgeven)) return;
+  const Kleur k = speler(spel);
+  scherm.vraag({.soort = Tekstsoort::vraag_opgeven, .kleur = k}, [this, k](bool ja) {
+    if (ja) standaardregels.opgeven(k);
+  });
+}
+
+void Partij::remise_aanbieden() {
+  if (!regels.standaard() || standaardregels.uit()) return;
+  if (wijze.aanbieden(Aanbod::remise)) return;
+  const auto antwoord = [this](bool ja) {
+    if (ja) standaardregels.remise();
+    else scherm.bericht({Tekstsoort::remise_afgewezen});
+  };
+  if (spel.spelers() == 1) return antwoord(standaardregels.computer_neemt_remise());
+  scherm.vraag({.soort = Tekstsoort::vraag_remise, .kleur = speler(spel)}, antwoord);
+}
+
 void Partij::neem_over(const Spel& nieuw) { zet_spel_over(spel, scherm, nieuw); }
 
 }  // namespace ruitbord

@@ -15,7 +15,9 @@
 #include "game/opstelling.h"
 #include "game/plaatsen.h"
 #include "game/rokade.h"
+#include "game/regelkeuze.h"
 #include "game/ruitbordregels.h"
+#include "game/standaardregels.h"
 #include "game/scherm.h"
 #include "game/spel.h"
 #include "game/computerspeler.h"
@@ -51,9 +53,12 @@ struct Partij : private Koppelspel {
   Demo demo;
   Mailprogramma& mail;
   Invoer invoer{spel, scherm, regels, status, logboek, demo, &wijze};
-  // The rules of the game being played, which the commands above ask;
-  // Ruitbord's place with Plaatsen and reply with Niveaus.
-  RuitbordRegels regels{spel, plaatsen, niveaus};
+  // The rules of the game being played, which the commands above ask:
+  // Ruitbord's own (they place with Plaatsen and reply with Niveaus) or
+  // standard chess, as the player chose.
+  RuitbordRegels ruitbordregels{spel, plaatsen, niveaus};
+  StandaardRegels standaardregels{spel, scherm, niveaus};
+  Regelkeuze regels{ruitbordregels, standaardregels};
   // Who plays the other side: the other computer over a link (its
   // transports are made above the game and hand it its lines), the other
   // player by e-mail, the computer at a level, or the person at this
@@ -66,6 +71,23 @@ struct Partij : private Koppelspel {
   Tegenpartijen wijze{&koppeling, &post, &computer, &medespeler};
   // The serial port the link cable uses, as the Options dialog sets it.
   Poortinstellingen poort;
+
+  // --- The rules in play -----------------------------------------------------
+  Regelset regelset() const { return regels.regelset(); }
+  // From now on the game follows rules r: a new game begins with them.
+  void speel_volgens(Regelset r);
+  // Whether moves have been played that changing the rules would end.
+  bool partij_bezig() const;
+
+  // --- Standard chess's commands ---------------------------------------------
+  // Game > Resign: the player to move (against the computer, the player)
+  // gives up, once the question is answered Yes.
+  void opgeven();
+  // Game > Offer draw: the other player answers (the computer takes it
+  // when it stands worse); agreed, the game ends drawn.
+  void remise_aanbieden();
+  // View > Redo.
+  void opnieuw() { ongedaan.opnieuw(); }
 
  private:
   // Koppelspel: the other computer's lines played with this game's own

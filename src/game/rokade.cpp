@@ -20,6 +20,7 @@ void Rokade::rokeer(Zetlijst zetlijst) {
     rokeer(*k, K);
     if (zetlijst == Zetlijst::bijwerken) in_lijst(*k);
     gedaan_melden(K, false);
+    beantwoorden();
   }
 }
 
@@ -32,6 +33,7 @@ void Rokade::rokeer_met_koning(int index) {
     log_rokade();
     in_lijst(*k);
     gedaan_melden(index, true);
+    beantwoorden();
   }
 }
 
@@ -66,6 +68,13 @@ void Rokade::rokeer(Kleur k, int K) {
   s.klik_klaar();
 }
 
-void Rokade::in_lijst(Kleur k) { scherm_.zetlijst_toevoegen(k == Kleur::wit ? 1 : 2, "Castle"); }
+void Rokade::in_lijst(Kleur k) {
+  if (regels_.rokade_genoteerd()) return;
+  scherm_.zetlijst_toevoegen(k == Kleur::wit ? 1 : 2, "Castle");
+}
+
+void Rokade::beantwoorden() {
+  if (wacht_ && regels_.antwoord_na_rokade() && s.beurt().kleur()) wacht_->aan_zet(*s.beurt().kleur());
+}
 
 }  // namespace ruitbord

@@ -38,6 +38,9 @@ class Rokade {
   // whole game, and to the other computer.
   void gedaan_melden(int K, bool gelogd);
   void log_rokade();
+  // Where a castle is a move like any other, the side now to move answers
+  // it as it answers a move (the computer).
+  void beantwoorden();
 
   Spel& s;
   Scherm& scherm_;

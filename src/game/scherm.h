@@ -4,15 +4,34 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/board.h"
+#include "board/stukken.h"
 #include "board/tekst.h"
+#include "game/regelset.h"
 #include "link/koppelfase.h"
 
 namespace ruitbord {
 
 // Menu entries whose state the game changes.
-enum class Menu { starten, mnustop, een, multi };
+enum class Menu { starten, mnustop, een, multi, opnieuw };
+
+// What the board marks besides its pieces, by square number: the last
+// move's two squares, the king in check and the legal destinations of the
+// piece chosen.
+struct Markeringen {
+  std::optional<std::pair<int, int>> laatste_zet;
+  std::optional<int> schaak;
+  std::vector<int> doelen;
+  bool operator==(const Markeringen&) const = default;
+};
+
+// One game of a PGN file, as the list to choose from shows it.
+struct Partijregel {
+  std::string wit, zwart, evenement, datum, uitslag;
+};
 
 class Scherm {
  public:
@@ -78,6 +97,26 @@ class Scherm {
   // The open question no longer fits (the link went): it goes without an
   // answer.
   virtual void vraag_intrekken() {}
+
+  // The rules in play changed: the board's diagram (standard chess shows
+  // White at the bottom, files a to h from White's left), the title's and
+  // the menu's name of the rules.
+  virtual void regelset(Regelset r) { (void)r; }
+  // The board's marks, all of them anew.
+  virtual void markeringen(const Markeringen& m) { (void)m; }
+  // The piece side k's pawn becomes: queen, rook, bishop or knight;
+  // nothing when the player cancels. Asked only for a move of this
+  // computer's player. The default takes a queen.
+  virtual std::optional<Soort> promotiekeuze(Kleur k) {
+    (void)k;
+    return Soort::koningin;
+  }
+  // A file holds several games: the one to open (counted from 0), or
+  // nothing for Cancel. The default takes the first.
+  virtual std::optional<std::size_t> kies_partij(const std::vector<Partijregel>& lijst) {
+    (void)lijst;
+    return 0;
+  }
 
   // While the game handles what came from outside (a line of the other
   // computer, its silence, a broken line), a message box shows without

@@ -110,12 +110,19 @@ class Spel {
   void kies_van() {
     van_ = naar_;
     klik_ = 1;
+    promotie_.reset();
   }
-  // The move van -> naar is the one under test.
-  void neem_zet(int van, int naar) {
+  // The move van -> naar is the one under test; promotie, the piece a pawn
+  // becomes on the last rank when it is chosen already (the other
+  // computer's move, a game file's).
+  void neem_zet(int van, int naar, std::optional<Soort> promotie = std::nullopt) {
     van_ = van;
     naar_ = naar;
+    promotie_ = promotie;
   }
+  // The promotion piece of the move under test; nothing while unchosen.
+  std::optional<Soort> promotie() const { return promotie_; }
+  void kies_promotie(std::optional<Soort> soort) { promotie_ = soort; }
   void weiger() { fout_ = 1; }
   // Each move is judged on its own: no refusal carries over.
   void wis_fout() { fout_ = 0; }
@@ -161,6 +168,7 @@ class Spel {
   Getal van_, naar_;
   Getal klik_ = 0;
   Getal fout_ = 0;
+  std::optional<Soort> promotie_;
   int spelers_ = 2;
   int demo_ = 0;
   std::string bestandsnaam_;

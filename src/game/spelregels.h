@@ -26,6 +26,7 @@
 #include <optional>
 
 #include "board/stukken.h"
+#include "board/tekst.h"
 #include "game/proefzet.h"
 #include "game/spel.h"
 #include "opponent/tegenstander.h"
@@ -39,6 +40,7 @@ class Spelregels {
     geen_stuk,     // nothing to pick up
     niet_aan_zet,  // a piece of the side that is not to move
     te_kiezen,     // a piece the side to move may pick up
+    partij_uit,    // the game has ended: its final position stays to be looked at
   };
   // The squares a castle changes, in the order the screen shows them.
   using Rokadevelden = std::array<int, 4>;
@@ -62,6 +64,14 @@ class Spelregels {
   // --- A move ----------------------------------------------------------------
   // What the first click finds on square veld.
   virtual Keuze kies(int veld) const = 0;
+  // The piece on van was chosen: the board may mark where it can go.
+  virtual void gekozen() {}
+  // A destination click on veld chooses again instead of moving: another
+  // piece of the side to move, or the chosen piece itself to put it down.
+  virtual bool kiest_opnieuw(int veld) const {
+    (void)veld;
+    return false;
+  }
   // The destination click's check of the move under test (van -> naar):
   // false, with fout set, when it may not be made (fout already set counts
   // as well).
@@ -76,6 +86,10 @@ class Spelregels {
   // The computer's reply at its chosen level, made through plaats(). On
   // return fout is 0.
   virtual void antwoord() = 0;
+  // Why the last move was refused, for the message panel.
+  virtual Tekst weigering() const { return {Tekstsoort::kan_niet}; }
+  // What the message panel says when side k is to move.
+  virtual Tekst beurttekst(Kleur k) const { return {.soort = Tekstsoort::aan_zet, .kleur = k}; }
 
   // --- Castling --------------------------------------------------------------
   // The square of side k's king from which the Castle command castles.
@@ -87,12 +101,19 @@ class Spelregels {
   // Side k castles with its king on K: the pieces move, its castling right
   // goes and the other side is to move.
   virtual Rokadevelden rokeer(Kleur k, int K) = 0;
+  // Whether rokeer wrote the castle's move-list entry itself; else the
+  // Castle command writes "Castle".
+  virtual bool rokade_genoteerd() const { return false; }
+  // Whether a castle is a move like any other, which the computer answers.
+  virtual bool antwoord_na_rokade() const { return false; }
 
   // --- Undo ------------------------------------------------------------------
   // Takes back the last move: the position before it, the other side to
   // move, the capture's counter lowered. Returns that counter, so that the
   // caller shows it.
   virtual std::optional<int> terugnemen() = 0;
+  // Plays again the move taken back last; false when there is none.
+  virtual bool opnieuw() { return false; }
 };
 
 }  // namespace ruitbord

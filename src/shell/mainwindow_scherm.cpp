@@ -61,6 +61,7 @@ QAction* MainWindow::menu_actie(Menu m) const {
     case Menu::mnustop: return mnustop;
     case Menu::een: return een;
     case Menu::multi: return multi;
+    case Menu::opnieuw: return nullptr;
   }
   return nullptr;
 }

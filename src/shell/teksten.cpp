@@ -144,6 +144,35 @@ QString Teksten::van(const Tekst& t) {
     case S::regels_weigeren: return tr("a move the rules refuse");
     case S::weigering_toegestaan: return tr("a refused move that this board allows");
     case S::antwoord_zonder_aanbod: return tr("an answer to no offer");
+
+    case S::regels_ruitbord: return tr("Ruitbord rules");
+    case S::regels_standaard: return tr("Standard chess");
+    case S::schaak: return t.kleur == Kleur::wit ? tr("White to move: check!") : tr("Black to move: check!");
+    case S::eigen_koning_schaak: return tr("Not allowed: your king would be in check");
+    case S::partij_is_uit: return tr("The game is over. Choose New to play again.");
+    case S::schaakmat: return t.kleur == Kleur::wit ? tr("Checkmate. White wins.") : tr("Checkmate. Black wins.");
+    case S::pat: return tr("Stalemate. The game is drawn.");
+    case S::remise_materiaal: return tr("Neither side can mate. The game is drawn.");
+    case S::remise_herhaling: return tr("The same position stood on the board three times. The game is drawn.");
+    case S::remise_vijftig:
+      return tr("Fifty moves without a capture or a pawn move. The game is drawn.");
+    case S::opgegeven: return t.kleur == Kleur::wit ? tr("Black resigns. White wins.") : tr("White resigns. Black wins.");
+    case S::remise_afgesproken: return tr("Draw agreed.");
+    case S::vraag_opgeven: return t.kleur == Kleur::wit ? tr("Does White resign?") : tr("Does Black resign?");
+    case S::vraag_remise:
+      return t.kleur == Kleur::wit ? tr("White offers a draw. Does Black accept?")
+                                   : tr("Black offers a draw. Does White accept?");
+    case S::remise_afgewezen: return tr("The draw offer was declined.");
+    case S::vraag_regels: return tr("Play %1 from now on? The game on the board ends and a new one begins.").arg(deel(0));
+    case S::fen_ongeldig: return tr("This is not a position that can be played: %1").arg(naam);
+    case S::pgn_onleesbaar:
+      return tr("The PGN file %1 cannot be read: game %2, line %3: %4")
+          .arg(naam)
+          .arg(t.getal)
+          .arg(t.getal2)
+          .arg(naam2);
+    case S::pgn_leeg: return tr("The PGN file %1 holds no game.").arg(naam);
+    case S::geen_opnieuw: return tr("There is no move to redo.");
   }
   return {};
 }

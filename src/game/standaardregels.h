@@ -1,0 +1,90 @@
+#pragma once
+// Standard chess as the game's commands ask the rules: legal moves only,
+// check, mate, stalemate and the draws declared at once, promotion, en
+// passant, castling on both sides, undo and redo along the game. The
+// position of the chess core is the truth; the board's piece codes and the
+// screen follow it after every change.
+#include <optional>
+
+#include "chess/position.h"
+#include "game/scherm.h"
+#include "game/schaakpartij.h"
+#include "game/spelregels.h"
+
+namespace ruitbord {
+
+class Niveaus;
+
+class StandaardRegels : public Spelregels {
+ public:
+  StandaardRegels(Spel& spel, Scherm& scherm, const Niveaus& niveaus)
+      : s(spel), scherm_(scherm), niveaus_(niveaus) {}
+
+  void beginstand(Spel& spel) const override;
+  bool is_beginbord(const Bord& b) const override;
+  bool onbespeeld(const Spel& spel) const override;
+  bool volgt_op(const Bord& voor, const Bord& na, Kleur kant) const override;
+
+  Keuze kies(int veld) const override;
+  void gekozen() override;
+  bool kiest_opnieuw(int veld) const override;
+  bool toegestaan() override;
+  Zetuitslag plaats() override;
+  Proefzet proefzet(int van, int naar) const override;
+  void antwoord() override;
+  Tekst weigering() const override { return weigering_; }
+  Tekst beurttekst(Kleur k) const override;
+
+  // The king's side castle, from the king's home square (e1 and e8 are D1
+  // and D8 on this board).
+  int rokadeveld(Kleur k) const override { return k == Kleur::wit ? 41 : 48; }
+  bool is_koning(Kleur k, int veld) const override;
+  bool mag_rokeren(Kleur k, int K) const override;
+  Rokadevelden rokeer(Kleur k, int K) override;
+  bool rokade_genoteerd() const override { return true; }
+  bool antwoord_na_rokade() const override { return true; }
+
+  std::optional<int> terugnemen() override;
+  bool opnieuw() override;
+
+  // --- Standard chess's own ---------------------------------------------------
+  const Schaakpartij& partij() const { return partij_; }
+  // A game put on the board as it stands (a pasted FEN, an opened PGN
+  // game), shown with its move list and marks. The side to move follows.
+  void neem_partij(Schaakpartij partij);
+  // The game ends by the players: side k resigns, or both agree a draw.
+  void opgeven(Kleur k);
+  void remise();
+  // The computer, playing Black, takes a draw when it has less material.
+  bool computer_neemt_remise() const;
+  bool uit() const { return partij_.uitslag().has_value(); }
+  // The legal move van -> naar (board squares) with its promotion piece
+  // (a queen when none is given); nothing when it is not legal.
+  std::optional<chess::Move> zet(int van, int naar, std::optional<Soort> promotie) const;
+
+ private:
+  // Plays a legal move and shows it: the board, its list entry, the marks
+  // and, when it ends the game, the box that says how.
+  void speel(chess::Move m);
+  // Brings the board's codes, the pictures and the counters in line with
+  // the position.
+  void toon_stand();
+  void toon_zetlijst();
+  void toon_markeringen();
+  void toon_uitslag();
+  // The side to move of the position, as the game state keeps it.
+  void beurt_volgt();
+
+  Spel& s;
+  Scherm& scherm_;
+  const Niveaus& niveaus_;
+  // The game as played on s. beginstand() starts it again when it sets up
+  // s itself, which it may do while const (a new game).
+  mutable Schaakpartij partij_;
+  Tekst weigering_{Tekstsoort::kan_niet};
+};
+
+// The board's piece codes for a position of standard chess.
+void zet_stukken(Spel& spel, const chess::Position& pos);
+
+}  // namespace ruitbord
