@@ -299,6 +299,19 @@ void bewaar_stuklaag(Soort stuk, bool wit, bool op_zwart, int zijde, qreal dpr, 
   if (!laag.isNull()) stuklagen().insert(laag_sleutel(stuk, wit, op_zwart, zijde, dpr), std::move(laag));
 }
 
+QImage stuk_van_plaatje(Plaatje p, QSize grootte, qreal dpr) {
+  const Ontleed o = ontleed(p);
+  if (o.leeg || grootte.isEmpty()) return {};
+  QImage beeld(grootte * dpr, QImage::Format_ARGB32_Premultiplied);
+  beeld.setDevicePixelRatio(dpr);
+  beeld.fill(Qt::transparent);
+  const int zijde = std::min(grootte.width(), grootte.height());
+  QPainter painter(&beeld);
+  painter.drawImage(QPoint((grootte.width() - zijde) / 2, (grootte.height() - zijde) / 2),
+                    stuklaag(o.stuk, o.wit, o.zwart_veld, zijde, dpr));
+  return beeld;
+}
+
 QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr) {
   static QHash<quint64, QPixmap> cache;
   if (grootte.isEmpty()) return {};
