@@ -51,11 +51,15 @@ QPoint binnen_scherm(QSize maat, QPoint midden, const QRect& scherm) {
 }
 
 PromotieDialoog::PromotieDialoog(Kleur kleur, int zijde, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("promotie"));
   setWindowTitle(tr("Promote to"));
   setModal(true);
   auto* rij = new QHBoxLayout(this);
+  // As large as the buttons and no larger: the window manager offers no
+  // resizing and no maximising.
+  rij->setSizeConstraint(QLayout::SetFixedSize);
   const qreal dpr = parent ? parent->devicePixelRatioF() : devicePixelRatioF();
   for (std::size_t i = 0; i < kStukken.size(); ++i) {
     const Knopsoort& k = kKnoppen[i];
