@@ -14,6 +14,7 @@
 
 #include "chess/square_names.h"
 #include "game/schaakvelden.h"
+#include "shell/plaatjes.h"
 #include "shell/promotie_dialoog.h"
 #include "venster.h"
 
@@ -179,6 +180,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"d1", M{true}}, {"h5", M{true}}, {"e8", M{false, true}}}},
         Markzaak{"NoDotsWhenSwitchedOff", {"e2", "e4", "g8"}, false, {{"e2", M{true}}, {"e4", M{true}}}}),
     [](const auto& info) { return std::string(info.param.naam); });
+
+// The last move's tint covers the square around the piece; where the piece
+// is, the tile shows its picture unchanged.
+TEST(Tint, LiesAroundThePieceNotOverIt) {
+  Venster v;
+  v.w->partij().speel_volgens(Regelset::standaard);
+  v.klik(bv("e2"));
+  v.klik(bv("e4"));
+  Tegel* t = v.w->tegel(bv("e4"));
+  ASSERT_TRUE(t->merk().laatste_zet);
+  const QImage getekend = t->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage plaatje = plaatje_pixmap(*t->plaatje(), t->size(), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage stuk = stuk_van_plaatje(*t->plaatje(), t->size(), 1.0);
+  ASSERT_EQ(getekend.size(), stuk.size());
+  bool stuk_gelijk = true, rest_getint = true;
+  for (int y = 0; y < stuk.height(); ++y) {
+    for (int x = 0; x < stuk.width(); ++x) {
+      const int dekking = qAlpha(stuk.pixel(x, y));
+      const bool gelijk = getekend.pixel(x, y) == plaatje.pixel(x, y);
+      if (dekking == 255) stuk_gelijk = stuk_gelijk && gelijk;
+      if (dekking == 0) rest_getint = rest_getint && !gelijk;
+    }
+  }
+  EXPECT_TRUE(stuk_gelijk);
+  EXPECT_TRUE(rest_getint);
+}
 
 // --- Promotion ---------------------------------------------------------------
 
