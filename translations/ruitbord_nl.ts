@@ -459,6 +459,10 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>&amp;Kleiner</translation>
     </message>
     <message>
+        <source>&amp;Flip board</source>
+        <translation>Bord &amp;draaien</translation>
+    </message>
+    <message>
         <source>Create a new file</source>
         <translation>Een nieuw bestand maken</translation>
     </message>
@@ -655,6 +659,10 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Statusbalk tonen</translation>
     </message>
     <message>
+        <source>Show legal moves</source>
+        <translation>Toegestane zetten tonen</translation>
+    </message>
+    <message>
         <source>Align Toolbar:</source>
         <translation>Werkbalk uitlijnen:</translation>
     </message>
@@ -693,6 +701,29 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
     <message>
         <source>Alignment</source>
         <translation>Uitlijning</translation>
+    </message>
+</context>
+<context>
+    <name>ruitbord::PromotieDialoog</name>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>Rook</source>
+        <translation>Toren</translation>
+    </message>
+    <message>
+        <source>Bishop</source>
+        <translation>Loper</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Paard</translation>
+    </message>
+    <message>
+        <source>Promote to</source>
+        <translation>Promoveren tot</translation>
     </message>
 </context>
 <context>

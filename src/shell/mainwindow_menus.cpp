@@ -69,6 +69,7 @@ void MainWindow::maak_menus() {
   moveslist = actie(beeld, "moveslist", tr("&Moves list"));
   for (QAction* a : {toolbar, statusb, hitten, moveslist}) eigen_vinkje(a, true);
   maak_bordgrootte_menu();
+  maak_draaiknop();
   beeld->addSeparator();
   options = actie(beeld, "options", tr("&Options..."));
   roc = actie(beeld, "roc", tr("&Castle"));

@@ -186,7 +186,7 @@ TEST(Menus, EntriesInOrderWithShortcuts) {
   }
   EXPECT_EQ(teksten.join('|'),
             "&File|&New|-|&Save|Save &As...|&Open|-|E&xit|"
-            "&View|&Toolbar|&Statusbar|&Hitten pieces|&Moves list|&Board size|-|&Options...|&Castle|&Undo|"
+            "&View|&Toolbar|&Statusbar|&Hitten pieces|&Moves list|&Board size|&Flip board|-|&Options...|&Castle|&Undo|"
             "&Game|&Demo|&Single player|&Multi player|"
             "&Help|&Contents|Search on help for...|-|&Info");
   EXPECT_EQ(actie(*v.w, "new")->shortcut(), QKeySequence("Ctrl+N"));

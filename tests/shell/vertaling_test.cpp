@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "shell/mainwindow.h"
+#include "shell/promotie_dialoog.h"
 #include "shell/teksten.h"
 #include "shell/vertaling.h"
 #include "support/recorder.h"
@@ -30,6 +31,7 @@ const Woorden kWoorden[] = {
     {"undo", "&Undo", "Ongedaan &maken"},
     {"spel", "&Game", "&Spel"},
     {"options", "&Options...", "&Opties..."},
+    {"flip", "&Flip board", "Bord &draaien"},
 };
 
 // The text of a menu entry, a menu or (its tooltip) a toolbar button.
@@ -55,6 +57,8 @@ TEST(Vertaling, TheMenusAreDutchWithTheDutchTranslationAndEnglishWithout) {
     // What the game reports follows the language too.
     EXPECT_EQ(Teksten::van({Tekstsoort::kan_niet}).toStdString(),
               nederlands ? "Kan schaakstuk niet naar bestemming zetten" : "Can't move chess-man to destination");
+    // So do the board's own dialogs.
+    EXPECT_EQ(PromotieDialoog(Kleur::wit, 40).windowTitle().toStdString(), nederlands ? "Promoveren tot" : "Promote to");
     if (vertaler) QCoreApplication::removeTranslator(vertaler.get());
   }
 }
