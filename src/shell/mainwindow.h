@@ -79,6 +79,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
     std::function<int(const QString&)> bewaarvraag = {};
     // A received file that does not follow: true to take it anyway.
     std::function<bool(const QString&)> overnemen = {};
+    // The game to open from a file of several; nothing for Cancel.
+    std::function<std::optional<std::size_t>(const std::vector<Partijregel>&)> partijkeuze = {};
   };
   void vervang_dialogen(Dialogen dialogen) { dialogen_ = std::move(dialogen); }
   const Dialogen& dialogen() const { return dialogen_; }
@@ -107,6 +109,15 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void titel_koppeling(const Tekst& tekst) override;
   void vraag(const Tekst& tekst, std::function<void(bool)> antwoord) override;
   void vraag_intrekken() override;
+  void regelset(Regelset r) override;
+  std::optional<std::size_t> kies_partij(const std::vector<Partijregel>& lijst) override;
+
+  // Game > Rules: the game follows rules r from now on, once the player
+  // agrees to end a game in progress; the choice holds for the next start
+  // too. Not while linked or in e-mail play.
+  void kies_regels(Regelset r);
+  // The rules chosen at the last run; Ruitbord's own at the first.
+  static Regelset bewaarde_regels();
 
   // Opens the Wait/Call dialog for a link by cable or over the network
   // (Speelweg::kabel or Speelweg::modem). It stays the window's until it
@@ -216,6 +227,15 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QAction* passend = nullptr;
   QAction* groter = nullptr;
   QAction* kleiner = nullptr;
+  // Standard chess: Game > Rules and its two sets, Resign, Offer draw and
+  // Redo in the View menu and the popup.
+  QMenu* regelsmenu = nullptr;
+  QAction* regels_ruitbord = nullptr;
+  QAction* regels_standaard = nullptr;
+  QAction* opgeven = nullptr;
+  QAction* remise = nullptr;
+  QAction* redo = nullptr;
+  QAction* opnieuw = nullptr;
 
 
   void maak_bord();
@@ -225,6 +245,11 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void plaats_bord();
   void plaats_balken();
   void maak_bordgrootte_menu();
+  void maak_regelsmenu();
+  // The menus and the title follow the rules in play.
+  void regels_tonen();
+  // The title: the file's part, the rules' part, the link's part.
+  void titel_tonen();
   // The scale at which the board, with its labels, fills the room left.
   double passende_schaal_nu() const;
   void vinkjes_bordmaat();
@@ -258,6 +283,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QString titel_ = tr("Ruitbord '98 - [Untitled]");  // the file's part of the title
   QString titel_koppeling_;                                   // the link's part
   bool starten_aan_ = true;  // Demo > Start as the demo leaves it
+  bool opnieuw_aan_ = true;  // Redo as the game leaves it, in standard chess
   Speelweg speelweg_ = Speelweg::modem;  // the way of the last link
   QPointer<KoppelDialoog> koppeldialoog_;
   QPointer<QMessageBox> vraagdoos_;  // the other computer's offer, while open
