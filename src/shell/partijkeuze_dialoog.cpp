@@ -77,8 +77,10 @@ PartijkeuzeDialoog::PartijkeuzeDialoog(const std::vector<Partijregel>& lijst, QW
   const int rand = 3 * maat.horizontalAdvance(QLatin1Char('M'));
   kop->setSectionResizeMode(QHeaderView::Interactive);
   kop->setSectionResizeMode(2, QHeaderView::Stretch);
-  lijst_->setColumnWidth(0, maat.horizontalAdvance(QStringLiteral("Kasparov, Garry")) + rand);
-  lijst_->setColumnWidth(1, maat.horizontalAdvance(QStringLiteral("Kasparov, Garry")) + rand);
+  // A long name, as PGN files write them.
+  const int naam = maat.horizontalAdvance(QStringLiteral("Anand, Viswanathan")) + rand;
+  lijst_->setColumnWidth(0, naam);
+  lijst_->setColumnWidth(1, naam);
   lijst_->setColumnWidth(3, std::max(maat.horizontalAdvance(QStringLiteral("0000.00.00")),
                                      maat.horizontalAdvance(tr("Date"))) + rand);
   lijst_->setColumnWidth(4, std::max(maat.horizontalAdvance(QStringLiteral("1/2-1/2")),
