@@ -145,8 +145,9 @@ enum class Tekstsoort {
   pgn_onleesbaar,      // the PGN file `naam`: game `getal`, line `getal2`: `naam2`
   pgn_leeg,            // the PGN file `naam` holds no game
   geen_opnieuw,        // there is no move to redo
+  geen_demopartij,     // the demo replays the game on the board, and it has no moves
 
-  laatste = geen_opnieuw
+  laatste = geen_demopartij
 };
 
 struct Tekst {

@@ -15,7 +15,15 @@ void Demo::starten() {
     scherm_.bericht({Tekstsoort::niet_gekoppeld});
     return;
   }
-  opstelling_.nieuw();
+  // The rules' own demo takes the game on the board before anything
+  // clears it.
+  const auto eigen = regels_.demo_begin();
+  if (eigen && *eigen == 0) {
+    scherm_.bericht({Tekstsoort::geen_demopartij});
+    return;
+  }
+  eigen_ = eigen.has_value();
+  if (!eigen_) opstelling_.nieuw();
   scherm_.menu_aan(Menu::starten, false);
   scherm_.menu_aan(Menu::mnustop, true);
   const auto snelheid = scherm_.demosnelheid();
@@ -62,6 +70,10 @@ void Demo::speel_volgende_zet() {
 }
 
 void Demo::speel_zet_uit_bestand() {
+  if (eigen_) {
+    if (!regels_.demo_zet()) stoppen();
+    return;
+  }
   if (s.demo() == 0 && !laden()) {
     // Playback goes back to idle first, so no further tick comes while the
     // message is shown.

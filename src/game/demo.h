@@ -50,6 +50,7 @@ class Demo {
   bool demotimer_aan_ = false;
   int demotimer_interval_ = 0;
   bool bezig_ = false;  // a tick is running (its message box may be open)
+  bool eigen_ = false;  // the rules replay their own game, not the demo file
 };
 
 }  // namespace ruitbord

@@ -1,5 +1,6 @@
 #include "game/partij.h"
 
+#include "chess/fen.h"
 #include "game/tellers.h"
 
 namespace ruitbord {
@@ -62,6 +63,36 @@ void Partij::remise_aanbieden() {
   };
   if (spel.spelers() == 1) return antwoord(standaardregels.computer_neemt_remise());
   scherm.vraag({.soort = Tekstsoort::vraag_remise, .kleur = speler(spel)}, antwoord);
+}
+
+std::string Partij::fen() const { return chess::write_fen(standaardregels.partij().stand()); }
+
+bool Partij::neem_fen(const std::string& tekst) {
+  if (wijze.gekoppeld()) {
+    scherm.bericht({Tekstsoort::niet_gekoppeld});
+    return false;
+  }
+  if (wijze.per_post()) {
+    scherm.bericht({Tekstsoort::niet_per_post});
+    return false;
+  }
+  // One line of text at most is a position; what surrounds it on the
+  // clipboard (spaces, a line end) is not part of it.
+  const auto begin = tekst.find_first_not_of(" \t\r\n");
+  const auto einde = tekst.find_last_not_of(" \t\r\n");
+  const std::string regel = begin == std::string::npos ? std::string() : tekst.substr(begin, einde - begin + 1);
+  const chess::FenRead gelezen = chess::read_fen(regel);
+  if (!gelezen.position) {
+    scherm.melding({.soort = Tekstsoort::fen_ongeldig, .naam = gelezen.error});
+    return false;
+  }
+  if (demo.speelt()) demo.stoppen();
+  if (!regels.standaard()) speel_volgens(Regelset::standaard);
+  opstelling.nieuw();
+  Schaakpartij partij;
+  partij.begin(*gelezen.position);
+  standaardregels.neem_partij(std::move(partij));
+  return true;
 }
 
 void Partij::neem_over(const Spel& nieuw) { zet_spel_over(spel, scherm, nieuw); }

@@ -22,6 +22,7 @@
 #include "game/spel.h"
 #include "game/computerspeler.h"
 #include "game/tegenpartijen.h"
+#include "game/pgnbestanden.h"
 #include "game/spelbestanden.h"
 #include "game/spelmodus.h"
 #include "game/statusregel.h"
@@ -34,7 +35,7 @@ struct Partij : private Koppelspel {
   // mail: the mail program that sends the game file in e-mail play.
   Partij(Scherm& scherm, const std::string& programmamap, Mailprogramma& mail)
       : scherm(scherm), logboek(programmamap),
-        bestanden(spel, scherm, opstelling, regels, programmamap, &wijze),
+        bestanden(spel, scherm, opstelling, regels, pgn, kies_regels(), programmamap, &wijze),
         demo(spel, scherm, opstelling, regels, rokade, programmamap, &wijze), mail(mail) {}
   Partij(const Partij&) = delete;
   Partij& operator=(const Partij&) = delete;
@@ -49,6 +50,7 @@ struct Partij : private Koppelspel {
   Spelmodus spelmodus{spel, scherm, &wijze};
   Rokade rokade{spel, scherm, regels, logboek, &wijze};
   Ongedaan ongedaan{spel, scherm, regels, &wijze};
+  Pgnbestanden pgn{standaardregels, scherm, kies_regels()};
   Spelbestanden bestanden;
   Demo demo;
   Mailprogramma& mail;
@@ -88,8 +90,22 @@ struct Partij : private Koppelspel {
   void remise_aanbieden();
   // View > Redo.
   void opnieuw() { ongedaan.opnieuw(); }
+  // Copy position: the board's position of standard chess as FEN.
+  std::string fen() const;
+  // Paste position: a game of standard chess from the position a FEN
+  // gives, standard chess put in play. A text that is no legal position is
+  // refused with the reason, and nothing changes. Not while linked or in
+  // e-mail play. True when the position was taken.
+  bool neem_fen(const std::string& tekst);
 
  private:
+  // Puts rules r in play, with their new game, unless they are already.
+  std::function<void(Regelset)> kies_regels() {
+    return [this](Regelset r) {
+      if (regels.regelset() != r) speel_volgens(r);
+    };
+  }
+
   // Koppelspel: the other computer's lines played with this game's own
   // commands.
   const Spel& spel_nu() const override { return spel; }

@@ -42,6 +42,8 @@ class Regelkeuze : public Spelregels {
 
   std::optional<int> terugnemen() override { return nu().terugnemen(); }
   bool opnieuw() override { return nu().opnieuw(); }
+  std::optional<std::size_t> demo_begin() override { return nu().demo_begin(); }
+  bool demo_zet() override { return nu().demo_zet(); }
 
  private:
   Spelregels& nu() const {

@@ -50,6 +50,8 @@ class Schaakpartij {
   // The moves up to the board's position.
   std::vector<chess::Move> zetten() const { return {zetten_.begin(), zetten_.begin() + static_cast<long>(nu_)}; }
   std::size_t gespeeld() const { return nu_; }
+  // Every move, those taken back included.
+  const std::vector<chess::Move>& alle_zetten() const { return zetten_; }
   bool kan_vooruit() const { return nu_ < zetten_.size(); }
   // The last move played, if any.
   std::optional<chess::Move> laatste() const;

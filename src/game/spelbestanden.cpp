@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "game/spelregels.h"
+#include "game/pgnbestanden.h"
+#include "game/regelkeuze.h"
 #include "records/bestand.h"
 #include "records/recent.h"
 
@@ -11,6 +12,8 @@ namespace ruitbord {
 namespace {
 // A game file is a few hundred bytes; only this much of a file is read.
 constexpr std::size_t kGrootste = 1 << 20;
+// A PGN file can hold a whole collection of games.
+constexpr std::size_t kGrootstePgn = std::size_t{64} << 20;
 
 Tekst titel_voor(const std::string& naam) { return {.soort = Tekstsoort::venstertitel, .naam = naam}; }
 
@@ -21,8 +24,7 @@ std::string map_van(const std::string& pad) {
   return std::filesystem::path(pad).parent_path().string();
 }
 
-std::optional<Spelstand> lees(const std::string& pad) {
-  auto bytes = lees_bestand(pad, kGrootste + 1);
+std::optional<Spelstand> lees(std::optional<std::string> bytes) {
   if (!bytes) return std::nullopt;
   if (bytes->size() > kGrootste) {
     // Only whole lines count: what comes after the 83rd value is not read.
@@ -57,8 +59,13 @@ std::string Spelbestanden::programma() const {
   return programmamap_.empty() ? "ruitbord" : programmamap_ + "/ruitbord";
 }
 
+std::string Spelbestanden::bestandsnaam(const std::string& pad) const {
+  return regels_.standaard() ? met_pgn_extensie(pad) : met_extensie(pad);
+}
+
 bool Spelbestanden::bewaren(const std::string& pad, bool gekozen) {
-  const std::string reden = schrijf_bestand(pad, schrijf_spelbestand(stand_van(s)));
+  const std::string inhoud = regels_.standaard() ? pgn_.tekst() : schrijf_spelbestand(stand_van(s));
+  const std::string reden = schrijf_bestand(pad, inhoud);
   if (!reden.empty()) {
     scherm_.melding({.soort = Tekstsoort::niet_bewaard, .naam = pad, .delen = {letterlijk(reden)}});
     return false;
@@ -77,7 +84,7 @@ bool Spelbestanden::bewaren(const std::string& pad, bool gekozen) {
 void Spelbestanden::saveas() {
   const std::string pad = scherm_.bestand_opslaan();
   if (pad.empty()) return;
-  bewaren(met_extensie(pad), true);
+  bewaren(bestandsnaam(pad), true);
 }
 
 bool Spelbestanden::onbewaard() const {
@@ -107,7 +114,20 @@ void Spelbestanden::open() {
 void Spelbestanden::openen(const std::string& pad) {
   s.noem_bestand("");
   // The whole file is read and checked before the game is touched.
-  const auto stand = lees(pad);
+  auto bytes = lees_bestand(pad, kGrootstePgn + 1);
+  const bool eigen = std::filesystem::path(pad).extension() == ".rb2";
+  if (bytes && (is_pgn_naam(pad) || (!eigen && lijkt_pgn(*bytes)))) {
+    if (bytes->size() > kGrootstePgn) {
+      scherm_.melding({Tekstsoort::beschadigd});
+      return;
+    }
+    if (!pgn_.openen(pad, *bytes)) return;
+    scherm_.titel(titel_voor(naam_van(pad)));
+    s.noem_bestand(naam_van(pad));
+    geopend(pad);
+    return;
+  }
+  const auto stand = lees(std::move(bytes));
   if (!stand) {
     scherm_.melding({Tekstsoort::beschadigd});
     return;
@@ -118,6 +138,7 @@ void Spelbestanden::openen(const std::string& pad) {
     if (!voor_openen(bord)) return;
   }
 
+  if (regels_.standaard() && kies_regels_) kies_regels_(Regelset::ruitbord);
   opstelling_.nieuw();
   scherm_.titel(titel_voor(naam_van(pad)));
   s.neem_bestand(*stand);
@@ -131,6 +152,10 @@ void Spelbestanden::openen(const std::string& pad) {
   }
   scherm_.piep();
   for (int t = 0; t < kAantalTellers; ++t) scherm_.teller(t, s.tellers()[static_cast<unsigned>(t)]);
+  geopend(pad);
+}
+
+void Spelbestanden::geopend(const std::string& pad) {
   bestandsmap_ = map_van(pad);
   spelpad_ = pad;
   bewaard_ = s.bord();

@@ -15,23 +15,28 @@ namespace ruitbord {
 // The part of the game that a game file records.
 Spelstand stand_van(const Spel& s);
 
-// The game file's name as Save and Save As write it: a name without an
-// extension gets ".rb2", so that the Open dialog lists it.
+// The game file's name as Save and Save As write it in Ruitbord's rules: a
+// name without an extension gets ".rb2", so that the Open dialog lists it.
 std::string met_extensie(const std::string& pad);
 
-class Spelregels;
+class Regelkeuze;
+class Pgnbestanden;
 
+// Ruitbord's games go into its own game files, games of standard chess
+// into PGN files; opening a file puts its rules in play.
 class Spelbestanden {
  public:
-  Spelbestanden(Spel& spel, Scherm& scherm, Opstelling& opstelling, const Spelregels& regels,
-                std::string programmamap, Tegenpartij* wacht = nullptr)
-      : s(spel), scherm_(scherm), opstelling_(opstelling), regels_(regels),
-        programmamap_(std::move(programmamap)), wacht_(wacht) {}
+  // kies_regels puts a file's rules in play when they are not.
+  Spelbestanden(Spel& spel, Scherm& scherm, Opstelling& opstelling, const Regelkeuze& regels, Pgnbestanden& pgn,
+                std::function<void(Regelset)> kies_regels, std::string programmamap, Tegenpartij* wacht = nullptr)
+      : s(spel), scherm_(scherm), opstelling_(opstelling), regels_(regels), pgn_(pgn),
+        kies_regels_(std::move(kies_regels)), programmamap_(std::move(programmamap)), wacht_(wacht) {}
   void save();
   void saveas();
   void open();
   // Opens the game file `pad` as Open does once its dialog has chosen it;
-  // a file that cannot be read shows "Damaged file!" and changes nothing.
+  // a file that cannot be read shows "Damaged file!" (a PGN file: where
+  // it cannot be read) and changes nothing.
   void openen(const std::string& pad);
 
   // Writes the game to `pad`, as Save As (`gekozen`: the file becomes the
@@ -56,11 +61,17 @@ class Spelbestanden {
 
  private:
   std::string programma() const;
+  // The file has been read: the place it came from is now the game's.
+  void geopend(const std::string& pad);
+  // The name a game's file gets from what the player typed.
+  std::string bestandsnaam(const std::string& pad) const;
 
   Spel& s;
   Scherm& scherm_;
   Opstelling& opstelling_;
-  const Spelregels& regels_;  // a new game's board holds no unsaved moves
+  const Regelkeuze& regels_;  // which rules, and a new game's board holds no unsaved moves
+  Pgnbestanden& pgn_;
+  std::function<void(Regelset)> kies_regels_;
   std::string programmamap_;
   std::string bestandsmap_;
   std::string spelpad_;

@@ -114,6 +114,14 @@ class Spelregels {
   virtual std::optional<int> terugnemen() = 0;
   // Plays again the move taken back last; false when there is none.
   virtual bool opnieuw() { return false; }
+
+  // --- The demo --------------------------------------------------------------
+  // The rules' own demo, the game on the board replayed from its start:
+  // the number of moves it replays, with the board put at the start.
+  // Nothing: the demo plays the demo file.
+  virtual std::optional<std::size_t> demo_begin() { return std::nullopt; }
+  // The next move of the rules' own demo; false when it has run out.
+  virtual bool demo_zet() { return false; }
 };
 
 }  // namespace ruitbord

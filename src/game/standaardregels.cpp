@@ -288,6 +288,29 @@ bool StandaardRegels::opnieuw() {
   return true;
 }
 
+// --- The demo ----------------------------------------------------------------
+
+std::optional<std::size_t> StandaardRegels::demo_begin() {
+  demozetten_ = partij_.alle_zetten();
+  demostap_ = 0;
+  if (demozetten_.empty()) return 0;
+  Schaakpartij begin;
+  begin.begin(partij_.beginstand());
+  begin.tags = partij_.tags;
+  neem_partij(std::move(begin));
+  return demozetten_.size();
+}
+
+bool StandaardRegels::demo_zet() {
+  if (demostap_ >= demozetten_.size() || uit()) return false;
+  const chess::Move m = demozetten_[demostap_++];
+  if (!chess::legal_moves(partij_.stand()).contains(m)) return false;
+  speel(m);
+  beurt_volgt();
+  if (!uit()) scherm_.bericht(beurttekst(kleur_van(partij_.stand().side_to_move())));
+  return true;
+}
+
 // --- Games put on the board and ended by the players ------------------------
 
 void StandaardRegels::neem_partij(Schaakpartij partij) {

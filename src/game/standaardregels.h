@@ -5,6 +5,7 @@
 // position of the chess core is the truth; the board's piece codes and the
 // screen follow it after every change.
 #include <optional>
+#include <vector>
 
 #include "chess/position.h"
 #include "game/scherm.h"
@@ -46,6 +47,8 @@ class StandaardRegels : public Spelregels {
 
   std::optional<int> terugnemen() override;
   bool opnieuw() override;
+  std::optional<std::size_t> demo_begin() override;
+  bool demo_zet() override;
 
   // --- Standard chess's own ---------------------------------------------------
   const Schaakpartij& partij() const { return partij_; }
@@ -82,6 +85,8 @@ class StandaardRegels : public Spelregels {
   // s itself, which it may do while const (a new game).
   mutable Schaakpartij partij_;
   Tekst weigering_{Tekstsoort::kan_niet};
+  std::vector<chess::Move> demozetten_;  // the game the demo replays
+  std::size_t demostap_ = 0;
 };
 
 // The board's piece codes for a position of standard chess.

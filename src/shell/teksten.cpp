@@ -173,6 +173,7 @@ QString Teksten::van(const Tekst& t) {
           .arg(naam2);
     case S::pgn_leeg: return tr("The PGN file %1 holds no game.").arg(naam);
     case S::geen_opnieuw: return tr("There is no move to redo.");
+    case S::geen_demopartij: return tr("The demo replays the game on the board: open a PGN game first.");
   }
   return {};
 }

@@ -56,6 +56,7 @@ const Geval kGevallen[] = {
      "The PGN file /tmp/a.pgn cannot be read: game 2, line 31: illegal move Nf6"},
     {{.soort = S::pgn_leeg, .naam = "/tmp/a.pgn"}, "The PGN file /tmp/a.pgn holds no game."},
     {{S::geen_opnieuw}, "There is no move to redo."},
+    {{S::geen_demopartij}, "The demo replays the game on the board: open a PGN game first."},
     {{S::zet_van}, "Move from"},
     {{S::zet_naar}, "Move to"},
     {{S::geen_demo}, "Can't find demofile Demo.dat."},

@@ -124,6 +124,32 @@ class Recorder : public Scherm {
     ++ingetrokken;
     open_vraag = nullptr;
   }
+
+  // Standard chess: the rules shown, the marks last shown, the promotion
+  // pieces to choose (empty: a queen) and the games of a file to choose
+  // (empty: the first).
+  std::optional<Regelset> regelset_getoond;
+  Markeringen markering;
+  std::deque<std::optional<Soort>> promoties;
+  int promotievragen = 0;
+  std::deque<std::optional<std::size_t>> partijkeuzes;
+  std::vector<std::vector<Partijregel>> partijlijsten;
+  void regelset(Regelset r) override { regelset_getoond = r; }
+  void markeringen(const Markeringen& m) override { markering = m; }
+  std::optional<Soort> promotiekeuze(Kleur) override {
+    ++promotievragen;
+    if (promoties.empty()) return Soort::koningin;
+    const auto p = promoties.front();
+    promoties.pop_front();
+    return p;
+  }
+  std::optional<std::size_t> kies_partij(const std::vector<Partijregel>& lijst) override {
+    partijlijsten.push_back(lijst);
+    if (partijkeuzes.empty()) return 0;
+    const auto k = partijkeuzes.front();
+    partijkeuzes.pop_front();
+    return k;
+  }
 };
 
 // A fresh temporary folder, removed again by the destructor; in the system's
