@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/pgnbestanden.h"
 #include "link/koppelregels.h"
 
 namespace ruitbord {
@@ -112,18 +113,11 @@ std::optional<Opdracht> lees_rest(std::span<const std::string_view> a) {
   if (a.size() != i + 1 || a[i].empty() || (i == 0 && a[i].front() == '-')) return std::nullopt;
   o.soort = Opdracht::Soort::bestand;
   o.bestand = std::string(a[i]);
-  if (is_pgn(o.bestand)) o.regels = Regelset::standaard;
+  if (is_pgn_naam(o.bestand)) o.regels = Regelset::standaard;
   return o;
 }
 
 }  // namespace
-
-bool is_pgn(std::string_view pad) {
-  constexpr std::string_view kPgn = ".pgn";
-  if (pad.size() <= kPgn.size()) return false;
-  return std::equal(kPgn.begin(), kPgn.end(), pad.end() - kPgn.size(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
 
 std::optional<Opdracht> lees_opdrachtregel(std::span<const std::string_view> a) {
   if (a.empty() || a[0] != "--rules") return lees_rest(a);

@@ -42,9 +42,6 @@ struct Opdracht {
 // the forms above.
 std::optional<Opdracht> lees_opdrachtregel(std::span<const std::string_view> argumenten);
 
-// Whether `pad` names a PGN file: it ends in ".pgn", in any case.
-bool is_pgn(std::string_view pad);
-
 // The one-line usage message.
 extern const char* const kGebruik;
 
