@@ -556,6 +556,10 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <source>&amp;Offer draw</source>
         <translation>Remise &amp;aanbieden</translation>
     </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>PGN-partijen (*.pgn)</translation>
+    </message>
 </context>
 <context>
     <name>ruitbord::MoveListWindow</name>
@@ -1277,6 +1281,10 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
     <message>
         <source>There is no move to redo.</source>
         <translation>Er is geen zet om opnieuw te doen.</translation>
+    </message>
+    <message>
+        <source>The demo replays the game on the board: open a PGN game first.</source>
+        <translation>De demo speelt de partij op het bord na: open eerst een PGN-partij.</translation>
     </message>
 </context>
 </TS>

@@ -49,16 +49,21 @@ QString MainWindow::kies_bestand(bool opslaan) {
     gekozen = dialogen_.bestandskeuze(opslaan);
   } else {
     QFileDialog dialoog(this, opslaan ? tr("Save game") : tr("Open Chessgame"), startmap());
-    dialoog.setNameFilters({tr("Chessgames (*.rb2)"), tr("All files (*)")});
+    // Standard chess saves PGN, and opens PGN first; Ruitbord's rules keep
+    // their own files.
+    const bool pgn = partij_.regels.standaard();
+    QStringList typen{tr("Chessgames (*.rb2)"), tr("All files (*)")};
+    if (pgn) typen = opslaan ? QStringList{tr("PGN games (*.pgn)"), typen[1]} : QStringList{tr("PGN games (*.pgn)")} + typen;
+    dialoog.setNameFilters(typen);
     dialoog.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    if (opslaan) dialoog.setDefaultSuffix(QStringLiteral("rb2"));
+    if (opslaan) dialoog.setDefaultSuffix(pgn ? QStringLiteral("pgn") : QStringLiteral("rb2"));
     // A typed name is returned as typed, existing or not; the game reports
     // a file it cannot read.
     dialoog.setFileMode(QFileDialog::AnyFile);
     dialoog.setOption(QFileDialog::DontConfirmOverwrite);
     // The type list shows the descriptions alone, as the program words them.
     if (auto* soorten = dialoog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        soorten && soorten->count() == 2) {
+        soorten && !pgn && soorten->count() == 2) {
       soorten->setItemText(0, tr("Chessgames(*.rb2) "));
       soorten->setItemText(1, tr("All files(*.*) "));
     }
