@@ -104,8 +104,12 @@ PartijkeuzeDialoog::PartijkeuzeDialoog(const std::vector<Partijregel>& lijst, QW
     lijst_->setCurrentIndex(eerste);
   }
   lijst_->setFocus();
-  // Room for about twenty rows and the five columns, within the screen.
-  QSize maat_nu(760, 480);
+  // Room for the five columns and the games, from eight rows to twenty
+  // (more scroll), within the screen.
+  const int rijen = static_cast<int>(std::clamp<std::size_t>(lijst.size(), 8, 20));
+  const int lijsthoogte = kop->sizeHint().height() + rijen * std::max(1, lijst_->sizeHintForRow(0)) +
+                          2 * lijst_->frameWidth();
+  QSize maat_nu(760, sizeHint().height() - lijst_->sizeHint().height() + lijsthoogte);
   if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
     const QSize ruimte = s->availableGeometry().size();
     maat_nu = maat_nu.boundedTo(QSize(ruimte.width() * 9 / 10, ruimte.height() * 8 / 10));
