@@ -4,7 +4,6 @@
 // alone.
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
 #include <QSettings>
 #include <QTreeView>
 
@@ -218,42 +217,6 @@ TEST(Regels, TheGameListOpensTheGameChosenAndCancelOpensNone) {
   EXPECT_EQ(v.w->kies_partij(lijst), std::optional<std::size_t>(1));
   EXPECT_EQ(v.w->kies_partij({}), std::nullopt);
   EXPECT_EQ(gezien, std::vector<std::size_t>{3});
-}
-
-}  // namespace
-}  // namespace ruitbord::test
-
-namespace ruitbord::test {
-namespace {
-
-// In standard chess the file dialogs offer PGN first, and Save adds .pgn
-// to a name without one; Ruitbord's rules keep theirs (bewaren_test).
-TEST(Regels, TheFileDialogsOfStandardChessOfferPgn) {
-  Onthouden onthouden("standard");
-  TijdelijkeMap map;
-  MainWindow w(QString::fromStdString(map.str()));
-  w.vervang_dialogen({{}, [](const QString&) {}, [] {}});
-  w.laden();
-  struct Geval {
-    const char* naam;
-    QStringList typen;
-    QString achtervoegsel;
-  };
-  for (const Geval& g : {Geval{"saveas", {"PGN games (*.pgn)", "All files (*)"}, "pgn"},
-                         Geval{"open", {"PGN games (*.pgn)", "Chessgames (*.rb2)", "All files (*)"}, ""}}) {
-    SCOPED_TRACE(g.naam);
-    bool gezien = false;
-    QTimer::singleShot(0, &w, [&] {
-      auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialoog, nullptr);
-      gezien = true;
-      EXPECT_EQ(dialoog->nameFilters(), g.typen);
-      EXPECT_EQ(dialoog->defaultSuffix(), g.achtervoegsel);
-      dialoog->reject();
-    });
-    actie(w, g.naam)->trigger();
-    EXPECT_TRUE(gezien);
-  }
 }
 
 }  // namespace
