@@ -96,6 +96,9 @@ MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
   bordmaat_ = Bordmaat::uit_tekst(instellingen.value(QStringLiteral("view/boardsize")).toString());
   vinkjes_bordmaat();
   achtergrond->setMinimumSize(kleinste_binnenmaat());
+  // The rules chosen last time; Ruitbord's own are in play already.
+  if (const Regelset r = bewaarde_regels(); r != partij_.regelset()) partij_.speel_volgens(r);
+  regels_tonen();
 }
 
 MainWindow::~MainWindow() = default;

@@ -81,6 +81,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
     std::function<bool(const QString&)> overnemen = {};
     // The piece a pawn becomes; nothing for Cancel.
     std::function<std::optional<Soort>(Kleur)> promotie = {};
+    // The game to open from a file of several; nothing for Cancel.
+    std::function<std::optional<std::size_t>(const std::vector<Partijregel>&)> partijkeuze = {};
   };
   void vervang_dialogen(Dialogen dialogen) { dialogen_ = std::move(dialogen); }
   const Dialogen& dialogen() const { return dialogen_; }
@@ -112,6 +114,14 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void regelset(Regelset r) override;
   void markeringen(const Markeringen& m) override;
   std::optional<Soort> promotiekeuze(Kleur k) override;
+  std::optional<std::size_t> kies_partij(const std::vector<Partijregel>& lijst) override;
+
+  // Game > Rules: the game follows rules r from now on, once the player
+  // agrees to end a game in progress; the choice holds for the next start
+  // too. Not while linked or in e-mail play.
+  void kies_regels(Regelset r);
+  // The rules chosen at the last run; Ruitbord's own at the first.
+  static Regelset bewaarde_regels();
 
   // Opens the Wait/Call dialog for a link by cable or over the network
   // (Speelweg::kabel or Speelweg::modem). It stays the window's until it
@@ -232,6 +242,15 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QAction* groter = nullptr;
   QAction* kleiner = nullptr;
   QAction* flip = nullptr;
+  // Standard chess: Game > Rules and its two sets, Resign, Offer draw and
+  // Redo in the View menu and the popup.
+  QMenu* regelsmenu = nullptr;
+  QAction* regels_ruitbord = nullptr;
+  QAction* regels_standaard = nullptr;
+  QAction* opgeven = nullptr;
+  QAction* remise = nullptr;
+  QAction* redo = nullptr;
+  QAction* opnieuw = nullptr;
 
 
   void maak_bord();
@@ -248,6 +267,11 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void toon_markeringen();
   // The board's squares with their labels, on the screen.
   QRect bordvlak() const;
+  void maak_regelsmenu();
+  // The menus and the title follow the rules in play.
+  void regels_tonen();
+  // The title: the file's part, the rules' part, the link's part.
+  void titel_tonen();
   // The scale at which the board, with its labels, fills the room left.
   double passende_schaal_nu() const;
   void vinkjes_bordmaat();
@@ -281,6 +305,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QString titel_ = tr("Ruitbord '98 - [Untitled]");  // the file's part of the title
   QString titel_koppeling_;                                   // the link's part
   bool starten_aan_ = true;  // Demo > Start as the demo leaves it
+  bool opnieuw_aan_ = true;  // Redo as the game leaves it, in standard chess
   Speelweg speelweg_ = Speelweg::modem;  // the way of the last link
   QPointer<KoppelDialoog> koppeldialoog_;
   QPointer<QMessageBox> vraagdoos_;  // the other computer's offer, while open

@@ -38,6 +38,7 @@ void MainWindow::zet_omgedraaid(bool omgedraaid) {
 // The marks of the other rules go with them; their new game brings its own.
 void MainWindow::regelset(Regelset r) {
   regels_ = r;
+  regels_tonen();
   if (!letters) return;  // the board is not made yet
   markeringen_ = {};
   toon_markeringen();

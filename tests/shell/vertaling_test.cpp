@@ -32,6 +32,11 @@ const Woorden kWoorden[] = {
     {"spel", "&Game", "&Spel"},
     {"options", "&Options...", "&Opties..."},
     {"flip", "&Flip board", "Bord &draaien"},
+    {"redo", "&Redo", "Opnieuw &doen"},
+    {"regels", "&Rules", "&Regels"},
+    {"regels_standaard", "&Standard chess", "&Standaardschaak"},
+    {"opgeven", "R&esign", "&Opgeven"},
+    {"remise", "&Offer draw", "Remise &aanbieden"},
 };
 
 // The text of a menu entry, a menu or (its tooltip) a toolbar button.
@@ -59,6 +64,9 @@ TEST(Vertaling, TheMenusAreDutchWithTheDutchTranslationAndEnglishWithout) {
               nederlands ? "Kan schaakstuk niet naar bestemming zetten" : "Can't move chess-man to destination");
     // So do the board's own dialogs.
     EXPECT_EQ(PromotieDialoog(Kleur::wit, 40).windowTitle().toStdString(), nederlands ? "Promoveren tot" : "Promote to");
+    EXPECT_EQ(Teksten::van({.soort = Tekstsoort::vraag_regels, .delen = {{Tekstsoort::regels_standaard}}}).toStdString(),
+              nederlands ? "Overstappen op Standaardschaak? De partij op het bord eindigt en er begint een nieuwe."
+                         : "Play Standard chess from now on? The game on the board ends and a new one begins.");
     if (vertaler) QCoreApplication::removeTranslator(vertaler.get());
   }
 }
