@@ -564,6 +564,14 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <source>PGN games (*.pgn)</source>
         <translation>PGN-partijen (*.pgn)</translation>
     </message>
+    <message>
+        <source>&amp;Copy position (FEN)</source>
+        <translation>Stelling &amp;kopiëren (FEN)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste position (FEN)</source>
+        <translation>Stelling &amp;plakken (FEN)</translation>
+    </message>
 </context>
 <context>
     <name>ruitbord::MoveListWindow</name>

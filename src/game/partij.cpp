@@ -45,8 +45,15 @@ static Kleur speler(const Spel& spel) {
   return spel.beurt().kleur().value_or(Kleur::wit);
 }
 
+// After the end of a game there is nothing to give up or to offer.
+static bool uitgespeeld(const Regelkeuze& regels, const StandaardRegels& standaard, Scherm& scherm) {
+  if (!regels.standaard()) return true;
+  if (standaard.uit()) scherm.bericht({Tekstsoort::partij_is_uit});
+  return standaard.uit();
+}
+
 void Partij::opgeven() {
-  if (!regels.standaard() || standaardregels.uit()) return;
+  if (uitgespeeld(regels, standaardregels, scherm)) return;
   if (wijze.aanbieden(Aanbod::opgeven)) return;
   const Kleur k = speler(spel);
   scherm.vraag({.soort = Tekstsoort::vraag_opgeven, .kleur = k}, [this, k](bool ja) {
@@ -55,7 +62,7 @@ void Partij::opgeven() {
 }
 
 void Partij::remise_aanbieden() {
-  if (!regels.standaard() || standaardregels.uit()) return;
+  if (uitgespeeld(regels, standaardregels, scherm)) return;
   if (wijze.aanbieden(Aanbod::remise)) return;
   const auto antwoord = [this](bool ja) {
     if (ja) standaardregels.remise();

@@ -249,6 +249,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QAction* regels_standaard = nullptr;
   QAction* opgeven = nullptr;
   QAction* remise = nullptr;
+  QAction* fen_kopieren = nullptr;
+  QAction* fen_plakken = nullptr;
   QAction* redo = nullptr;
   QAction* opnieuw = nullptr;
 

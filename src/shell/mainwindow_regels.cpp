@@ -3,6 +3,8 @@
 // title, and the list of games of a PGN file.
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSettings>
 
@@ -51,11 +53,20 @@ void MainWindow::maak_regelsmenu() {
   opgeven->setObjectName(QStringLiteral("opgeven"));
   remise = spel->addAction(tr("&Offer draw"));
   remise->setObjectName(QStringLiteral("remise"));
+  spel->addSeparator();
+  fen_kopieren = spel->addAction(tr("&Copy position (FEN)"));
+  fen_kopieren->setObjectName(QStringLiteral("fen_kopieren"));
+  fen_plakken = spel->addAction(tr("&Paste position (FEN)"));
+  fen_plakken->setObjectName(QStringLiteral("fen_plakken"));
 
   connect(regels_ruitbord, &QAction::triggered, this, [this] { kies_regels(Regelset::ruitbord); });
   connect(regels_standaard, &QAction::triggered, this, [this] { kies_regels(Regelset::standaard); });
   connect(opgeven, &QAction::triggered, this, [this] { partij_.opgeven(); });
   connect(remise, &QAction::triggered, this, [this] { partij_.remise_aanbieden(); });
+  connect(fen_kopieren, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(partij_.fen())); });
+  connect(fen_plakken, &QAction::triggered, this,
+          [this] { partij_.neem_fen(QGuiApplication::clipboard()->text().toStdString()); });
 }
 
 void MainWindow::kies_regels(Regelset r) {
@@ -83,7 +94,7 @@ void MainWindow::regels_tonen() {
   const bool standaard = partij_.regels.standaard();
   regels_ruitbord->setChecked(!standaard);
   regels_standaard->setChecked(standaard);
-  for (QAction* a : {opgeven, remise}) a->setEnabled(standaard);
+  for (QAction* a : {opgeven, remise, fen_kopieren}) a->setEnabled(standaard);
   for (QAction* a : {redo, opnieuw}) a->setEnabled(standaard && opnieuw_aan_);
   titel_tonen();
 }

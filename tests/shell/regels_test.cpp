@@ -4,6 +4,8 @@
 // alone.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QTreeView>
 
@@ -54,7 +56,9 @@ void toont(Regelvenster& v, Regelset r) {
   EXPECT_EQ(actie(*v.w, "regels_standaard")->isChecked(), st);
   EXPECT_EQ(actie(*v.w, "regels_ruitbord")->isChecked(), !st);
   EXPECT_EQ(v.w->windowTitle(), st ? "Ruitbord '98 - [Untitled] - Standard chess" : "Ruitbord '98 - [Untitled]");
-  for (const char* naam : {"opgeven", "remise", "redo", "opnieuw"}) EXPECT_EQ(actie(*v.w, naam)->isEnabled(), st) << naam;
+  for (const char* naam : {"opgeven", "remise", "redo", "opnieuw", "fen_kopieren"})
+    EXPECT_EQ(actie(*v.w, naam)->isEnabled(), st) << naam;
+  EXPECT_TRUE(actie(*v.w, "fen_plakken")->isEnabled());
 }
 
 TEST(Regels, ChangingTheRulesAsksOnlyWhenMovesWerePlayed) {
@@ -155,6 +159,31 @@ TEST(Regels, RedoStepsForwardAgainFromTheMenuAndThePopup) {
   }
   Regelvenster v;
   EXPECT_EQ(actie(*v.w, "redo")->shortcut(), QKeySequence("Ctrl+Y"));
+}
+
+// A position goes through the clipboard as FEN; pasting one starts standard
+// chess from it, and a text that is no position says why.
+TEST(Regels, PositionsAreCopiedAndPastedAsFen) {
+  Onthouden onthouden;
+  Regelvenster v;
+  const QString fen = "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 3 20";
+  QGuiApplication::clipboard()->setText(fen + "\n");
+  v.kies("fen_plakken");
+  toont(v, St);
+  EXPECT_EQ(v.s().bord()[48], "koningz");  // e8
+  QGuiApplication::clipboard()->clear();
+  v.kies("fen_kopieren");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), fen);
+
+  QStringList meldingen;
+  MainWindow::Dialogen d = v.w->dialogen();
+  d.melding = [&meldingen](const QString& t) { meldingen << t; };
+  v.w->vervang_dialogen(d);
+  QGuiApplication::clipboard()->setText("8/8/8/8/8/8/8/K7 w - - 0 1");
+  v.kies("fen_plakken");
+  ASSERT_EQ(meldingen.size(), 1);
+  EXPECT_TRUE(meldingen[0].startsWith("This is not a position that can be played: ")) << meldingen[0].toStdString();
+  EXPECT_EQ(v.s().bord()[48], "koningz");
 }
 
 TEST(Regels, TheGameListOpensTheGameChosenAndCancelOpensNone) {
