@@ -363,12 +363,7 @@ void StandaardRegels::speel(chess::Move m) {
   const std::string san = chess::write_san(voor, m);
   partij_.speel(m);
   toon_stand();
-  if (voor.side_to_move() == chess::white) {
-    scherm_.zetlijst_toevoegen(1, std::to_string(voor.fullmove_number()) + ". " + san);
-  } else {
-    if (partij_.gespeeld() == 1) scherm_.zetlijst_toevoegen(1, std::to_string(voor.fullmove_number()) + ". ...");
-    scherm_.zetlijst_toevoegen(2, san);
-  }
+  in_zetlijst(voor, san, partij_.gespeeld() == 1);
   if (const auto u = partij_.einde_van_stand()) partij_.beslis(*u);
   toon_markeringen();
   if (uit()) toon_uitslag();
@@ -404,14 +399,19 @@ void StandaardRegels::toon_zetlijst() {
   const auto zetten = partij_.zetten();
   chess::Position p = partij_.beginstand();
   for (std::size_t i = 0; i < zetten.size(); ++i) {
-    if (p.side_to_move() == chess::white) {
-      scherm_.zetlijst_toevoegen(1, std::to_string(p.fullmove_number()) + ". " + notatie[i]);
-    } else {
-      if (i == 0) scherm_.zetlijst_toevoegen(1, std::to_string(p.fullmove_number()) + ". ...");
-      scherm_.zetlijst_toevoegen(2, notatie[i]);
-    }
+    in_zetlijst(p, notatie[i], i == 0);
     p.play(zetten[i]);
   }
+}
+
+// White's moves go into the first list with their number, Black's into the
+// second beside them; a game that Black begins leaves White's first place
+// open.
+void StandaardRegels::in_zetlijst(const chess::Position& voor, const std::string& san, bool eerste) {
+  const std::string nummer = std::to_string(voor.fullmove_number()) + ". ";
+  if (voor.side_to_move() == chess::white) return scherm_.zetlijst_toevoegen(1, nummer + san);
+  if (eerste) scherm_.zetlijst_toevoegen(1, nummer + "...");
+  scherm_.zetlijst_toevoegen(2, san);
 }
 
 void StandaardRegels::toon_markeringen() {

@@ -74,6 +74,8 @@ class StandaardRegels : public Spelregels {
   // the position.
   void toon_stand();
   void toon_zetlijst();
+  // One move's entry: voor, the position it was played in.
+  void in_zetlijst(const chess::Position& voor, const std::string& san, bool eerste);
   void toon_markeringen();
   void toon_uitslag();
   // The side to move of the position, as the game state keeps it.
