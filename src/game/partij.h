@@ -67,7 +67,7 @@ struct Partij : private Koppelspel {
   // computer; the first of them that is active. The parts above take the
   // list's address before it is made; none uses it until the game runs.
   Koppeling koppeling{scherm, *this};
-  Correspondentie post{spel, scherm, bestanden, regels, mail};
+  Correspondentie post{spel, scherm, bestanden, pgn, regels, standaardregels, mail};
   Computerspeler computer{spel, scherm, regels};
   Medespeler medespeler;
   Tegenpartijen wijze{&koppeling, &post, &computer, &medespeler};
