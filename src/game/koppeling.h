@@ -141,8 +141,10 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
     std::int64_t tot;  // the greeting must have come by then; 0 on a standing line
     bool weg = false;
     // A greeting of the first version turned away while standard chess is
-    // in play: a caller of the second greets again on the same line.
+    // in play, and when: a caller of the second greets again on the same
+    // line.
     std::optional<Bericht> eerste_versie;
+    std::int64_t eerste_versie_op = 0;
   };
   void gast_gelezen(Gast& g);
   void gast_weg(Gast& g, const Tekst& tekst);

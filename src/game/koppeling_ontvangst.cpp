@@ -170,11 +170,14 @@ void Koppeling::groet_gast(Gast& g, const Bericht& b) {
   if (!tweede && standaard()) {
     // The first version plays Ruitbord's rules only. A caller of the
     // second greets again on the same line, in the second; one of the
-    // first goes. The same greeting again (a cable's) is not answered twice.
-    if (g.eerste_versie && *g.eerste_versie == b) return;
+    // first goes. A cable's caller repeats its greeting until it hears an
+    // answer: the same greeting within that while is answered once.
+    const std::int64_t t = nu();
+    if (g.eerste_versie && *g.eerste_versie == b && t - g.eerste_versie_op <= tijden.hallo + 1000) return;
     weiger(Weigerreden::versie);
     g.eerste_versie = b;
-    if (g.tot) g.tot = nu() + tijden.eerste_regel;
+    g.eerste_versie_op = t;
+    if (g.tot) g.tot = t + tijden.eerste_regel;
     return;
   }
   if (b.code != code_) {

@@ -149,7 +149,7 @@ TEST(Schaak, GamesAcrossTheLinkEndAlikeOnBothBoards) {
         "bxa8=N"},
        Slot::zwart_geeft_op,
        {.soort = S::opgegeven, .kleur = Kleur::wit}},
-      {"a draw declined, then agreed", {"e4", "e5", "Nf3"}, Slot::remise, {S::remise_afgesproken}},
+      {"a move undone, a draw declined, one agreed", {"e4", "e5", "Nf3"}, Slot::remise, {S::remise_afgesproken}},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -172,6 +172,12 @@ TEST(Schaak, GamesAcrossTheLinkEndAlikeOnBothBoards) {
         EXPECT_EQ(zwart.scherm.vragen.back(), (Tekst{.soort = S::vraag_opgeven, .kleur = Kleur::zwart}));
         break;
       case Slot::remise:
+        wit.scherm.antwoorden.push_back(true);
+        partij(zwart).ongedaan.maak_ongedaan();
+        ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_bericht() == Tekst{S::akkoord}; }));
+        EXPECT_EQ(schaak(zwart).notatie(), (std::vector<std::string>{"e4", "e5"}));
+        EXPECT_EQ(standcode(schaak(wit)), standcode(schaak(zwart)));
+        ASSERT_TRUE(over_de_lijn(wit, zwart, "Nf3"));
         wit.scherm.antwoorden.push_back(false);
         partij(zwart).remise_aanbieden();
         ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_bericht() == Tekst{S::remise_afgewezen}; }));
