@@ -459,6 +459,10 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>&amp;Kleiner</translation>
     </message>
     <message>
+        <source>&amp;Flip board</source>
+        <translation>Bord &amp;draaien</translation>
+    </message>
+    <message>
         <source>Create a new file</source>
         <translation>Een nieuw bestand maken</translation>
     </message>
@@ -531,6 +535,34 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
     <message>
         <source>You play White by e-mail: make your move</source>
         <translation>Je speelt Wit per e-mail: doe je zet</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnieuw &amp;doen</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Regels</translation>
+    </message>
+    <message>
+        <source>&amp;Ruitbord rules</source>
+        <translation>&amp;Ruitbordregels</translation>
+    </message>
+    <message>
+        <source>&amp;Standard chess</source>
+        <translation>&amp;Standaardschaak</translation>
+    </message>
+    <message>
+        <source>R&amp;esign</source>
+        <translation>&amp;Opgeven</translation>
+    </message>
+    <message>
+        <source>&amp;Offer draw</source>
+        <translation>Remise &amp;aanbieden</translation>
+    </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>PGN-partijen (*.pgn)</translation>
     </message>
 </context>
 <context>
@@ -655,6 +687,10 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Statusbalk tonen</translation>
     </message>
     <message>
+        <source>Show legal moves</source>
+        <translation>Toegestane zetten tonen</translation>
+    </message>
+    <message>
         <source>Align Toolbar:</source>
         <translation>Werkbalk uitlijnen:</translation>
     </message>
@@ -693,6 +729,60 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
     <message>
         <source>Alignment</source>
         <translation>Uitlijning</translation>
+    </message>
+</context>
+<context>
+    <name>ruitbord::PartijkeuzeDialoog</name>
+    <message>
+        <source>White</source>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Zwart</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evenement</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Uitslag</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Partij openen</translation>
+    </message>
+    <message>
+        <source>This file holds several games. Choose the one to open:</source>
+        <translation>Dit bestand bevat meerdere partijen. Kies de partij die je wilt openen:</translation>
+    </message>
+</context>
+<context>
+    <name>ruitbord::PromotieDialoog</name>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>Rook</source>
+        <translation>Toren</translation>
+    </message>
+    <message>
+        <source>Bishop</source>
+        <translation>Loper</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Paard</translation>
+    </message>
+    <message>
+        <source>Promote to</source>
+        <translation>Promoveren tot</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1212,110 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
     <message>
         <source>an answer to no offer</source>
         <translation>een antwoord op geen enkel voorstel</translation>
+    </message>
+    <message>
+        <source>Ruitbord rules</source>
+        <translation>Ruitbordregels</translation>
+    </message>
+    <message>
+        <source>Standard chess</source>
+        <translation>Standaardschaak</translation>
+    </message>
+    <message>
+        <source>White to move: check!</source>
+        <translation>Wit aan zet: schaak!</translation>
+    </message>
+    <message>
+        <source>Black to move: check!</source>
+        <translation>Zwart aan zet: schaak!</translation>
+    </message>
+    <message>
+        <source>Not allowed: your king would be in check</source>
+        <translation>Niet toegestaan: je koning zou schaak staan</translation>
+    </message>
+    <message>
+        <source>The game is over. Choose New to play again.</source>
+        <translation>De partij is uit. Kies Nieuw spel om opnieuw te spelen.</translation>
+    </message>
+    <message>
+        <source>Checkmate. White wins.</source>
+        <translation>Schaakmat. Wit wint.</translation>
+    </message>
+    <message>
+        <source>Checkmate. Black wins.</source>
+        <translation>Schaakmat. Zwart wint.</translation>
+    </message>
+    <message>
+        <source>Stalemate. The game is drawn.</source>
+        <translation>Pat. De partij eindigt in remise.</translation>
+    </message>
+    <message>
+        <source>Neither side can mate. The game is drawn.</source>
+        <translation>Geen van beide kan nog matzetten. De partij eindigt in remise.</translation>
+    </message>
+    <message>
+        <source>The same position stood on the board three times. The game is drawn.</source>
+        <translation>Dezelfde stelling stond drie keer op het bord. De partij eindigt in remise.</translation>
+    </message>
+    <message>
+        <source>Fifty moves without a capture or a pawn move. The game is drawn.</source>
+        <translation>Vijftig zetten zonder slagzet of pionzet. De partij eindigt in remise.</translation>
+    </message>
+    <message>
+        <source>Black resigns. White wins.</source>
+        <translation>Zwart geeft op. Wit wint.</translation>
+    </message>
+    <message>
+        <source>White resigns. Black wins.</source>
+        <translation>Wit geeft op. Zwart wint.</translation>
+    </message>
+    <message>
+        <source>Draw agreed.</source>
+        <translation>Remise overeengekomen.</translation>
+    </message>
+    <message>
+        <source>Does White resign?</source>
+        <translation>Geeft Wit op?</translation>
+    </message>
+    <message>
+        <source>Does Black resign?</source>
+        <translation>Geeft Zwart op?</translation>
+    </message>
+    <message>
+        <source>White offers a draw. Does Black accept?</source>
+        <translation>Wit biedt remise aan. Neemt Zwart die aan?</translation>
+    </message>
+    <message>
+        <source>Black offers a draw. Does White accept?</source>
+        <translation>Zwart biedt remise aan. Neemt Wit die aan?</translation>
+    </message>
+    <message>
+        <source>The draw offer was declined.</source>
+        <translation>Het remiseaanbod is afgewezen.</translation>
+    </message>
+    <message>
+        <source>Play %1 from now on? The game on the board ends and a new one begins.</source>
+        <translation>Overstappen op %1? De partij op het bord eindigt en er begint een nieuwe.</translation>
+    </message>
+    <message>
+        <source>This is not a position that can be played: %1</source>
+        <translation>Dit is geen stelling die gespeeld kan worden: %1</translation>
+    </message>
+    <message>
+        <source>The PGN file %1 cannot be read: game %2, line %3: %4</source>
+        <translation>Het PGN-bestand %1 kan niet worden gelezen: partij %2, regel %3: %4</translation>
+    </message>
+    <message>
+        <source>The PGN file %1 holds no game.</source>
+        <translation>Het PGN-bestand %1 bevat geen partij.</translation>
+    </message>
+    <message>
+        <source>There is no move to redo.</source>
+        <translation>Er is geen zet om opnieuw te doen.</translation>
+    </message>
+    <message>
+        <source>The demo replays the game on the board: open a PGN game first.</source>
+        <translation>De demo speelt de partij op het bord na: open eerst een PGN-partij.</translation>
     </message>
 </context>
 </TS>

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/pgnbestanden.h"
 #include "link/koppelregels.h"
 
 namespace ruitbord {
 
 const char* const kGebruik =
-    "usage: ruitbord [GAME.rb2 | --wait [PORT] [--code CODE] | --call HOST[:PORT] --code CODE |"
+    "usage: ruitbord [--rules ruitbord|standard] [GAME.rb2 | GAME.pgn | --wait [PORT] [--code CODE] | --call HOST[:PORT] --code CODE |"
     " --wait-cable PORT [--code CODE] | --call-cable PORT --code CODE]";
 
 namespace {
@@ -77,9 +78,8 @@ bool lees_code(std::span<const std::string_view> a, std::size_t& i, Opdracht& o)
   return true;
 }
 
-}  // namespace
-
-std::optional<Opdracht> lees_opdrachtregel(std::span<const std::string_view> a) {
+// Everything but "--rules NAME".
+std::optional<Opdracht> lees_rest(std::span<const std::string_view> a) {
   Opdracht o;
   if (a.empty()) return o;
   if (a[0] == "--wait") {
@@ -113,6 +113,20 @@ std::optional<Opdracht> lees_opdrachtregel(std::span<const std::string_view> a) 
   if (a.size() != i + 1 || a[i].empty() || (i == 0 && a[i].front() == '-')) return std::nullopt;
   o.soort = Opdracht::Soort::bestand;
   o.bestand = std::string(a[i]);
+  if (is_pgn_naam(o.bestand)) o.regels = Regelset::standaard;
+  return o;
+}
+
+}  // namespace
+
+std::optional<Opdracht> lees_opdrachtregel(std::span<const std::string_view> a) {
+  if (a.empty() || a[0] != "--rules") return lees_rest(a);
+  if (a.size() < 2) return std::nullopt;
+  const auto regels = regelset_van_naam(a[1]);
+  if (!regels) return std::nullopt;
+  auto o = lees_rest(a.subspan(2));
+  if (!o || (o->regels && o->regels != regels)) return std::nullopt;
+  o->regels = regels;
   return o;
 }
 

@@ -45,7 +45,7 @@ struct Partij : private Koppelspel {
   Logboek logboek;
   Opstelling opstelling{spel, scherm, regels, &wijze};
   Plaatsen plaatsen{spel, scherm, opstelling};
-  Statusregel status{spel, scherm};
+  Statusregel status{spel, scherm, regels};
   Niveaus niveaus{spel, scherm, regels};
   Spelmodus spelmodus{spel, scherm, &wijze};
   Rokade rokade{spel, scherm, regels, logboek, &wijze};

@@ -20,6 +20,7 @@ class Regelkeuze : public Spelregels {
 
   void beginstand(Spel& s) const override { nu().beginstand(s); }
   bool is_beginbord(const Bord& b) const override { return nu().is_beginbord(b); }
+  std::string naam_van_veld(int veld) const override { return nu().naam_van_veld(veld); }
   bool onbespeeld(const Spel& s) const override { return nu().onbespeeld(s); }
   bool volgt_op(const Bord& voor, const Bord& na, Kleur kant) const override { return nu().volgt_op(voor, na, kant); }
 

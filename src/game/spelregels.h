@@ -24,6 +24,7 @@
 // (a move history, a FEN) keeps it itself.
 #include <array>
 #include <optional>
+#include <string>
 
 #include "board/stukken.h"
 #include "board/tekst.h"
@@ -57,6 +58,9 @@ class Spelregels {
   // Whether nobody has played the game in s yet: the new game's position,
   // the first side to move, nothing captured, every castle still free.
   virtual bool onbespeeld(const Spel& s) const = 0;
+  // The name a square goes by in these rules ("A1".."H8" in Ruitbord's
+  // own, "a1".."h8" in standard chess).
+  virtual std::string naam_van_veld(int veld) const { return veldnaam(veld); }
   // Whether board `na` follows from board `voor` by one move of side
   // `kant` (a game file received by e-mail).
   virtual bool volgt_op(const Bord& voor, const Bord& na, Kleur kant) const = 0;

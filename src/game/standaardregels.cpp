@@ -120,6 +120,12 @@ void StandaardRegels::beginstand(Spel& spel) const {
   }
 }
 
+std::string StandaardRegels::naam_van_veld(int veld) const {
+  if (!is_veld(veld)) return {};
+  const chess::Square sq = schaakveld(veld);
+  return {static_cast<char>('a' + chess::file_of(sq)), static_cast<char>('1' + chess::rank_of(sq))};
+}
+
 bool StandaardRegels::is_beginbord(const Bord& b) const {
   Spel begin;
   zet_stukken(begin, chess::Position::start());

@@ -24,6 +24,7 @@ class StandaardRegels : public Spelregels {
   void beginstand(Spel& spel) const override;
   bool is_beginbord(const Bord& b) const override;
   bool onbespeeld(const Spel& spel) const override;
+  std::string naam_van_veld(int veld) const override;
   bool volgt_op(const Bord& voor, const Bord& na, Kleur kant) const override;
 
   Keuze kies(int veld) const override;

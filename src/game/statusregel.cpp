@@ -1,10 +1,12 @@
 #include "game/statusregel.h"
 
+#include "game/spelregels.h"
+
 namespace ruitbord {
 
 void Statusregel::status() {
   if (!is_veld(s.naar())) return;
-  veldtekst_ = veldnaam(s.naar());
+  veldtekst_ = regels_.naam_van_veld(s.naar());
   scherm_.veldpaneel(veldtekst_);
 }
 

@@ -9,9 +9,11 @@
 
 namespace ruitbord {
 
+class Spelregels;
+
 class Statusregel {
  public:
-  Statusregel(Spel& spel, Scherm& scherm) : s(spel), scherm_(scherm) {}
+  Statusregel(Spel& spel, Scherm& scherm, const Spelregels& regels) : s(spel), scherm_(scherm), regels_(regels) {}
 
   // The square panel shows the name of naar when it is a square.
   void status();
@@ -32,6 +34,7 @@ class Statusregel {
  private:
   Spel& s;
   Scherm& scherm_;
+  const Spelregels& regels_;  // the squares' names
   std::string veldtekst_;
   std::string banner_;
   bool bannertimer_aan_ = false;

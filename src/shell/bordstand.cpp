@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "board/stukken.h"
+#include "chess/square_names.h"
+#include "game/schaakvelden.h"
 #include "game/spel.h"
 #include "shell/tegel.h"
 
@@ -40,9 +42,11 @@ std::string stuk_omschrijving(std::string_view code) {
   return Bordstand::tr(kStuknamen[rij][kolom]).toStdString();
 }
 
-QString veld_naam(int veld, std::string_view code) {
+QString veld_naam(int veld, std::string_view code, Regelset r) {
   const std::string stuk = stuk_omschrijving(code);
-  const QString naam = QString::fromStdString(veldnaam(veld));
+  const QString naam = QString::fromStdString(r == Regelset::standaard && is_veld(veld)
+                                                  ? chess::square_name(schaakveld(veld))
+                                                  : veldnaam(veld));
   return stuk.empty() ? Bordstand::tr("%1, empty").arg(naam)
                       : Bordstand::tr("%1, %2").arg(naam, QString::fromStdString(stuk));
 }
@@ -74,6 +78,13 @@ Bordstand::Bordstand(const Spel& spel, std::function<Tegel*(int)> tegel, QObject
   bijwerken();
 }
 
+void Bordstand::zet_regelset(Regelset r) {
+  if (regels_ == r) return;
+  regels_ = r;
+  for (Stand& st : stand_) st.gezet = false;
+  bijwerken();
+}
+
 void Bordstand::bijwerken() {
   const int gekozen_veld = s.klik() == 1 ? static_cast<int>(s.van()) : 0;
   for (int veld = 11; veld <= 88; ++veld) {
@@ -83,7 +94,7 @@ void Bordstand::bijwerken() {
     const std::string& code = s.bord()[veld];
     const bool gekozen = veld == gekozen_veld;
     if (oud.gezet && oud.code == code && oud.gekozen == gekozen) continue;
-    if (!oud.gezet || oud.code != code) t->setAccessibleName(veld_naam(veld, code));
+    if (!oud.gezet || oud.code != code) t->setAccessibleName(veld_naam(veld, code, regels_));
     t->setAccessibleDescription(veld_beschrijving(veld, code, gekozen));
     t->zet_gekozen(gekozen);
     oud = {code, gekozen, true};

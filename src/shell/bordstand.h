@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "board/board.h"
+#include "game/regelset.h"
 
 namespace ruitbord {
 
@@ -19,8 +20,9 @@ class Tegel;
 
 // "white pawn", "black queen" ... for a piece code; "" for an empty square.
 std::string stuk_omschrijving(std::string_view code);
-// "E2, white pawn" or "E4, empty".
-QString veld_naam(int veld, std::string_view code);
+// "E2, white pawn" or "E4, empty"; in standard chess the square goes by its
+// own name there ("d2, white pawn").
+QString veld_naam(int veld, std::string_view code, Regelset r = Regelset::ruitbord);
 // "white pawn on a black square" or "empty white square", and ", chosen to
 // move" on the chosen piece's square.
 QString veld_beschrijving(int veld, std::string_view code, bool gekozen);
@@ -33,6 +35,8 @@ class Bordstand : public QObject {
   // Brings every square in line with the game state. Runs whenever the
   // event loop has handled its events, and right after a board click.
   void bijwerken();
+  // The rules in play, which name the squares.
+  void zet_regelset(Regelset r);
 
  private:
   struct Stand {
@@ -43,6 +47,7 @@ class Bordstand : public QObject {
   const Spel& s;
   std::function<Tegel*(int)> tegel_;
   std::array<Stand, kBordSlots> stand_{};
+  Regelset regels_ = Regelset::ruitbord;
 };
 
 }  // namespace ruitbord

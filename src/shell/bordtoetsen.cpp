@@ -43,8 +43,13 @@ void Bordtoetsen::toon_focusrand(bool aan) {
   w_.tegel(focusveld_)->zet_focusrand(aan);
 }
 
-// The focus stops at the edge of the board.
+// The focus stops at the edge of the board. An arrow goes the way it points
+// on the screen, however the board lies.
 void Bordtoetsen::pijl(int veld, int dkol, int drij) {
+  if (w_.bord_gedraaid()) {
+    dkol = -dkol;
+    drij = -drij;
+  }
   const int kol = kolom(veld) + dkol, r = rij(veld) + drij;
   if (kol < 1 || kol > 8 || r < 1 || r > 8) return;
   zet_focus(kol * 10 + r);

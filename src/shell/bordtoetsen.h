@@ -15,7 +15,8 @@ class MainWindow;
 class Bordtoetsen : public QObject {
   Q_OBJECT
  public:
-  // The focus starts on the top-left square, A1.
+  // The focus starts on A1, the top-left square of Ruitbord's own diagram;
+  // it stays on its square when the board turns.
   static constexpr int kBeginveld = 11;
 
   explicit Bordtoetsen(MainWindow& w);

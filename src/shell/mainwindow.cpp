@@ -11,6 +11,7 @@
 
 #include "shell/achtergrond.h"
 #include "shell/beginindeling.h"
+#include "shell/bordrichting.h"
 #include "shell/bordstand.h"
 #include "shell/bordtoetsen.h"
 #include "shell/captured_pieces_window.h"
@@ -27,8 +28,10 @@ namespace ruitbord {
 
 namespace {
 
-// The board in twips, with the toolbar shown at the top. Column A is
-// narrower and row 1 lower than the others; row 1 is at the top.
+// The board in twips, with the toolbar shown at the top, by the screen's
+// columns and rows: the leftmost column is narrower and the top row lower
+// than the others. In Ruitbord's own diagram column A is at the left and
+// row 1 at the top (see bordrichting.h).
 constexpr std::array<int, 8> kKolomLinks = {360, 1440, 2640, 3840, 5040, 6240, 7440, 8640};
 constexpr std::array<int, 8> kRijTop = {960, 1920, 3000, 4080, 5160, 6240, 7320, 8400};
 constexpr int breedte(int kol) { return kol == 1 ? 1095 : 1215; }
@@ -71,8 +74,15 @@ MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
   maak_toolbar();
   statusBar_ = new StatusBalk(achtergrond);
   maak_timers();
+  // Kept in ~/.config/ruitbord/ruitbord.conf.
+  const QSettings instellingen(QStringLiteral("ruitbord"), QStringLiteral("ruitbord"));
+  regels_ = partij_.regelset();
+  omgedraaid_ = instellingen.value(QStringLiteral("view/flip"), false).toBool();
+  flip->setChecked(omgedraaid_);
+  toon_doelen_ = instellingen.value(QStringLiteral("view/legalmoves"), true).toBool();
   plaats_bord();
   stand = std::make_unique<Bordstand>(partij_.spel, [this](int veld) { return tegel(veld); }, nullptr);
+  stand->zet_regelset(regels_);
   toetsen = std::make_unique<Bordtoetsen>(*this);
 
   connect(achtergrond, &Achtergrond::geklikt, this, [this] { moveListWindow_->raise(); });
@@ -83,9 +93,12 @@ MainWindow::MainWindow(const QString& programmamap, QWidget* parent)
     const QString woorden = Teksten::van(tekst);
     return dialogen_.overnemen ? dialogen_.overnemen(woorden) : vraag_overnemen(woorden);
   };
-  bordmaat_ = Bordmaat::uit_tekst(QSettings(QStringLiteral("ruitbord"), QStringLiteral("ruitbord")).value(QStringLiteral("view/boardsize")).toString());
+  bordmaat_ = Bordmaat::uit_tekst(instellingen.value(QStringLiteral("view/boardsize")).toString());
   vinkjes_bordmaat();
   achtergrond->setMinimumSize(kleinste_binnenmaat());
+  // The rules chosen last time; Ruitbord's own are in play already.
+  if (const Regelset r = bewaarde_regels(); r != partij_.regelset()) partij_.speel_volgens(r);
+  regels_tonen();
 }
 
 MainWindow::~MainWindow() = default;
@@ -101,17 +114,14 @@ void MainWindow::maak_bord() {
       connect(t, &Tegel::dubbelklik, this, [this](int i) { partij_.rokade.rokeer_met_koning(i); });
     }
   }
-  QStringList abc, cijfers_tekst;
   std::vector<int> kolom_midden, rij_midden;
   for (int i = 1; i <= 8; ++i) {
-    abc << QString(QChar('A' + i - 1));
-    cijfers_tekst << QString::number(i);
     kolom_midden.push_back(px(links(i) + breedte(i) / 2) - px(kLettersLinks));
     rij_midden.push_back(px(top(i) + hoogte(i) / 2) - px(kCijfersTop));
   }
-  letters = new Randschrift(abc, kolom_midden, true, achtergrond);
+  letters = new Randschrift(kolomnamen(Regelset::ruitbord, false), kolom_midden, true, achtergrond);
   letters->setObjectName(QStringLiteral("letters"));
-  cijfers = new Randschrift(cijfers_tekst, rij_midden, false, achtergrond);
+  cijfers = new Randschrift(rijnamen(false), rij_midden, false, achtergrond);
   cijfers->setObjectName(QStringLiteral("cijfers"));
 }
 
@@ -138,9 +148,11 @@ void MainWindow::plaats_bord() {
   zet(cijfers, kCijfersLinks, kCijfersTop + dy, kCijfersBreed, kCijfersHoog);
   letters->zet_schaal(k);
   cijfers->zet_schaal(k);
+  randschrift_bijwerken();
+  const bool draai = bord_gedraaid();
   for (int kol = 1; kol <= 8; ++kol) {
     for (int rij = 1; rij <= 8; ++rij) {
-      Tegel* t = tegels_[static_cast<std::size_t>(kol * 10 + rij)];
+      Tegel* t = tegels_[static_cast<std::size_t>(veld_op_scherm(kol, rij, draai))];
       zet(t, links(kol), top(rij) + dy, breedte(kol), hoogte(rij));
       t->zet_schaal(k);
     }

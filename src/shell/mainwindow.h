@@ -79,6 +79,10 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
     std::function<int(const QString&)> bewaarvraag = {};
     // A received file that does not follow: true to take it anyway.
     std::function<bool(const QString&)> overnemen = {};
+    // The piece a pawn becomes; nothing for Cancel.
+    std::function<std::optional<Soort>(Kleur)> promotie = {};
+    // The game to open from a file of several; nothing for Cancel.
+    std::function<std::optional<std::size_t>(const std::vector<Partijregel>&)> partijkeuze = {};
   };
   void vervang_dialogen(Dialogen dialogen) { dialogen_ = std::move(dialogen); }
   const Dialogen& dialogen() const { return dialogen_; }
@@ -107,6 +111,17 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void titel_koppeling(const Tekst& tekst) override;
   void vraag(const Tekst& tekst, std::function<void(bool)> antwoord) override;
   void vraag_intrekken() override;
+  void regelset(Regelset r) override;
+  void markeringen(const Markeringen& m) override;
+  std::optional<Soort> promotiekeuze(Kleur k) override;
+  std::optional<std::size_t> kies_partij(const std::vector<Partijregel>& lijst) override;
+
+  // Game > Rules: the game follows rules r from now on, once the player
+  // agrees to end a game in progress; the choice holds for the next start
+  // too. Not while linked or in e-mail play.
+  void kies_regels(Regelset r);
+  // The rules chosen at the last run; Ruitbord's own at the first.
+  static Regelset bewaarde_regels();
 
   // Opens the Wait/Call dialog for a link by cable or over the network
   // (Speelweg::kabel or Speelweg::modem). It stays the window's until it
@@ -125,6 +140,14 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   // The size the window's inside needs for the board at Original size,
   // its labels and the bars.
   QSize kleinste_binnenmaat() const;
+
+  // View > Flip board: the board turned half a circle from the diagram of
+  // the rules in play. Kept in the settings.
+  bool omgedraaid() const { return omgedraaid_; }
+  void zet_omgedraaid(bool omgedraaid);
+  // Whether the board shows turned from Ruitbord's own diagram (A1 at the
+  // top left): in standard chess, or flipped, but not both.
+  bool bord_gedraaid() const;
 
   // Where the file dialogs start: the folder of the game's file, else the
   // one last used, else the documents folder, else the home folder.
@@ -147,6 +170,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void zet_niveau(Niveau niveau) override { partij_.niveaus.zet_niveau(niveau); }
   Speelweg speelweg() const override;
   void kies_speelweg(Speelweg weg) override;
+  bool toon_doelen() const override { return toon_doelen_; }
+  void zet_toon_doelen(bool aan) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -216,6 +241,16 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QAction* passend = nullptr;
   QAction* groter = nullptr;
   QAction* kleiner = nullptr;
+  QAction* flip = nullptr;
+  // Standard chess: Game > Rules and its two sets, Resign, Offer draw and
+  // Redo in the View menu and the popup.
+  QMenu* regelsmenu = nullptr;
+  QAction* regels_ruitbord = nullptr;
+  QAction* regels_standaard = nullptr;
+  QAction* opgeven = nullptr;
+  QAction* remise = nullptr;
+  QAction* redo = nullptr;
+  QAction* opnieuw = nullptr;
 
 
   void maak_bord();
@@ -225,6 +260,18 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void plaats_bord();
   void plaats_balken();
   void maak_bordgrootte_menu();
+  void maak_draaiknop();
+  // The edge labels as the board lies now.
+  void randschrift_bijwerken();
+  // The marks kept last, on the squares.
+  void toon_markeringen();
+  // The board's squares with their labels, on the screen.
+  QRect bordvlak() const;
+  void maak_regelsmenu();
+  // The menus and the title follow the rules in play.
+  void regels_tonen();
+  // The title: the file's part, the rules' part, the link's part.
+  void titel_tonen();
   // The scale at which the board, with its labels, fills the room left.
   double passende_schaal_nu() const;
   void vinkjes_bordmaat();
@@ -258,12 +305,19 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QString titel_ = tr("Ruitbord '98 - [Untitled]");  // the file's part of the title
   QString titel_koppeling_;                                   // the link's part
   bool starten_aan_ = true;  // Demo > Start as the demo leaves it
+  bool opnieuw_aan_ = true;  // Redo as the game leaves it, in standard chess
   Speelweg speelweg_ = Speelweg::modem;  // the way of the last link
   QPointer<KoppelDialoog> koppeldialoog_;
   QPointer<QMessageBox> vraagdoos_;  // the other computer's offer, while open
   Bordmaat bordmaat_;
   double schaal_ = 1.0;
   QString laatste_map_;  // the folder of the file last chosen in a file dialog
+  // The rules the board shows, Flip board, the marks last given and whether
+  // the legal destinations show (Options).
+  Regelset regels_ = Regelset::ruitbord;
+  bool omgedraaid_ = false;
+  Markeringen markeringen_;
+  bool toon_doelen_ = true;
   // Keeps the side windows with the main window once they have settled.
   std::unique_ptr<Zijvolger> volger;
 };

@@ -49,18 +49,27 @@ QString MainWindow::kies_bestand(bool opslaan) {
     gekozen = dialogen_.bestandskeuze(opslaan);
   } else {
     QFileDialog dialoog(this, opslaan ? tr("Save game") : tr("Open Chessgame"), startmap());
-    dialoog.setNameFilters({tr("Chessgames (*.rb2)"), tr("All files (*)")});
+    // Standard chess saves PGN; Open takes either kind, its rules' first.
+    const bool schaak = partij_.regels.standaard();
+    const QString eigen = tr("Chessgames (*.rb2)"), pgn = tr("PGN games (*.pgn)"), alles = tr("All files (*)");
+    QStringList soorten;
+    if (opslaan) soorten = {schaak ? pgn : eigen, alles};
+    else soorten = schaak ? QStringList{pgn, eigen, alles} : QStringList{eigen, pgn, alles};
+    dialoog.setNameFilters(soorten);
     dialoog.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    if (opslaan) dialoog.setDefaultSuffix(QStringLiteral("rb2"));
+    if (opslaan) dialoog.setDefaultSuffix(schaak ? QStringLiteral("pgn") : QStringLiteral("rb2"));
     // A typed name is returned as typed, existing or not; the game reports
     // a file it cannot read.
     dialoog.setFileMode(QFileDialog::AnyFile);
     dialoog.setOption(QFileDialog::DontConfirmOverwrite);
-    // The type list shows the descriptions alone, as the program words them.
-    if (auto* soorten = dialoog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        soorten && soorten->count() == 2) {
-      soorten->setItemText(0, tr("Chessgames(*.rb2) "));
-      soorten->setItemText(1, tr("All files(*.*) "));
+    // The type list shows Ruitbord's own descriptions alone, as the program
+    // words them.
+    if (auto* lijst = dialoog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        lijst && lijst->count() == soorten.size()) {
+      for (int i = 0; i < soorten.size(); ++i) {
+        if (soorten[i] == eigen) lijst->setItemText(i, tr("Chessgames(*.rb2) "));
+        if (soorten[i] == alles) lijst->setItemText(i, tr("All files(*.*) "));
+      }
     }
     if (dialoog.exec() == QDialog::Accepted) gekozen = dialoog.selectedFiles().value(0);
   }

@@ -23,6 +23,7 @@ void MainWindow::kies_speelweg(Speelweg weg) {
   const Koppelfase fase = partij_.koppeling.fase();
   if (weg != Speelweg::email && partij_.post.actief()) {
     partij_.post.stoppen();
+    koppelmenus();
     titel_koppeling_tonen(QString());
     bericht_tonen(tr("E-mail play has ended"));
   }
@@ -73,7 +74,7 @@ void MainWindow::titel_koppeling(const Tekst& tekst) { titel_koppeling_tonen(Tek
 
 void MainWindow::titel_koppeling_tonen(const QString& tekst) {
   titel_koppeling_ = tekst;
-  setWindowTitle(titel_ + titel_koppeling_);
+  titel_tonen();
 }
 
 void MainWindow::vraag(const Tekst& tekst, std::function<void(bool)> antwoord) {
@@ -96,9 +97,12 @@ void MainWindow::vraag_intrekken() {
 
 // Open, the demo and the game modes belong to one computer; the game
 // refuses them while linked, and their menu entries and buttons are off.
+// The rules belong to the game that two computers or two players by e-mail
+// share: they are not changed while it lasts.
 void MainWindow::koppelmenus() {
   const bool vrij = !partij_.koppeling.gekoppeld();
   for (QAction* a : {open, een, multi}) a->setEnabled(vrij);
+  for (QAction* a : {regels_ruitbord, regels_standaard}) a->setEnabled(vrij && !partij_.post.actief());
   starten->setEnabled(vrij && starten_aan_);
   for (const char* knop : {"Open", "Demo", "Single", "Multi"})
     if (auto* a = toolbar_->findChild<QAction*>(QLatin1String(knop), Qt::FindDirectChildrenOnly)) a->setEnabled(vrij);

@@ -69,11 +69,14 @@ void MainWindow::maak_menus() {
   moveslist = actie(beeld, "moveslist", tr("&Moves list"));
   for (QAction* a : {toolbar, statusb, hitten, moveslist}) eigen_vinkje(a, true);
   maak_bordgrootte_menu();
+  maak_draaiknop();
   beeld->addSeparator();
   options = actie(beeld, "options", tr("&Options..."));
   roc = actie(beeld, "roc", tr("&Castle"));
   undo = actie(beeld, "undo", tr("&Undo"));
   undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+  redo = actie(beeld, "redo", tr("&Redo"));
+  redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
 
   spel = menu(balk, "spel", tr("&Game"));
   mnudemo = spel->addMenu(tr("&Demo"));
@@ -84,6 +87,7 @@ void MainWindow::maak_menus() {
   multi = actie(spel, "multi", tr("&Multi player"));
   eigen_vinkje(een, false);
   eigen_vinkje(multi, true);
+  maak_regelsmenu();
 
   hulp = menu(balk, "hulp", tr("&Help"));
   index = actie(hulp, "index", tr("&Contents"));
@@ -99,6 +103,7 @@ void MainWindow::maak_menus() {
   rechter->addSeparator();
   kasteel = actie(rechter, "kasteel", tr("&Castle move"));
   ongedaan = actie(rechter, "ongedaan", tr("&Undo"));
+  opnieuw = actie(rechter, "opnieuw", tr("&Redo"));
 
   Partij& p = partij_;
   connect(new_, &QAction::triggered, this, [&p] { p.opstelling.nieuw_spel(); });
@@ -136,6 +141,7 @@ void MainWindow::maak_menus() {
   connect(info, &QAction::triggered, this, &MainWindow::cmd_info);
   connect(kasteel, &QAction::triggered, this, [&p] { p.rokade.rokeer(); });
   connect(ongedaan, &QAction::triggered, this, [&p] { p.ongedaan.maak_ongedaan(); });
+  for (QAction* a : {redo, opnieuw}) connect(a, &QAction::triggered, this, [&p] { p.opnieuw(); });
 
 }
 

@@ -54,6 +54,7 @@ void MainWindow::per_post() {
     if (reden->soort != Tekstsoort::post_niet_bewaard) melding(*reden);
     return;
   }
+  koppelmenus();
   titel_koppeling_tonen(adres.empty() ? tr(" - by e-mail") : tr(" - by e-mail with %1").arg(QString::fromStdString(adres)));
   bericht_tonen(partij_.spel.beurt() == Kleur::zwart ? tr("You play Black by e-mail: make your move")
                                                      : tr("You play White by e-mail: make your move"));

@@ -52,7 +52,7 @@ void MainWindow::movefr_opschrift(const Tekst& tekst) { movefr->setText(Teksten:
 void MainWindow::spoor(const std::string& tekst) { achtergrond->spoor(q(tekst)); }
 void MainWindow::titel(const Tekst& tekst) {
   titel_ = Teksten::van(tekst);
-  setWindowTitle(titel_ + titel_koppeling_);
+  titel_tonen();
 }
 
 QAction* MainWindow::menu_actie(Menu m) const {
@@ -61,16 +61,21 @@ QAction* MainWindow::menu_actie(Menu m) const {
     case Menu::mnustop: return mnustop;
     case Menu::een: return een;
     case Menu::multi: return multi;
-    case Menu::opnieuw: return nullptr;
+    case Menu::opnieuw: return redo;
   }
   return nullptr;
 }
 
-// Demo > Start stays off while linked.
+// Demo > Start stays off while linked, Redo outside standard chess.
 void MainWindow::menu_aan(Menu m, bool aan) {
   if (m == Menu::starten) {
     starten_aan_ = aan;
     aan = aan && !partij_.koppeling.gekoppeld();
+  }
+  if (m == Menu::opnieuw) {
+    opnieuw_aan_ = aan;
+    aan = aan && partij_.regels.standaard();
+    opnieuw->setEnabled(aan);
   }
   if (QAction* a = menu_actie(m)) a->setEnabled(aan);
 }

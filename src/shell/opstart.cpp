@@ -70,6 +70,10 @@ Opstart::Opstart(const QString& programmamap, Opdracht opdracht) : opdracht_(std
   });
   splash_->starten();
   hoofd_ = std::make_unique<MainWindow>(programmamap);
+  // Rules named on the command line (or a PGN file's) hold for this run;
+  // the ones chosen in Game > Rules stay remembered for the next.
+  if (opdracht_.regels && *opdracht_.regels != hoofd_->partij().regelset())
+    hoofd_->partij().speel_volgens(*opdracht_.regels);
   voorbereiding_ = std::make_unique<Voorbereiding>(*hoofd_);
   voorbereiding_->starten();
   QObject::connect(splash_.get(), &SplashVenster::klaar, hoofd_.get(), [this] {
@@ -93,6 +97,8 @@ void Opstart::uitvoeren() {
     case Opdracht::Soort::bestand: {
       std::error_code fout;
       const auto pad = std::filesystem::absolute(opdracht_.bestand, fout);
+      // A .pgn file arrives here in standard chess, like File > Open's
+      // choice; Spelbestanden tells the two formats apart.
       hoofd_->partij().bestanden.openen(fout ? opdracht_.bestand : pad.string());
       break;
     }

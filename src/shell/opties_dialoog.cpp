@@ -164,7 +164,10 @@ void OptiesDialoog::bouw_display(QWidget* tab) {
   g->addWidget(new QLabel(tr("Align StatusBar:")), 4, 0);
   uitlijning_statusbar_ = uitlijnbox("uitlijning_statusbar", tab);
   g->addWidget(uitlijning_statusbar_, 4, 1);
-  g->setRowStretch(5, 1);
+  toon_doelen_ = new QCheckBox(tr("Show legal moves"));
+  toon_doelen_->setObjectName("toon_doelen");
+  g->addWidget(toon_doelen_, 5, 0, 1, 2);
+  g->setRowStretch(6, 1);
   g->setColumnStretch(1, 1);
   // Ticking a box enables its alignment box at once.
   connect(toon_toolbar_, &QCheckBox::toggled, uitlijning_toolbar_, &QWidget::setEnabled);
@@ -219,6 +222,7 @@ void OptiesDialoog::voorbereiden() {
   // Whether the bars are shown now.
   toon_toolbar_->setChecked(doel_.toolbar_zichtbaar());
   toon_statusbar_->setChecked(doel_.statusbar_zichtbaar());
+  toon_doelen_->setChecked(doel_.toon_doelen());
   // The status bar's alignment box shows its caption until an item is chosen.
   uitlijning_statusbar_->setEditText(tr("Alignment"));
   // The lists of choices, filled anew each time.
@@ -303,6 +307,8 @@ void OptiesDialoog::ok() {
     }
   }
   if (flow_->currentIndex() >= 0) poort.Handshaking = flow_->currentIndex();
+  // The chosen piece's legal destinations shown or not.
+  doel_.zet_toon_doelen(toon_doelen_->isChecked());
   // The opponent plays at the level chosen.
   doel_.zet_niveau(moeilijkheid());
   // The dialog closes.

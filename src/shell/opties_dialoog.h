@@ -50,6 +50,7 @@ class OptiesDialoog : public QDialog {
   QLineEdit* resolutie_;
   QCheckBox* toon_toolbar_;
   QCheckBox* toon_statusbar_;
+  QCheckBox* toon_doelen_;
   QComboBox* uitlijning_toolbar_;
   QComboBox* uitlijning_statusbar_;
   QComboBox* baudrate_;

@@ -37,6 +37,9 @@ class OptiesDoel {
   // same one (a link that broke is made again).
   virtual Speelweg speelweg() const = 0;
   virtual void kies_speelweg(Speelweg weg) = 0;
+  // Whether the board shows the legal destinations of the chosen piece.
+  virtual bool toon_doelen() const = 0;
+  virtual void zet_toon_doelen(bool aan) = 0;
 };
 
 }  // namespace ruitbord

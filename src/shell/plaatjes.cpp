@@ -279,6 +279,11 @@ const QImage& stuklaag(Soort stuk, bool wit, bool op_zwart, int zijde, qreal dpr
   return *it;
 }
 
+// Where a piece of side zijde lies on a picture of that size: in the middle.
+QPoint stukplek(QSize grootte, int zijde) {
+  return {(grootte.width() - zijde) / 2, (grootte.height() - zijde) / 2};
+}
+
 }  // namespace
 
 QImage teken_stuklaag(Soort stuk, bool wit, bool op_zwart, int zijde, qreal dpr) {
@@ -299,6 +304,18 @@ void bewaar_stuklaag(Soort stuk, bool wit, bool op_zwart, int zijde, qreal dpr, 
   if (!laag.isNull()) stuklagen().insert(laag_sleutel(stuk, wit, op_zwart, zijde, dpr), std::move(laag));
 }
 
+QImage stuk_van_plaatje(Plaatje p, QSize grootte, qreal dpr) {
+  const Ontleed o = ontleed(p);
+  if (o.leeg || grootte.isEmpty()) return {};
+  QImage beeld(grootte * dpr, QImage::Format_ARGB32_Premultiplied);
+  beeld.setDevicePixelRatio(dpr);
+  beeld.fill(Qt::transparent);
+  const int zijde = std::min(grootte.width(), grootte.height());
+  QPainter painter(&beeld);
+  painter.drawImage(stukplek(grootte, zijde), stuklaag(o.stuk, o.wit, o.zwart_veld, zijde, dpr));
+  return beeld;
+}
+
 QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr) {
   static QHash<quint64, QPixmap> cache;
   if (grootte.isEmpty()) return {};
@@ -313,8 +330,7 @@ QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr) {
   painter.fillRect(QRect(QPoint(0, 0), grootte), o.zwart_veld ? Qt::black : Qt::white);
   if (!o.leeg) {
     const int zijde = std::min(grootte.width(), grootte.height());
-    painter.drawImage(QPoint((grootte.width() - zijde) / 2, (grootte.height() - zijde) / 2),
-                      stuklaag(o.stuk, o.wit, o.zwart_veld, zijde, dpr));
+    painter.drawImage(stukplek(grootte, zijde), stuklaag(o.stuk, o.wit, o.zwart_veld, zijde, dpr));
   }
   painter.end();
   cache.insert(sleutel, pm);

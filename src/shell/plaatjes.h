@@ -37,6 +37,11 @@ void teken_stuk(QPainter& painter, Soort stuk, bool wit, const QRectF& vak);
 // from the cache.
 QPixmap plaatje_pixmap(Plaatje p, QSize grootte, qreal dpr);
 
+// What of picture p at that size is its piece, as it lies on the picture:
+// an image the picture's size, transparent where the square shows. Null for
+// an empty square.
+QImage stuk_van_plaatje(Plaatje p, QSize grootte, qreal dpr);
+
 // A piece alone on a transparent square `zijde` pixels wide, as the pictures
 // of squares with that shorter side and that colour show it. On a black
 // square (op_zwart) a black piece is a solid dark body in a light rim with

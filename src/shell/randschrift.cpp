@@ -20,6 +20,12 @@ QFont Randschrift::lettertype() const {
   return f;
 }
 
+void Randschrift::zet_teksten(QStringList teksten) {
+  if (teksten_ == teksten) return;
+  teksten_ = std::move(teksten);
+  update();
+}
+
 void Randschrift::zet_schaal(double schaal) {
   if (schaal_ == schaal) return;
   schaal_ = schaal;

@@ -1,6 +1,7 @@
 #pragma once
 // The transparent coordinate labels beside the board: the letters A to H
-// over the columns, the digits 1 to 8 beside the rows.
+// over the columns, the digits 1 to 8 beside the rows, or the names of the
+// files and ranks of standard chess, in the order the board shows them.
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -16,6 +17,9 @@ class Randschrift : public QWidget {
 
   // The bold face the texts are drawn in, sized to the label.
   QFont lettertype() const;
+  // The texts, in the order of their positions.
+  const QStringList& teksten() const { return teksten_; }
+  void zet_teksten(QStringList teksten);
   // The board's scale: the positions lie this many times as far apart.
   void zet_schaal(double schaal);
 

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadialGradient>
 #include <cmath>
 
 #include "shell/plaatjes.h"
@@ -21,6 +22,15 @@ const QColor kKeuzeLijn(Qt::black);
 const QColor kFocusKleur(0, 102, 255);
 const QColor kFocusLijn(Qt::white);
 constexpr int kKeuzeBand = 4, kFocusBand = 3, kLijn = 2;
+
+// The last move's squares are tinted amber, the king in check glows red
+// from the middle; both only around the piece. A destination is a green
+// dot, or a green ring round a piece to take: dark on white squares, light
+// on black ones.
+const QColor kZetKleur(255, 196, 0, 120);
+const QColor kSchaakKleur(230, 0, 0);
+const QColor kDoelOpWit(0, 110, 40, 150);
+const QColor kDoelOpZwart(110, 230, 140, 170);
 
 // A frame of width w inside r; returns the rectangle inside the frame.
 QRect rand(QPainter& painter, const QRect& r, int w, const QColor& kleur) {
@@ -80,11 +90,69 @@ void Tegel::zet_focusrand(bool aan) {
   update();
 }
 
+void Tegel::zet_merk(const Tegelmerk& merk) {
+  if (merk_ == merk) return;
+  merk_ = merk;
+  update();
+}
+
+// The tint and the glow are drawn into a layer of their own, from which the
+// piece is cut out, and then laid over the picture.
+void Tegel::teken_merk(QPainter& painter) {
+  if (merk_.laatste_zet || merk_.schaak) {
+    const qreal dpr = devicePixelRatioF();
+    QImage laag(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    laag.setDevicePixelRatio(dpr);
+    laag.fill(Qt::transparent);
+    QPainter p(&laag);
+    if (merk_.laatste_zet) p.fillRect(rect(), kZetKleur);
+    if (merk_.schaak) {
+      QRadialGradient gloed(QRectF(rect()).center(), 0.5 * std::hypot(width(), height()));
+      QColor rand = kSchaakKleur;
+      rand.setAlpha(0);
+      gloed.setColorAt(0.0, kSchaakKleur);
+      gloed.setColorAt(0.45, kSchaakKleur);
+      gloed.setColorAt(1.0, rand);
+      p.fillRect(rect(), gloed);
+    }
+    if (plaatje()) {
+      const QImage stuk = stuk_van_plaatje(*plaatje(), size(), dpr);
+      if (!stuk.isNull()) {
+        p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        p.drawImage(0, 0, stuk);
+      }
+    }
+    p.end();
+    painter.drawImage(0, 0, laag);
+  }
+  if (merk_.doel == Tegelmerk::Doel::geen) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor kleur = veldkleur(index_) == 2 ? kDoelOpZwart : kDoelOpWit;
+  const QRectF vak(rect());
+  const double zijde = std::min(vak.width(), vak.height());
+  if (merk_.doel == Tegelmerk::Doel::stip) {
+    const double r = 0.15 * zijde;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kleur);
+    painter.drawEllipse(vak.center(), r, r);
+  } else {
+    const double dik = 0.08 * zijde, r = 0.5 * zijde - dik / 2 - 1;
+    painter.setPen(QPen(kleur, dik));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(vak.center(), r, r);
+  }
+  painter.restore();
+}
+
 void Tegel::paintEvent(QPaintEvent* e) {
   Plaatjevak::paintEvent(e);
   const bool focus = focusrand_ && hasFocus();
-  if (!gekozen_ && !focus) return;
+  const bool gemerkt = merk_ != Tegelmerk{};
+  if (!gekozen_ && !focus && !gemerkt) return;
   QPainter painter(this);
+  teken_merk(painter);
+  if (!gekozen_ && !focus) return;
   QRect r = rect();
   auto maal = [this](int breedte) { return static_cast<int>(std::lround(breedte * schaal_)); };
   if (gekozen_) r = rand(painter, rand(painter, r, maal(kKeuzeBand), kKeuzeKleur), maal(kLijn), kKeuzeLijn);
@@ -104,8 +172,8 @@ void Tegel::mouseReleaseEvent(QMouseEvent* e) { emit losgelaten(index_, e->butto
 
 void Tegel::mouseDoubleClickEvent(QMouseEvent*) { emit dubbelklik(index_); }
 
-// Row 1 is at the top: Up goes towards row 1, Left towards column A. A key
-// the board uses first shows the focus outline.
+// The arrows step on the screen; the board turns them into steps over its
+// squares. A key the board uses first shows the focus outline.
 void Tegel::keyPressEvent(QKeyEvent* e) {
   const bool shift = e->modifiers() & Qt::ShiftModifier;
   switch (e->key()) {

@@ -3,11 +3,24 @@
 // only its background colour); Tegel is one of the 64 board squares and
 // reports the mouse and the keyboard.
 #include <QWidget>
+
+class QPainter;
 #include <optional>
 
 #include "board/board.h"
 
 namespace ruitbord {
+
+// What a board square marks besides its picture: a square of the last move,
+// the king in check, and a legal destination of the chosen piece, onto an
+// empty square (a dot) or onto a piece (a ring).
+struct Tegelmerk {
+  enum class Doel : unsigned char { geen, stip, ring };
+  bool laatste_zet = false;
+  bool schaak = false;
+  Doel doel = Doel::geen;
+  bool operator==(const Tegelmerk&) const = default;
+};
 
 class Plaatjevak : public QWidget {
   Q_OBJECT
@@ -38,6 +51,11 @@ class Tegel : public Plaatjevak {
   bool gekozen() const { return gekozen_; }
   void zet_focusrand(bool aan);
   bool focusrand() const { return focusrand_; }
+  // The marks over the picture. The last move's tint and the check's glow
+  // lie on the square around the piece, which stays as its picture shows
+  // it; a destination's dot or ring lies over all.
+  void zet_merk(const Tegelmerk& merk);
+  const Tegelmerk& merk() const { return merk_; }
   // The board's scale: the outlines widen with it.
   void zet_schaal(double schaal);
 
@@ -48,7 +66,8 @@ class Tegel : public Plaatjevak {
   // a bewogen for the square.
   void losgelaten(int index, Qt::MouseButton knop);
   void dubbelklik(int index);
-  // An arrow key: a step of dkol columns and drij rows.
+  // An arrow key: a step on the screen of dkol columns to the right and
+  // drij rows down.
   void pijl(int index, int dkol, int drij);
   // Shift+F10 or the Menu key.
   void menutoets(int index);
@@ -69,9 +88,12 @@ class Tegel : public Plaatjevak {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
+  void teken_merk(QPainter& painter);
+
   int index_;
   bool gekozen_ = false;
   bool focusrand_ = false;
+  Tegelmerk merk_;
   double schaal_ = 1.0;
 };
 

@@ -10,6 +10,10 @@
 #   desktop_files.sh association FILE.desktop MIME.xml PROGRAM GAME.rb2
 #       with both files installed into an empty data folder, the desktop takes
 #       a game file for a Ruitbord game and Ruitbord's entry opens it
+#   desktop_files.sh pgn FILE.desktop PROGRAM
+#       with the entry and the desktop's own file types (shared-mime-info)
+#       installed into an empty data folder, the desktop takes a .pgn file
+#       for a PGN chess game and Ruitbord's entry opens it
 set -uo pipefail
 
 type=application/x-ruitbord-game
@@ -98,8 +102,31 @@ case "${1:-}" in
     gevonden=$(xdg-mime query default "$type")
     [ "$gevonden" = "$entry" ] || fout "xdg-mime opens $type with \"$gevonden\", not $entry"
     ;;
+  pgn)
+    nodig update-mime-database update-desktop-database gio xdg-mime
+    freedesktop=/usr/share/mime/packages/freedesktop.org.xml
+    [ -f "$freedesktop" ] || { echo "shared-mime-info is not installed: skipped"; exit 77; }
+    pgn=application/vnd.chess-pgn
+    xdg_leeg "$tmp"
+    cp "$2" "$tmp/share/applications/"
+    cp "$freedesktop" "$tmp/share/mime/packages/"
+    ln -s "$3" "$tmp/bin/ruitbord"
+    export PATH="$tmp/bin:$PATH"
+    mime_database "$tmp"
+    stil update-desktop-database "$tmp/share/applications"
+    entry=$(basename "$2")
+    partij="$tmp/Wereldkampioenschap.pgn"
+    printf '[Event "?"]\n[Site "?"]\n[Date "????.??.??"]\n[Round "?"]\n[White "?"]\n[Black "?"]\n[Result "*"]\n\n1. e4 e5 *\n' >"$partij"
+    gevonden=$(gio info -a standard::content-type "$partij" | sed -n 's/^ *standard::content-type: //p')
+    [ "$gevonden" = "$pgn" ] || fout "gio takes the PGN file for \"$gevonden\", not $pgn"
+    gevonden=$(xdg-mime query default "$pgn")
+    [ "$gevonden" = "$entry" ] || fout "xdg-mime opens $pgn with \"$gevonden\", not $entry"
+    # Programs that still name the type by its old name find Ruitbord too.
+    gevonden=$(xdg-mime query default application/x-chess-pgn)
+    [ "$gevonden" = "$entry" ] || fout "xdg-mime opens application/x-chess-pgn with \"$gevonden\", not $entry"
+    ;;
   *)
-    echo "usage: $0 entry|metainfo|mime|association FILE..." >&2
+    echo "usage: $0 entry|metainfo|mime|association|pgn FILE..." >&2
     exit 2
     ;;
 esac

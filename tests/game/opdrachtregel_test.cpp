@@ -23,6 +23,12 @@ Opdracht kabel(S soort, std::string apparaat, std::optional<std::string> code) {
   return {soort, "", "", {}, std::move(code), std::move(apparaat)};
 }
 
+Opdracht in(Regelset regels, Opdracht o) {
+  o.regels = regels;
+  return o;
+}
+constexpr Regelset R = Regelset::ruitbord, St = Regelset::standaard;
+
 TEST(Opdrachtregel, TheSixForms) {
   struct Geval {
     std::vector<std::string_view> argumenten;
@@ -44,6 +50,21 @@ TEST(Opdrachtregel, TheSixForms) {
       {{"--wait-cable", "/dev/ttyUSB0"}, kabel(S::wachten_kabel, "/dev/ttyUSB0", {})},
       {{"--wait-cable", "/dev/ttyS1", "--code", "2718"}, kabel(S::wachten_kabel, "/dev/ttyS1", "2718")},
       {{"--call-cable", "/tmp/pty/b", "--code", "2718"}, kabel(S::bellen_kabel, "/tmp/pty/b", "2718")},
+      // The rules to start in, before any of the forms; a PGN file is
+      // standard chess.
+      {{"--rules", "standard"}, in(St, {})},
+      {{"--rules", "ruitbord"}, in(R, {})},
+      {{"--rules", "ruitbord", "partij.rb2"}, in(R, bestand("partij.rb2"))},
+      {{"--rules", "standard", "partij.rb2"}, in(St, bestand("partij.rb2"))},
+      {{"partijen.pgn"}, in(St, bestand("partijen.pgn"))},
+      {{"/home/a/WK 1972.PGN"}, in(St, bestand("/home/a/WK 1972.PGN"))},
+      {{"--rules", "standard", "partijen.pgn"}, in(St, bestand("partijen.pgn"))},
+      {{"--", "-raar.pgn"}, in(St, bestand("-raar.pgn"))},
+      {{"--rules", "standard", "--", "--rules"}, in(St, bestand("--rules"))},
+      {{"partij.pgn.rb2"}, bestand("partij.pgn.rb2")},
+      {{".pgn"}, bestand(".pgn")},
+      {{"--rules", "standard", "--wait", "47123"}, in(St, wachten(47123, {}))},
+      {{"--rules", "ruitbord", "--call", "[::1]:47123", "--code", "2718"}, in(R, bellen("::1", 47123, "2718"))},
   };
   for (const Geval& g : gevallen) {
     const auto o = lees(g.argumenten);
@@ -88,6 +109,17 @@ TEST(Opdrachtregel, AnythingElseIsRefused) {
       {"--call-cable", "/dev/ttyUSB0", "--code", "12"},
       {"--call-cable", "--code", "2718"},
       {"--call-cable", "/", "--code", "2718"},
+      {"--rules"},
+      {"--rules", "chess"},
+      {"--rules", "Standard"},
+      {"--rules", ""},
+      {"--rules", "--wait"},
+      {"--rules", "partij.rb2"},
+      {"--rules", "standard", "--rules", "standard"},
+      {"--rules", "ruitbord", "partijen.pgn"},
+      {"partij.rb2", "--rules", "standard"},
+      {"--wait", "--rules", "standard"},
+      {"--rules=standard"},
   };
   for (const auto& a : fout) {
     std::string tekst;

@@ -197,7 +197,10 @@ TEST(Standaard, RefusedMovesSayWhy) {
 
 TEST(Standaard, ChoosingShowsDestinationsAndChoosingAgain) {
   Standaard t;
+  t.partij.invoer.wijs_aan(veld("g1"));
+  EXPECT_EQ(t.scherm.veldpaneel_tekst, "g1");
   t.partij.invoer.klik(veld("g1"));
+  EXPECT_EQ(t.scherm.laatste_bericht(), (Tekst{.soort = S::van_naar, .naam = "g1"}));
   std::vector<int> doelen = t.scherm.markering.doelen;
   std::sort(doelen.begin(), doelen.end());
   std::vector<int> verwacht = {veld("f3"), veld("h3")};

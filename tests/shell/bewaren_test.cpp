@@ -168,11 +168,30 @@ TEST_F(Bewaren, TheFileDialogsStartWhereThePlayersFilesAre) {
   EXPECT_NE(w->startmap(), QCoreApplication::applicationDirPath());
 
   // The real dialogs start there and list the types as the program words
-  // them, with the patterns *.rb2 and *.
+  // them, with the patterns *.rb2 and *; Open offers PGN files too, and in
+  // standard chess Save writes PGN.
   d.bestandskeuze = {};
   w->vervang_dialogen(d);
-  for (const char* naam : {"save", "open"}) {
-    SCOPED_TRACE(naam);
+  struct Geval {
+    const char* naam;
+    bool schaak;
+    QStringList filters, teksten;
+  };
+  const Geval gevallen[] = {
+      {"save", false, {"Chessgames (*.rb2)", "All files (*)"}, {"Chessgames(*.rb2) ", "All files(*.*) "}},
+      {"open",
+       false,
+       {"Chessgames (*.rb2)", "PGN games (*.pgn)", "All files (*)"},
+       {"Chessgames(*.rb2) ", "PGN games (*.pgn)", "All files(*.*) "}},
+      {"save", true, {"PGN games (*.pgn)", "All files (*)"}, {"PGN games (*.pgn)", "All files(*.*) "}},
+      {"open",
+       true,
+       {"PGN games (*.pgn)", "Chessgames (*.rb2)", "All files (*)"},
+       {"PGN games (*.pgn)", "Chessgames(*.rb2) ", "All files(*.*) "}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.naam) + (g.schaak ? " in standard chess" : ""));
+    if (g.schaak && !w->partij().regels.standaard()) w->partij().speel_volgens(Regelset::standaard);
     bool gezien = false;
     QTimer::singleShot(0, w.get(), [&] {
       auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -181,14 +200,14 @@ TEST_F(Bewaren, TheFileDialogsStartWhereThePlayersFilesAre) {
       EXPECT_EQ(dialoog->directory().absolutePath(), pad("spellen"));
       auto* soorten = dialoog->findChild<QComboBox*>("fileTypeCombo");
       ASSERT_NE(soorten, nullptr);
-      ASSERT_EQ(soorten->count(), 2);
-      EXPECT_EQ(soorten->itemText(0), "Chessgames(*.rb2) ");
-      EXPECT_EQ(soorten->itemText(1), "All files(*.*) ");
-      EXPECT_EQ(dialoog->nameFilters(), (QStringList{"Chessgames (*.rb2)", "All files (*)"}));
+      QStringList teksten;
+      for (int i = 0; i < soorten->count(); ++i) teksten << soorten->itemText(i);
+      EXPECT_EQ(teksten, g.teksten);
+      EXPECT_EQ(dialoog->nameFilters(), g.filters);
       dialoog->reject();
     });
     w->partij().spel.noem_bestand("");
-    actie(*w, naam)->trigger();
+    actie(*w, g.naam)->trigger();
     EXPECT_TRUE(gezien);
   }
   qputenv("HOME", oud);

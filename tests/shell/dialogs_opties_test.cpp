@@ -57,6 +57,9 @@ struct NepDoel : OptiesDoel {
     gekozen.push_back(w);
     wijzigingen.push_back("speelweg");
   }
+  bool doelen = true;
+  bool toon_doelen() const override { return doelen; }
+  void zet_toon_doelen(bool aan) override { doelen = aan; }
 };
 
 template <class T>
@@ -138,6 +141,24 @@ INSTANTIATE_TEST_SUITE_P(
                     SerieelOpen{"300 1200,n,8,1", 1, 0, "1200", "COMM 1", "8", "1", "No", "None"},
                     SerieelOpen{"38400,n,9,1.5", 1, 0, "", "COMM 1", "", "", "No", "None"}),
     [](const testing::TestParamInfo<SerieelOpen>& i) { return "zaak" + std::to_string(i.index); });
+
+// "Show legal moves" opens as the board shows them; OK hands over the tick,
+// Cancel nothing.
+TEST(Opties, ShowLegalMovesOpensAsSetAndOkAppliesIt) {
+  for (const bool ok : {true, false}) {
+    for (const bool aan : {true, false}) {
+      NepDoel doel;
+      doel.doelen = aan;
+      bedien(doel, [&](OptiesDialoog& d) {
+        auto* vink = kind<QCheckBox>(d, "toon_doelen");
+        EXPECT_EQ(vink->isChecked(), aan);
+        vink->click();
+        if (ok) klik(d, "ok");
+      });
+      EXPECT_EQ(doel.doelen, ok ? !aan : aan);
+    }
+  }
+}
 
 TEST(Opties, TickBoxesEnableOnlyTheirOwnAlignmentBox) {
   NepDoel doel;

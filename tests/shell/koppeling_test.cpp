@@ -126,7 +126,8 @@ TEST(Koppeling, TwoWindowsPlayOverTheNetworkAndKeepTheGameWhenTheLinkDrops) {
   EXPECT_TRUE(wit.w->windowTitle().endsWith("127.0.0.1"));
   EXPECT_EQ(zwart.w->windowTitle(), "Ruitbord '98 - [Untitled] - linked with 127.0.0.1");
   for (Speler* s : {&wit, &zwart}) {
-    for (const char* uit : {"open", "starten", "een", "multi", "Open", "Demo", "Single", "Multi"})
+    for (const char* uit : {"open", "starten", "een", "multi", "Open", "Demo", "Single", "Multi",
+                            "regels_ruitbord", "regels_standaard"})
       EXPECT_FALSE(actie(*s->w, uit)->isEnabled()) << uit;
     EXPECT_TRUE(actie(*s->w, "save")->isEnabled());
     EXPECT_EQ(s->w->speelweg(), Speelweg::modem);
@@ -169,6 +170,7 @@ TEST(Koppeling, TwoWindowsPlayOverTheNetworkAndKeepTheGameWhenTheLinkDrops) {
   EXPECT_EQ(wit.op(54), wit_pion);
   EXPECT_EQ(wit.w->windowTitle(), "Ruitbord '98 - [Untitled]");
   EXPECT_TRUE(actie(*wit.w, "open")->isEnabled());
+  EXPECT_TRUE(actie(*wit.w, "regels_standaard")->isEnabled());
   EXPECT_TRUE(wit.w->isVisible());
 
   // "With one computer" ends the waiting and forgets the link.

@@ -186,8 +186,8 @@ TEST(Menus, EntriesInOrderWithShortcuts) {
   }
   EXPECT_EQ(teksten.join('|'),
             "&File|&New|-|&Save|Save &As...|&Open|-|E&xit|"
-            "&View|&Toolbar|&Statusbar|&Hitten pieces|&Moves list|&Board size|-|&Options...|&Castle|&Undo|"
-            "&Game|&Demo|&Single player|&Multi player|"
+            "&View|&Toolbar|&Statusbar|&Hitten pieces|&Moves list|&Board size|&Flip board|-|&Options...|&Castle|&Undo|&Redo|"
+            "&Game|&Demo|&Single player|&Multi player|-|&Rules|-|R&esign|&Offer draw|"
             "&Help|&Contents|Search on help for...|-|&Info");
   EXPECT_EQ(actie(*v.w, "new")->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_EQ(actie(*v.w, "save")->shortcut(), QKeySequence("Ctrl+S"));
@@ -196,6 +196,12 @@ TEST(Menus, EntriesInOrderWithShortcuts) {
   QStringList demo;
   for (QAction* a : menu(*v.w, "mnudemo")->actions()) demo << a->text();
   EXPECT_EQ(demo, (QStringList{"Start", "Stop"}));
+  QStringList regels;
+  for (QAction* a : menu(*v.w, "regels")->actions()) regels << a->text();
+  EXPECT_EQ(regels, (QStringList{"&Ruitbord rules", "&Standard chess"}));
+  QStringList popup;
+  for (QAction* a : menu(*v.w, "rechter")->actions()) popup << (a->isSeparator() ? "-" : a->text());
+  EXPECT_EQ(popup.join('|'), "&Move from|-|&Castle move|&Undo|&Redo");
 }
 
 TEST(Menus, ToolbarButtonsInOrderWithTheirTooltips) {

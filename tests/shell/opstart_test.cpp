@@ -2,6 +2,7 @@
 // the splash's ticks.
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,34 @@ TEST(Start, OpensTheGameFileOfTheCommandLine) {
     }
     EXPECT_TRUE(hoofd.isVisible());
   }
+}
+
+// Rules named on the command line hold for this run; the ones chosen in
+// Game > Rules stay remembered for the next.
+TEST(Start, TheRulesOfTheCommandLineHoldForThisRunOnly) {
+  TijdelijkeMap map;
+  struct Geval {
+    const char* bewaard;
+    std::optional<Regelset> regels;
+    Regelset wordt;
+  };
+  for (const Geval& g : {Geval{"standard", Regelset::ruitbord, Regelset::ruitbord},
+                         Geval{"ruitbord", Regelset::standaard, Regelset::standaard},
+                         Geval{"standard", std::nullopt, Regelset::standaard}}) {
+    SCOPED_TRACE(g.bewaard);
+    QSettings("ruitbord", "ruitbord").setValue("game/rules", g.bewaard);
+    Opdracht opdracht;
+    opdracht.regels = g.regels;
+    {
+      Opstart opstart(QString::fromStdString(map.str()), opdracht);
+      MainWindow& hoofd = opstart.hoofdvenster();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return hoofd.isVisible(); }, 10000));
+      EXPECT_EQ(hoofd.partij().regelset(), g.wordt);
+      EXPECT_EQ(hoofd.windowTitle().endsWith(" - Standard chess"), g.wordt == Regelset::standaard);
+    }
+    EXPECT_EQ(QSettings("ruitbord", "ruitbord").value("game/rules").toString(), g.bewaard);
+  }
+  QSettings("ruitbord", "ruitbord").remove("game/rules");
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ TEST_F(PerPost, OptionsBeginsItAMoveIsMailedAndWithOneComputerEndsIt) {
   EXPECT_EQ(w->windowTitle(), "Ruitbord '98 - [partij.rb2] - by e-mail with zwart@example.org");
   EXPECT_EQ(w->berichttekst(), "You play White by e-mail: make your move");
   EXPECT_TRUE(std::filesystem::exists(pad("partij.rb2").toStdString()));
+  // The rules belong to the game the two players share.
+  EXPECT_FALSE(actie(*w, "regels_standaard")->isEnabled());
 
   klik(52);
   klik(54);
@@ -98,6 +100,7 @@ TEST_F(PerPost, OptionsBeginsItAMoveIsMailedAndWithOneComputerEndsIt) {
   opties("via_email", "een_computer");
   EXPECT_FALSE(w->partij().post.actief());
   EXPECT_EQ(w->windowTitle(), "Ruitbord '98 - [partij.rb2]");
+  EXPECT_TRUE(actie(*w, "regels_standaard")->isEnabled());
   klik(57);
   klik(55);
   EXPECT_EQ(w->partij().spel.bord()[55], "pionz5");

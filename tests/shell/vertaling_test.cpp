@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "shell/mainwindow.h"
+#include "shell/promotie_dialoog.h"
 #include "shell/teksten.h"
 #include "shell/vertaling.h"
 #include "support/recorder.h"
@@ -30,6 +31,12 @@ const Woorden kWoorden[] = {
     {"undo", "&Undo", "Ongedaan &maken"},
     {"spel", "&Game", "&Spel"},
     {"options", "&Options...", "&Opties..."},
+    {"flip", "&Flip board", "Bord &draaien"},
+    {"redo", "&Redo", "Opnieuw &doen"},
+    {"regels", "&Rules", "&Regels"},
+    {"regels_standaard", "&Standard chess", "&Standaardschaak"},
+    {"opgeven", "R&esign", "&Opgeven"},
+    {"remise", "&Offer draw", "Remise &aanbieden"},
 };
 
 // The text of a menu entry, a menu or (its tooltip) a toolbar button.
@@ -55,6 +62,11 @@ TEST(Vertaling, TheMenusAreDutchWithTheDutchTranslationAndEnglishWithout) {
     // What the game reports follows the language too.
     EXPECT_EQ(Teksten::van({Tekstsoort::kan_niet}).toStdString(),
               nederlands ? "Kan schaakstuk niet naar bestemming zetten" : "Can't move chess-man to destination");
+    // So do the board's own dialogs.
+    EXPECT_EQ(PromotieDialoog(Kleur::wit, 40).windowTitle().toStdString(), nederlands ? "Promoveren tot" : "Promote to");
+    EXPECT_EQ(Teksten::van({.soort = Tekstsoort::vraag_regels, .delen = {{Tekstsoort::regels_standaard}}}).toStdString(),
+              nederlands ? "Overstappen op Standaardschaak? De partij op het bord eindigt en er begint een nieuwe."
+                         : "Play Standard chess from now on? The game on the board ends and a new one begins.");
     if (vertaler) QCoreApplication::removeTranslator(vertaler.get());
   }
 }

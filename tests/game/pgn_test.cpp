@@ -1,0 +1,236 @@
+// Games of standard chess in files: PGN opened and saved as a player does,
+// a position pasted as FEN, and the demo of the game on the board.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "chess/fen.h"
+#include "chess/pgn.h"
+#include "game/schaakvelden.h"
+#include "support/recorder.h"
+
+namespace ruitbord {
+namespace {
+
+using test::S;
+
+std::string lees(const std::filesystem::path& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void schrijf(const std::filesystem::path& pad, const std::string& tekst) {
+  std::ofstream(pad, std::ios::binary) << tekst;
+}
+
+const std::string kGames = std::string(RUITBORD_CHESS_DATA) + "/games.pgn";
+
+struct Bestanden : test::TestPartij {
+  std::string fen() const { return chess::write_fen(partij.standaardregels.partij().stand()); }
+  std::string pad(const char* naam) const { return (map.pad() / naam).string(); }
+};
+
+// A file of several games from other programs, with comments, variations
+// and NAGs: the player picks one, it stands on the board at its end, and
+// Save As writes it back so that it opens again the same.
+TEST(Pgn, OpenPickSaveAndOpenAgain) {
+  Bestanden t;
+  t.scherm.partijkeuzes = {0};
+  t.partij.bestanden.openen(kGames);
+  ASSERT_EQ(t.scherm.partijlijsten.size(), 1u);
+  const auto& lijst = t.scherm.partijlijsten[0];
+  ASSERT_EQ(lijst.size(), 3u);
+  EXPECT_EQ(lijst[0].wit, "Jansen, Piet");
+  EXPECT_EQ(lijst[0].zwart, "de Vries, Anna");
+  EXPECT_EQ(lijst[0].evenement, "Club championship");
+  EXPECT_EQ(lijst[0].datum, "2023.04.01");
+  EXPECT_EQ(lijst[0].uitslag, "1-0");
+  EXPECT_EQ(lijst[1].uitslag, "0-1");
+
+  EXPECT_EQ(t.partij.regelset(), Regelset::standaard);
+  EXPECT_EQ(t.scherm.titel_tekst, test::venstertitel("games.pgn"));
+  EXPECT_EQ(t.partij.standaardregels.partij().gespeeld(), 50u);
+  EXPECT_EQ(t.scherm.lijst1.front(), "1. e4");
+  EXPECT_EQ(t.scherm.lijst1[14], "15. O-O");
+  EXPECT_EQ(t.scherm.lijst1.back(), "25. a3");
+  EXPECT_EQ(t.scherm.lijst2.back(), "Nd5");
+  const std::string eind = t.fen();
+  EXPECT_FALSE(t.partij.bestanden.onbewaard());
+
+  t.scherm.opslaan_antwoorden = {t.pad("copy")};
+  t.partij.bestanden.saveas();
+  const std::string geschreven = lees(t.pad("copy.pgn"));
+  EXPECT_EQ(geschreven.rfind("[Event \"Club championship\"]\n[Site \"Utrecht NED\"]\n[Date \"2023.04.01\"]\n", 0), 0u);
+  EXPECT_NE(geschreven.find("[ECO \"C50\"]"), std::string::npos);
+  EXPECT_NE(geschreven.find("15. O-O Rb6"), std::string::npos);
+  EXPECT_NE(geschreven.find(" 1-0\n"), std::string::npos);
+  std::istringstream regels(geschreven);
+  for (std::string r; std::getline(regels, r);) EXPECT_LE(r.size(), 80u) << r;
+
+  Bestanden weer;
+  weer.partij.bestanden.openen(t.pad("copy.pgn"));
+  EXPECT_TRUE(weer.scherm.partijlijsten.empty());  // one game: no list
+  EXPECT_EQ(weer.fen(), eind);
+  EXPECT_EQ(weer.scherm.lijst1, t.scherm.lijst1);
+  EXPECT_EQ(weer.scherm.lijst2, t.scherm.lijst2);
+}
+
+TEST(Pgn, AGameFromASetUpPositionAndAMate) {
+  struct Geval {
+    std::size_t keuze;
+    const char* fen;
+    std::optional<Tekst> einde;
+  };
+  const Geval gevallen[] = {
+      {1, "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", Tekst{.soort = S::schaakmat, .kleur = Kleur::zwart}},
+      {2, "4k3/8/8/8/1q6/3K4/8/8 w - - 0 54", std::nullopt},
+  };
+  for (const Geval& g : gevallen) {
+    Bestanden t;
+    t.scherm.partijkeuzes = {g.keuze};
+    t.partij.bestanden.openen(kGames);
+    EXPECT_EQ(t.fen(), g.fen);
+    EXPECT_EQ(t.partij.standaardregels.uit(), g.einde.has_value());
+    // An opened game that ended shows no box: it is not played here.
+    EXPECT_TRUE(t.scherm.meldingen.empty());
+  }
+  // The study starts from its FEN: saved, it keeps SetUp and FEN.
+  Bestanden t;
+  t.scherm.partijkeuzes = {2};
+  t.partij.bestanden.openen(kGames);
+  EXPECT_EQ(t.scherm.lijst1.front(), "50. ...");
+  EXPECT_EQ(t.scherm.lijst2.front(), "b1=Q+");
+  t.scherm.opslaan_antwoorden = {t.pad("study.pgn")};
+  t.partij.bestanden.saveas();
+  EXPECT_NE(lees(t.pad("study.pgn")).find("[FEN \"8/4P1k1/8/8/8/8/1p6/4K3 b - - 0 50\"]"), std::string::npos);
+}
+
+// A file that cannot be read, or a Cancel, leaves the game on the board
+// as it was.
+TEST(Pgn, WhatCannotBeOpenedChangesNothing) {
+  struct Geval {
+    const char* naam;
+    std::string inhoud;
+    std::optional<Tekst> melding;
+    std::deque<std::optional<std::size_t>> keuzes = {};
+  };
+  const std::vector<Geval> gevallen = {
+      {"illegal move",
+       "[Event \"A\"]\n\n1. e4 e5 2. Nf3 Nc6\n\n[Event \"B\"]\n\n1. d4 d5\n2. Ke3 *\n",
+       Tekst{.soort = S::pgn_onleesbaar, .naam2 = "", .getal = 2, .getal2 = 8}},
+      {"no game", "% nothing here\n", Tekst{.soort = S::pgn_leeg}},
+      {"cancelled", "[Event \"A\"]\n\n1. e4 *\n\n[Event \"B\"]\n\n1. d4 *\n", std::nullopt, {std::nullopt}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Bestanden t;
+    t.partij.speel_volgens(Regelset::standaard);
+    t.partij.invoer.klik(bordveld(chess::make_square(4, 1)));
+    t.partij.invoer.klik(bordveld(chess::make_square(4, 3)));
+    const std::string voor = t.fen();
+    const auto lijst = t.scherm.lijst1;
+    const std::string pad = t.pad("in.pgn");
+    schrijf(pad, g.inhoud);
+    t.scherm.partijkeuzes = g.keuzes;
+    t.partij.bestanden.openen(pad);
+    EXPECT_EQ(t.fen(), voor);
+    EXPECT_EQ(t.scherm.lijst1, lijst);
+    if (g.melding) {
+      ASSERT_EQ(t.scherm.meldingen.size(), 1u);
+      const Tekst& m = t.scherm.meldingen[0];
+      EXPECT_EQ(m.soort, g.melding->soort);
+      EXPECT_EQ(m.naam, pad);
+      EXPECT_EQ(m.getal, g.melding->getal);
+      EXPECT_EQ(m.getal2, g.melding->getal2);
+      if (m.soort == S::pgn_onleesbaar) EXPECT_FALSE(m.naam2.empty());
+    } else {
+      EXPECT_TRUE(t.scherm.meldingen.empty());
+    }
+  }
+}
+
+TEST(Pgn, EachFileBringsItsRules) {
+  Bestanden t;
+  t.partij.bestanden.openen(kGames);
+  EXPECT_EQ(t.partij.regelset(), Regelset::standaard);
+  // Save in standard chess writes PGN, also when given Ruitbord's name.
+  t.scherm.opslaan_antwoorden = {t.pad("game.rb2")};
+  t.partij.bestanden.saveas();
+  EXPECT_TRUE(std::filesystem::exists(t.pad("game.pgn")));
+  EXPECT_FALSE(std::filesystem::exists(t.pad("game.rb2")));
+
+  // A game file of Ruitbord's own puts its rules back.
+  Bestanden r;
+  r.partij.opstelling.nieuw();
+  r.scherm.opslaan_antwoorden = {r.pad("eigen")};
+  r.partij.bestanden.saveas();
+  t.partij.bestanden.openen(r.pad("eigen.rb2"));
+  EXPECT_EQ(t.partij.regelset(), Regelset::ruitbord);
+  EXPECT_EQ(t.scherm.regelset_getoond, Regelset::ruitbord);
+  EXPECT_TRUE(t.partij.ruitbordregels.is_beginbord(t.s.bord()));
+}
+
+TEST(Fen, PastedPositionsAreTakenOrRefusedWithTheReason) {
+  struct Geval {
+    const char* tekst;
+    const char* genomen;  // the position taken, as FEN; nullptr: refused
+  };
+  const Geval gevallen[] = {
+      {"  r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 3 20\n", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 3 20"},
+      {"8/8/8/8/8/8/8/K6k w - -", "8/8/8/8/8/8/8/K6k w - - 0 1"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN w KQkq - 0 1", nullptr},
+      {"8/8/8/8/8/8/8/K7 w - - 0 1", nullptr},
+      {"k7/8/8/8/8/8/8/K6R b - - 0 1 extra words", nullptr},
+      {"", nullptr},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.tekst);
+    Bestanden t;
+    t.partij.speel_volgens(Regelset::standaard);
+    EXPECT_EQ(t.partij.neem_fen(g.tekst), g.genomen != nullptr);
+    if (g.genomen) {
+      EXPECT_EQ(t.fen(), g.genomen);
+      EXPECT_TRUE(t.scherm.meldingen.empty());
+    } else {
+      EXPECT_EQ(t.fen(), std::string(chess::kStartFen));
+      ASSERT_EQ(t.scherm.meldingen.size(), 1u);
+      EXPECT_EQ(t.scherm.meldingen[0].soort, S::fen_ongeldig);
+      EXPECT_FALSE(t.scherm.meldingen[0].naam.empty());
+    }
+  }
+  // Copy gives back what was pasted, and pasting starts standard chess.
+  Bestanden t;
+  ASSERT_TRUE(t.partij.neem_fen("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 3 20"));
+  EXPECT_EQ(t.partij.regelset(), Regelset::standaard);
+  EXPECT_EQ(t.partij.fen(), "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 3 20");
+  EXPECT_EQ(t.s.beurt(), Kleur::zwart);
+}
+
+TEST(Demo, ReplaysTheGameOnTheBoard) {
+  Bestanden t;
+  t.scherm.partijkeuzes = {1};
+  t.partij.bestanden.openen(kGames);
+  t.scherm.snelheden = {500};
+  t.partij.demo.starten();
+  EXPECT_TRUE(t.partij.demo.speelt());
+  EXPECT_EQ(t.fen(), std::string(chess::kStartFen));
+  EXPECT_TRUE(t.scherm.lijst1.empty());
+  for (int i = 0; i < 4; ++i) t.partij.demo.speel_volgende_zet();
+  EXPECT_EQ(t.scherm.lijst2.back(), "Qh4#");
+  EXPECT_EQ(t.scherm.laatste_melding(), (Tekst{.soort = S::schaakmat, .kleur = Kleur::zwart}));
+  t.partij.demo.speel_volgende_zet();
+  EXPECT_FALSE(t.partij.demo.speelt());
+
+  // With no game on the board there is nothing to replay.
+  Bestanden leeg;
+  leeg.partij.speel_volgens(Regelset::standaard);
+  leeg.partij.demo.starten();
+  EXPECT_FALSE(leeg.partij.demo.speelt());
+  EXPECT_EQ(leeg.scherm.laatste_bericht(), Tekst{S::geen_demopartij});
+}
+
+}  // namespace
+}  // namespace ruitbord
