@@ -1050,6 +1050,14 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>De andere computer heeft een andere versie van de verbinding. Er is geen verbinding gemaakt.</translation>
     </message>
     <message>
+        <source>The other computer&apos;s program plays Ruitbord rules only, not standard chess. No link was made.</source>
+        <translation>Het programma op de andere computer speelt alleen volgens de Ruitbordregels, geen standaardschaak. Er is geen verbinding gemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 plays %2. This board plays %2 too from now on.</source>
+        <translation>%1 speelt %2. Dit bord speelt vanaf nu ook %2.</translation>
+    </message>
+    <message>
         <source>The other computer is busy with another caller. No link was made.</source>
         <translation>De andere computer is bezig met een andere beller. Er is geen verbinding gemaakt.</translation>
     </message>

@@ -78,6 +78,8 @@ enum class Tekstsoort {
   geen_groet,          // the other computer did not answer the greeting
   weigert_code,        // the other computer refused the code
   weigert_versie,      // the other computer runs another version of the link
+  weigert_schaak,      // the other computer's program plays Ruitbord's rules only, not standard chess
+  regels_van_overkant, // `naam`, the waiting computer, plays the rules `delen[0]`; so does this board now
   weigert_bezet,       // the other computer is busy with another caller
   weigert_stand,       // the other computer has another game on its board
   antwoordde_met,      // the other computer answered the greeting with `delen[0]`

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <filesystem>
 
+#include "game/pgnbestanden.h"
+#include "game/regelkeuze.h"
 #include "game/spelbestanden.h"
-#include "game/spelregels.h"
+#include "game/standaardregels.h"
 
 namespace ruitbord {
 
@@ -15,10 +17,11 @@ Kleur andere(Kleur k) { return k == Kleur::wit ? Kleur::zwart : Kleur::wit; }
 std::string naam_van(Kleur k) { return k == Kleur::wit ? "White" : "Black"; }
 }  // namespace
 
-Correspondentie::Correspondentie(Spel& spel, Scherm& scherm, Spelbestanden& bestanden, const Spelregels& regels,
-                                 Mailprogramma& mail)
-    : s(spel), scherm_(scherm), bestanden_(bestanden), regels_(regels), mail_(mail) {
+Correspondentie::Correspondentie(Spel& spel, Scherm& scherm, Spelbestanden& bestanden, Pgnbestanden& pgn,
+                                 const Regelkeuze& regels, const StandaardRegels& schaak, Mailprogramma& mail)
+    : s(spel), scherm_(scherm), bestanden_(bestanden), regels_(regels), schaak_(schaak), mail_(mail) {
   bestanden_.voor_openen = [this](const Bord& bord) { return mag_openen(bord); };
+  pgn.voor_openen = [this](const chess::PgnGame& partij) { return mag_openen(partij); };
 }
 
 bool Correspondentie::geldig_adres(const std::string& adres) {
@@ -36,7 +39,8 @@ bool Correspondentie::geldig_adres(const std::string& adres) {
 std::optional<Tekst> Correspondentie::beginnen(const std::string& bestand, const std::string& adres) {
   if (!adres.empty() && !geldig_adres(adres)) return Tekst{.soort = Tekstsoort::geen_adres, .naam = adres};
   std::error_code fout;
-  const auto pad = std::filesystem::absolute(met_extensie(bestand), fout);
+  const auto pad =
+      std::filesystem::absolute(regels_.standaard() ? met_pgn_extensie(bestand) : met_extensie(bestand), fout);
   if (fout || bestand.empty()) return Tekst{Tekstsoort::geen_spelbestand};
   if (!bestanden_.bewaren(pad.string(), true)) return Tekst{Tekstsoort::post_niet_bewaard};
   actief_ = true;
@@ -44,6 +48,7 @@ std::optional<Tekst> Correspondentie::beginnen(const std::string& bestand, const
   bestand_ = pad.string();
   adres_ = adres;
   verzonden_.reset();
+  verzonden_partij_.reset();
   if (s.spelers() != 2) {
     s.zet_spelers(2);
     scherm_.menu_vinkje(Menu::multi, true);
@@ -55,6 +60,7 @@ std::optional<Tekst> Correspondentie::beginnen(const std::string& bestand, const
 void Correspondentie::stoppen() {
   actief_ = false;
   verzonden_.reset();
+  verzonden_partij_.reset();
 }
 
 std::optional<Tekst> Correspondentie::niet_aan_zet() const {
@@ -64,18 +70,31 @@ std::optional<Tekst> Correspondentie::niet_aan_zet() const {
   return Tekst{.soort = Tekstsoort::speelt_per_post, .kleur = andere(kant_)};
 }
 
+std::string Correspondentie::zetnaam(const std::string& velden) const {
+  if (!regels_.standaard()) return velden;
+  const auto notatie = schaak_.partij().notatie();
+  return notatie.empty() ? velden : notatie.back();
+}
+
 void Correspondentie::zet_gedaan(int van, int naar) {
-  if (actief_) versturen(veldnaam(van) + "," + veldnaam(naar));
+  if (actief_) versturen(zetnaam(veldnaam(van) + "," + veldnaam(naar)));
 }
 
 void Correspondentie::rokade_gedaan(int) {
-  if (actief_) versturen("Castle");
+  if (actief_) versturen(zetnaam("Castle"));
+}
+
+void Correspondentie::onthoud_verzonden() {
+  verzonden_.reset();
+  verzonden_partij_.reset();
+  if (regels_.standaard()) verzonden_partij_ = Schaakspel{schaak_.partij().beginstand(), schaak_.partij().zetten()};
+  else verzonden_ = s.bord();
 }
 
 void Correspondentie::versturen(const std::string& zet) {
   // Saved first, as Save saves; a game that cannot be saved is not sent.
   if (!bestanden_.bewaren(bestand_, false)) return;
-  verzonden_ = s.bord();
+  onthoud_verzonden();
   const auto reden = mail_.stuur(bestand_, onderwerp(zet), brieftekst(zet), adres_);
   if (!reden) {
     scherm_.bericht({Tekstsoort::verstuurd});
@@ -90,6 +109,11 @@ std::string Correspondentie::onderwerp(const std::string& zet) const {
 
 std::string Correspondentie::brieftekst(const std::string& zet) const {
   const std::string naam = std::filesystem::path(bestand_).filename().string();
+  if (is_pgn_naam(bestand_))
+    return naam_van(kant_) + " played " + zet + ".\n\n"
+           "Open the attached file " + naam + " with any chess program that reads PGN, or with Ruitbord: a double "
+           "click on it, or File > Open in Ruitbord. To answer by e-mail with Ruitbord, choose View > Options..., "
+           "\"Multi player game\", \"Via e-mail\" the first time. Then make your move; Ruitbord sends it back to me.\n";
   return naam_van(kant_) + " played " + zet + ".\n\n"
          "Open the attached file " + naam + " with Ruitbord: a double click on it, or File > Open in Ruitbord. "
          "The first time, choose View > Options..., \"Multi player game\", \"Via e-mail\" to answer by e-mail. "
@@ -100,15 +124,35 @@ Tekst Correspondentie::waarschuwing() const {
   return {.soort = Tekstsoort::volgt_niet, .kleur = andere(kant_)};
 }
 
-bool Correspondentie::mag_openen(const Bord& bord) {
-  gewaarschuwd_ = false;
-  if (!actief_ || !verzonden_ || regels_.volgt_op(*verzonden_, bord, andere(kant_))) return true;
+bool Correspondentie::waarschuw() {
   gewaarschuwd_ = true;
   if (!overnemen) {
     scherm_.melding(waarschuwing());
     return true;
   }
   return overnemen(waarschuwing());
+}
+
+bool Correspondentie::mag_openen(const Bord& bord) {
+  gewaarschuwd_ = false;
+  // A game of standard chess was sent: Ruitbord's file is another game.
+  if (!actief_ || (!verzonden_ && !verzonden_partij_)) return true;
+  if (verzonden_ && regels_.volgt_op(*verzonden_, bord, andere(kant_))) return true;
+  return waarschuw();
+}
+
+bool Correspondentie::mag_openen(const chess::PgnGame& partij) {
+  gewaarschuwd_ = false;
+  if (!actief_ || (!verzonden_ && !verzonden_partij_)) return true;
+  // The game sent, from its start, and one move more: the other side's.
+  // Ruitbord's game sent, a PGN game is another.
+  if (verzonden_partij_) {
+    const Schaakspel& v = *verzonden_partij_;
+    if (partij.start == v.start && partij.moves.size() == v.zetten.size() + 1 &&
+        std::equal(v.zetten.begin(), v.zetten.end(), partij.moves.begin()))
+      return true;
+  }
+  return waarschuw();
 }
 
 void Correspondentie::spel_geopend() {
@@ -123,7 +167,7 @@ void Correspondentie::spel_geopend() {
   }
   // A file with the other side still to move (a new game after this side's
   // king was taken) is what their next file follows from.
-  if (kant_van(s.beurt()) != kant_) verzonden_ = s.bord();
+  if (kant_van(s.beurt()) != kant_) onthoud_verzonden();
 }
 
 }  // namespace ruitbord

@@ -18,8 +18,8 @@ void Invoer::meld_logboek() {
   if (const auto pad = log_.melding()) scherm_.bericht({.soort = Tekstsoort::logboek_kapot, .naam = *pad});
 }
 
-Zetuitslag Invoer::zet_van_overkant(int van, int naar) {
-  s.neem_zet(van, naar);
+Zetuitslag Invoer::zet_van_overkant(int van, int naar, std::optional<Soort> promotie) {
+  s.neem_zet(van, naar, promotie);
   return bestemming();
 }
 

@@ -29,8 +29,9 @@ class Invoer {
 
   // The other computer's move van -> naar, played as this computer's click
   // handler plays a destination click: snapshot, check, placing, log,
-  // turn. The link has checked it first.
-  Zetuitslag zet_van_overkant(int van, int naar);
+  // turn. The link has checked it first, and names the promotion piece of
+  // a move of standard chess that promotes.
+  Zetuitslag zet_van_overkant(int van, int naar, std::optional<Soort> promotie = std::nullopt);
 
  private:
   void meld_logboek();

@@ -20,6 +20,15 @@ Bericht voorstel_bericht(Berichtsoort soort, Voorstel v, int nummer) {
   b.zetnummer = nummer;
   return b;
 }
+
+Tekstsoort vraag_van(Voorstel v) {
+  switch (v) {
+    case Voorstel::nieuw: return Tekstsoort::vraag_nieuw;
+    case Voorstel::ongedaan: return Tekstsoort::vraag_ongedaan;
+    case Voorstel::remise: return Tekstsoort::vraag_remise;
+  }
+  return Tekstsoort::vraag_nieuw;
+}
 }  // namespace
 
 std::string willekeurige_code() {
@@ -74,7 +83,7 @@ void Koppeling::neem_lijn(std::unique_ptr<Lijn> lijn) {
   lijn_ = std::move(lijn);
   lijn_->zet_ontvanger(this);
   overkant_ = lijn_->naam();
-  lezer_ = Koppellezer{};
+  lezer_ = Koppellezer{versie_};
 }
 
 void Koppeling::bellen(const std::string& code, const std::string& wie) {
@@ -82,6 +91,7 @@ void Koppeling::bellen(const std::string& code, const std::string& wie) {
   rol_ = Rol::beller;
   overkant_ = wie;
   overname_.reset();
+  schaakovername_.reset();
   welkom_.reset();
   handdruk_tot_ = nu() + tijden.handdruk;
   zet_fase(Koppelfase::bellen, {.soort = Tekstsoort::belt, .naam = wie});
@@ -93,6 +103,9 @@ void Koppeling::verbonden(std::unique_ptr<Lijn> lijn) {
     afval_.push_back(std::move(lijn));
     return;
   }
+  // The first version while Ruitbord's rules are played: any waiting side
+  // plays them. Standard chess needs the second.
+  versie_ = standaard() ? kKoppelVersie : kEersteVersie;
   neem_lijn(std::move(lijn));
   ontvangen_op_ = nu();
   handdruk_tot_ = ontvangen_op_ + tijden.handdruk;
@@ -146,13 +159,14 @@ void Koppeling::sluit_lijn() {
     afval_.push_back(std::move(lijn_));
   }
   wachtrij_.clear();
-  lezer_ = Koppellezer{};
+  lezer_ = Koppellezer{versie_};
   controle_verwacht_ = false;
   open_aanbod_.reset();
   overname_.reset();
+  schaakovername_.reset();
   welkom_.reset();
-  if (aanbod_vraag_ || overname_vraag_) scherm_.vraag_intrekken();
-  aanbod_vraag_ = overname_vraag_ = 0;
+  if (aanbod_vraag_ || overname_vraag_ || opgeven_vraag_) scherm_.vraag_intrekken();
+  aanbod_vraag_ = overname_vraag_ = opgeven_vraag_ = 0;
 }
 
 void Koppeling::einde_zonder_koppeling(const Tekst& melding) {
@@ -211,7 +225,7 @@ void Koppeling::stuur_met_controle(const Bericht& b) {
   if (!lijn_) return;
   Bericht c = bericht(Berichtsoort::controle);
   c.zetnummer = zetnummer_;
-  c.standcode = standcode(spel_.spel_nu());
+  c.standcode = eigen_standcode();
   lijn_->stuur(schrijf_bericht(b) + schrijf_bericht(c));
   verstuurd_op_ = nu();
 }
@@ -219,11 +233,16 @@ void Koppeling::stuur_met_controle(const Bericht& b) {
 Bericht Koppeling::hallo() const {
   Bericht b = bericht(Berichtsoort::hallo);
   b.naam = std::string(kProgrammaNaam);
-  b.versie = kKoppelVersie;
+  b.versie = versie_;
   b.code = code_;
   b.zetnummer = zetnummer_;
-  b.standcode = standcode(spel_.spel_nu());
+  b.standcode = eigen_standcode();
+  if (versie_ >= 2) b.spelsoort = standaard() ? Spelsoort::standaard : Spelsoort::ruitbord;
   return b;
+}
+
+std::uint64_t Koppeling::eigen_standcode() const {
+  return standaard() ? standcode(spel_.schaakpartij()) : standcode(spel_.spel_nu());
 }
 
 // --- What this computer does ------------------------------------------------
@@ -255,12 +274,14 @@ void Koppeling::zet_gedaan(int van, int naar) {
   Bericht b = bericht(Berichtsoort::zet);
   b.van = van;
   b.naar = naar;
+  b.promotie = spel_.laatste_promotie();
   ++zetnummer_;
   stuur_met_controle(b);
 }
 
 void Koppeling::zet_geweigerd(int van, int naar) {
-  if (fase_ != Koppelfase::gekoppeld) return;
+  // A refused move of standard chess changes nothing to tell.
+  if (fase_ != Koppelfase::gekoppeld || standaard()) return;
   Bericht b = bericht(Berichtsoort::poging);
   b.van = van;
   b.naar = naar;
@@ -270,20 +291,26 @@ void Koppeling::zet_geweigerd(int van, int naar) {
 void Koppeling::rokade_gedaan(int K) {
   if (fase_ != Koppelfase::gekoppeld) return;
   Bericht b = bericht(Berichtsoort::zet);
-  b.van = kRokadeZet;
-  b.naar = K;
+  // Standard chess castles by the king's two squares towards its rook: the
+  // Castle command's castle is the king's side one.
+  b.van = standaard() ? K : kRokadeZet;
+  b.naar = standaard() ? K - 20 : K;
   ++zetnummer_;
   stuur_met_controle(b);
 }
 
 bool Koppeling::aanbieden(Aanbod aanbod) {
   if (!gekoppeld()) return false;
-  // The link carries offers of a new game and of an undo.
-  if (aanbod != Aanbod::nieuw && aanbod != Aanbod::ongedaan) {
+  // The link carries offers of a new game and of an undo, and in standard
+  // chess draw offers and resigning.
+  const bool schaak = aanbod == Aanbod::remise || aanbod == Aanbod::opgeven;
+  if (schaak && (versie_ < 2 || !standaard())) {
     scherm_.bericht({Tekstsoort::niet_gekoppeld});
     return true;
   }
-  const Voorstel voorstel = aanbod == Aanbod::nieuw ? Voorstel::nieuw : Voorstel::ongedaan;
+  const Voorstel voorstel = aanbod == Aanbod::nieuw      ? Voorstel::nieuw
+                            : aanbod == Aanbod::ongedaan ? Voorstel::ongedaan
+                                                         : Voorstel::remise;
   if (fase_ != Koppelfase::gekoppeld || controle_verwacht_) {
     scherm_.bericht({Tekstsoort::wacht_op_overkant});
     return true;
@@ -296,11 +323,41 @@ bool Koppeling::aanbieden(Aanbod aanbod) {
     scherm_.bericht({Tekstsoort::eerst_antwoorden});
     return true;
   }
+  if (aanbod == Aanbod::opgeven) {
+    // Only on this side's own turn, so that no move of the other side can
+    // cross it.
+    if (!is_aan_zet(*kant_)) {
+      scherm_.bericht({.soort = Tekstsoort::speelt_daar, .kleur = andere(*kant_)});
+      return true;
+    }
+    const int vraag = opgeven_vraag_ = ++vraagnummer_;
+    const int nummer = zetnummer_;
+    scherm_.vraag({.soort = Tekstsoort::vraag_opgeven, .kleur = *kant_},
+                  [this, vraag, nummer](bool ja) { opgeven_beantwoord(vraag, nummer, ja); });
+    return true;
+  }
   aanbod_ = voorstel;
   aanbod_nummer_ = zetnummer_;
   stuur(voorstel_bericht(Berichtsoort::aanbod, voorstel, zetnummer_));
-  scherm_.bericht({voorstel == Voorstel::nieuw ? Tekstsoort::nieuw_aangeboden : Tekstsoort::ongedaan_aangeboden});
+  switch (voorstel) {
+    case Voorstel::nieuw: scherm_.bericht({Tekstsoort::nieuw_aangeboden}); break;
+    case Voorstel::ongedaan: scherm_.bericht({Tekstsoort::ongedaan_aangeboden}); break;
+    case Voorstel::remise: scherm_.bericht({Tekstsoort::wacht_op_antwoord}); break;
+  }
   return true;
+}
+
+void Koppeling::opgeven_beantwoord(int vraag, int nummer, bool ja) {
+  if (vraag != opgeven_vraag_) return;
+  opgeven_vraag_ = 0;
+  // Nothing changed while the player thought: no offer came, no line broke.
+  if (!ja || fase_ != Koppelfase::gekoppeld || nummer != zetnummer_ || controle_verwacht_ || aanbod_ ||
+      open_aanbod_ || !is_aan_zet(*kant_) || spel_.schaakpartij().uitslag())
+    return;
+  const Tegenpartij::Bezig bezig(this);
+  spel_.opgegeven(*kant_);
+  ++zetnummer_;
+  stuur_met_controle(bericht(Berichtsoort::opgeven));
 }
 
 // --- Lines in ---------------------------------------------------------------
@@ -380,7 +437,7 @@ void Koppeling::behandel_gekoppeld(const Bericht& b) {
     case Berichtsoort::zet: return zet_van_overkant(b);
     case Berichtsoort::poging: return poging_van_overkant(b);
     case Berichtsoort::controle:
-      if (b.zetnummer != zetnummer_ || b.standcode != standcode(spel_.spel_nu()))
+      if (b.zetnummer != zetnummer_ || b.standcode != eigen_standcode())
         verbreek({.soort = Tekstsoort::borden_verschillen, .naam = overkant_, .getal = zetnummer_, .getal2 = b.zetnummer});
       return;
     case Berichtsoort::aanbod: return aanbod_van_overkant(b);
@@ -399,8 +456,13 @@ void Koppeling::behandel_gekoppeld(const Bericht& b) {
     case Berichtsoort::welkom:
     case Berichtsoort::geweigerd:
       return fout_van_overkant(Tekstsoort::groet_midden);
+    case Berichtsoort::opgeven: return opgeven_van_overkant();
     case Berichtsoort::veld:
     case Berichtsoort::stand:
+    case Berichtsoort::bord:
+    case Berichtsoort::begin:
+    case Berichtsoort::gespeeld:
+    case Berichtsoort::einde:
       return fout_van_overkant(Tekstsoort::overname_midden);
   }
 }
@@ -410,7 +472,8 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
   if (!is_aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
   if (open_aanbod_) return fout_van_overkant(Tekstsoort::zet_bij_aanbod);
   if (b.van == kRokadeZet) {
-    if (!spel_.rokade_van_overkant(b.naar)) return fout_van_overkant(Tekstsoort::rokade_niet);
+    // Ruitbord's castle; standard chess castles by the king's move.
+    if (standaard() || !spel_.rokade_van_overkant(b.naar)) return fout_van_overkant(Tekstsoort::rokade_niet);
     ++zetnummer_;
     controle_verwacht_ = true;
     return;
@@ -418,20 +481,23 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
   // As its first click found it: a piece of the side to move.
   const std::string& code = spel_.spel_nu().bord()[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant(Tekstsoort::niet_eigen_stuk);
-  if (spel_.proefzet(b.van, b.naar).uitslag == Zetuitslag::geweigerd)
+  // Ruitbord's pawns do not promote.
+  if ((b.promotie && !standaard()) || spel_.proefzet(b.van, b.naar, b.promotie).uitslag == Zetuitslag::geweigerd)
     return fout_van_overkant(Tekstsoort::regels_weigeren);
-  spel_.zet_van_overkant(b.van, b.naar);
+  spel_.zet_van_overkant(b.van, b.naar, b.promotie);
   ++zetnummer_;
   controle_verwacht_ = true;
 }
 
 void Koppeling::poging_van_overkant(const Bericht& b) {
+  // A refused click of standard chess changes nothing, and is never sent.
+  if (standaard()) return fout_van_overkant(Tekstsoort::misvormd_bericht);
   const Kleur hij = andere(*kant_);
   if (!is_aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
   if (open_aanbod_) return fout_van_overkant(Tekstsoort::zet_bij_aanbod);
   const std::string& code = spel_.spel_nu().bord()[b.van];
   if (code.empty() || is_van(code, andere(hij))) return fout_van_overkant(Tekstsoort::niet_eigen_stuk);
-  const Proefzet proef = spel_.proefzet(b.van, b.naar);
+  const Proefzet proef = spel_.proefzet(b.van, b.naar, std::nullopt);
   if (proef.uitslag != Zetuitslag::geweigerd) return fout_van_overkant(Tekstsoort::weigering_toegestaan);
   // The refused click took its snapshot, and may have cost a castling
   // right or counted a piece; the board itself did not change.
@@ -440,16 +506,34 @@ void Koppeling::poging_van_overkant(const Bericht& b) {
 }
 
 void Koppeling::aanbod_van_overkant(const Bericht& b) {
-  // Offers that cross each other, or an offer made before a move that
-  // crossed it, are declined.
-  if (aanbod_ || open_aanbod_ || b.zetnummer != zetnummer_) {
+  const bool remise = b.voorstel == Voorstel::remise;
+  // Ruitbord's rules know no draw.
+  if (remise && !standaard()) return fout_van_overkant(Tekstsoort::misvormd_bericht);
+  // Offers that cross each other, an offer made before a move that crossed
+  // it, or a draw offered in a game that has ended, are declined.
+  if (aanbod_ || open_aanbod_ || b.zetnummer != zetnummer_ || (remise && spel_.schaakpartij().uitslag())) {
     stuur(voorstel_bericht(Berichtsoort::afgewezen, b.voorstel, b.zetnummer));
     return;
   }
   open_aanbod_ = OpenAanbod{b.voorstel, b.zetnummer};
   const int vraag = aanbod_vraag_ = ++vraagnummer_;
-  scherm_.vraag({b.voorstel == Voorstel::nieuw ? Tekstsoort::vraag_nieuw : Tekstsoort::vraag_ongedaan},
-                  [this, vraag](bool ja) { beantwoord(vraag, ja); });
+  // A draw offer names the side that offers it.
+  Tekst tekst{vraag_van(b.voorstel)};
+  if (remise) tekst.kleur = andere(*kant_);
+  scherm_.vraag(tekst, [this, vraag](bool ja) { beantwoord(vraag, ja); });
+}
+
+void Koppeling::opgeven_van_overkant() {
+  if (!standaard()) return fout_van_overkant(Tekstsoort::misvormd_bericht);
+  const Kleur hij = andere(*kant_);
+  // As its own side sends it: on its turn, with no offer of its own open,
+  // in a game that goes on.
+  if (!is_aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
+  if (open_aanbod_) return fout_van_overkant(Tekstsoort::zet_bij_aanbod);
+  if (spel_.schaakpartij().uitslag()) return fout_van_overkant(Tekstsoort::regels_weigeren);
+  spel_.opgegeven(hij);
+  ++zetnummer_;
+  controle_verwacht_ = true;
 }
 
 void Koppeling::beantwoord(int vraag, bool ja) {
@@ -479,19 +563,22 @@ void Koppeling::antwoord_van_overkant(const Bericht& b) {
       // board stays as it is. The check that follows then tells whether
       // the other board changed.
       stuur(voorstel_bericht(Berichtsoort::afgewezen, b.voorstel, b.zetnummer));
-      scherm_.bericht({Tekstsoort::afgewezen});
+      scherm_.bericht({b.voorstel == Voorstel::remise ? Tekstsoort::remise_afgewezen : Tekstsoort::afgewezen});
       return;
     }
     voer_uit(b.voorstel);
     scherm_.bericht({Tekstsoort::akkoord});
   } else {
-    scherm_.bericht({Tekstsoort::afgewezen});
+    scherm_.bericht({b.voorstel == Voorstel::remise ? Tekstsoort::remise_afgewezen : Tekstsoort::afgewezen});
   }
 }
 
 void Koppeling::voer_uit(Voorstel v) {
-  if (v == Voorstel::nieuw) spel_.nieuw_spel();
-  else spel_.zet_terug();
+  switch (v) {
+    case Voorstel::nieuw: spel_.nieuw_spel(); break;
+    case Voorstel::ongedaan: spel_.zet_terug(); break;
+    case Voorstel::remise: spel_.remise_afgesproken(); break;
+  }
   ++zetnummer_;
 }
 

@@ -6,6 +6,15 @@
 // and both compare the positions after every change. New game and Undo are
 // offers the other side accepts or declines.
 //
+// The link speaks two versions of its protocol (docs/link-protocol.md):
+// the first carries Ruitbord's rules only; the second names the rules, so
+// that standard chess is played across it too. The waiting side's rules
+// hold: a caller that plays others switches to them, and is told. A caller
+// greets in the first version while it plays Ruitbord's rules, so that a
+// waiting side of the first version plays with it as it always did, and
+// in the second once a waiting side of the second turns that greeting
+// away, or when it plays standard chess.
+//
 // The link works on any Lijn (a network connection, a serial cable); the
 // transports (koppelaar.h) make the lines and call tik() regularly. Words:
 // overkant (the other computer), beller (the caller), wachter (the waiting
@@ -96,6 +105,8 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   const std::string& overkant() const { return overkant_; }
   const std::string& code() const override { return code_; }
   int zetnummer() const { return zetnummer_; }
+  // The protocol's version of the link, or of the greeting being made.
+  int versie() const { return versie_; }
   // Callers turned away for a wrong code while waiting; the third ends it.
   int foute_codes() const { return foute_codes_; }
   // Callers being greeted.
@@ -129,6 +140,11 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
     std::deque<Koppellezer::Gelezen> gelezen;
     std::int64_t tot;  // the greeting must have come by then; 0 on a standing line
     bool weg = false;
+    // A greeting of the first version turned away while standard chess is
+    // in play, and when: a caller of the second greets again on the same
+    // line.
+    std::optional<Bericht> eerste_versie;
+    std::int64_t eerste_versie_op = 0;
   };
   void gast_gelezen(Gast& g);
   void gast_weg(Gast& g, const Tekst& tekst);
@@ -162,8 +178,10 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   void poging_van_overkant(const Bericht& b);
   void aanbod_van_overkant(const Bericht& b);
   void antwoord_van_overkant(const Bericht& b);
+  void opgeven_van_overkant();
   void voer_uit(Voorstel v);
   void beantwoord(int vraag, bool ja);
+  void opgeven_beantwoord(int vraag, int nummer, bool ja);
   void overname_beantwoord(int vraag, bool ja);
   // The caller takes the side WELCOME names and, when it agreed, the game.
   void gekoppeld_als_beller(const Bericht& welkom, bool overnemen);
@@ -173,6 +191,9 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   // the other side never sees the one without the other.
   void stuur_met_controle(const Bericht& b);
   Bericht hallo() const;
+  // The digest of this computer's game, by the rules in play.
+  std::uint64_t eigen_standcode() const;
+  bool standaard() const { return spel_.regelset() == Regelset::standaard; }
   // The link is up.
   void gekoppeld_met(Kleur kant);
   // Bad input from the other side: the link closes with `wat` named, the
@@ -215,6 +236,7 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   std::string overkant_, code_;
   Tekst waar_;
   int zetnummer_ = 0;
+  int versie_ = kEersteVersie;
   int foute_codes_ = 0;
   // The other side changed the game; its position check comes next, and
   // this computer waits for it before it acts.
@@ -230,7 +252,9 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   int vraagnummer_ = 0;      // counts the questions; an answer names its own
   int aanbod_vraag_ = 0;     // the question of open_aanbod_
   int overname_vraag_ = 0;   // the question whether to take over a game, while open
+  int opgeven_vraag_ = 0;    // the question whether this player resigns, while open
   std::optional<Overname> overname_;      // the waiting side's game, as it comes
+  std::optional<Schaakovername> schaakovername_;  // the same, a game of standard chess
   std::optional<Bericht> welkom_;         // held while the player is asked
   std::optional<Bericht> aangenomen_hallo_;  // the greeting the waiting side took
   std::int64_t ontvangen_op_ = 0, verstuurd_op_ = 0, handdruk_tot_ = 0, hallo_op_ = 0;

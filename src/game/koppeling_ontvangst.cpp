@@ -1,6 +1,6 @@
 // How a link is made: the waiting side greets its callers, several at once,
-// and the caller hears its answer. A caller whose board holds another game
-// is offered the waiting side's game.
+// and the caller hears its answer. A caller whose board holds another game,
+// or plays by other rules, is offered the waiting side's game.
 #include <algorithm>
 
 #include "game/koppeling.h"
@@ -22,6 +22,16 @@ Bericht geweigerd(Weigerreden r) {
   b.soort = Berichtsoort::geweigerd;
   b.reden = r;
   return b;
+}
+
+Spelsoort spelsoort_van(Regelset r) { return r == Regelset::standaard ? Spelsoort::standaard : Spelsoort::ruitbord; }
+Regelset regelset_van(std::optional<Spelsoort> s) {
+  return s == Spelsoort::standaard ? Regelset::standaard : Regelset::ruitbord;
+}
+
+// A game of standard chess that nobody has played yet.
+bool onbespeeld(const Schaakpartij& p) {
+  return p.gespeeld() == 0 && !p.uitslag() && p.beginstand() == chess::Position::start();
 }
 
 Tekst weigertekst(Weigerreden r) {
@@ -55,8 +65,11 @@ void Koppeling::Gast::lijn_fout(const Tekst& reden) {
   if (weg) return;
   const Scherm::ZonderWachten zonder_wachten(k.scherm_);
   ++k.in_lijn_;
-  // A cable that broke ends the waiting; a caller that went leaves room.
+  // A cable that broke ends the waiting; a caller that went leaves room. A
+  // caller of the first version goes when told that standard chess is
+  // played here.
   if (lijn->staand()) k.einde_zonder_koppeling({.soort = Tekstsoort::geen_koppeling, .delen = {reden}});
+  else if (eerste_versie) k.gast_weg(*this, {Tekstsoort::gast_versie});
   else k.gast_weg(*this, {.soort = Tekstsoort::gast_weg, .delen = {reden}});
   --k.in_lijn_;
 }
@@ -148,9 +161,23 @@ void Koppeling::sluit_gasten() {
 
 void Koppeling::groet_gast(Gast& g, const Bericht& b) {
   const auto weiger = [&g](Weigerreden r) { g.lijn->stuur(schrijf_bericht(geweigerd(r))); };
-  if (b.naam != kProgrammaNaam || b.versie != kKoppelVersie) {
+  const bool tweede = b.versie == 2 && b.spelsoort;
+  if (b.naam != kProgrammaNaam || (b.versie != kEersteVersie && !tweede)) {
     weiger(Weigerreden::versie);
     gast_weg(g, {Tekstsoort::gast_versie});
+    return;
+  }
+  if (!tweede && standaard()) {
+    // The first version plays Ruitbord's rules only. A caller of the
+    // second greets again on the same line, in the second; one of the
+    // first goes. A cable's caller repeats its greeting until it hears an
+    // answer: the same greeting within that while is answered once.
+    const std::int64_t t = nu();
+    if (g.eerste_versie && *g.eerste_versie == b && t - g.eerste_versie_op <= tijden.hallo + 1000) return;
+    weiger(Weigerreden::versie);
+    g.eerste_versie = b;
+    g.eerste_versie_op = t;
+    if (g.tot) g.tot = t + tijden.eerste_regel;
     return;
   }
   if (b.code != code_) {
@@ -162,11 +189,13 @@ void Koppeling::groet_gast(Gast& g, const Bericht& b) {
     gast_weg(g, {.soort = Tekstsoort::foute_code, .getal = foute_codes_, .getal2 = kFouteCodesMax});
     return;
   }
-  const bool zelfde = b.standcode == standcode(spel_.spel_nu());
-  // The caller's board holds another game: it is offered this one, whole.
+  // The caller's board holds another game, or plays by other rules: it is
+  // offered this one, whole.
+  const Spelsoort mijn_soort = spelsoort_van(spel_.regelset());
+  const bool zelfde = b.standcode == eigen_standcode() && b.spelsoort.value_or(Spelsoort::ruitbord) == mijn_soort;
   std::optional<std::vector<Bericht>> overname;
   if (!zelfde) {
-    overname = overname_regels(spel_.spel_nu());
+    overname = standaard() ? schaak_overname_regels(spel_.schaakpartij()) : overname_regels(spel_.spel_nu());
     if (!overname) {
       weiger(Weigerreden::stand);
       gast_weg(g, {Tekstsoort::gast_andere_stand});
@@ -174,6 +203,8 @@ void Koppeling::groet_gast(Gast& g, const Bericht& b) {
     }
   }
   neem_gast(g);
+  versie_ = tweede ? kKoppelVersie : kEersteVersie;
+  lezer_.zet_versie(versie_);
   if (overname) {
     std::string regels;
     for (const Bericht& r : *overname) regels += schrijf_bericht(r);
@@ -185,7 +216,9 @@ void Koppeling::groet_gast(Gast& g, const Bericht& b) {
   w.soort = Berichtsoort::welkom;
   w.zijde = andere(mijn);
   w.zetnummer = zetnummer_;
-  w.standcode = standcode(spel_.spel_nu());
+  w.standcode = eigen_standcode();
+  // The second version names the rules both play: this side's.
+  if (tweede) w.spelsoort = mijn_soort;
   stuur(w);
   aangenomen_hallo_ = b;
   gekoppeld_met(mijn);
@@ -223,13 +256,32 @@ void Koppeling::behandel_handdruk(const Binnen& b) {
   }
   switch (m->soort) {
     case Berichtsoort::welkom: return behandel_welkom(*m);
-    case Berichtsoort::geweigerd: return einde_zonder_koppeling(weigertekst(m->reden));
+    case Berichtsoort::geweigerd:
+      if (m->reden == Weigerreden::versie && versie_ == kEersteVersie) {
+        // A waiting side of the second version that plays standard chess:
+        // greet again, in the second version, and it will say so.
+        versie_ = kKoppelVersie;
+        lezer_.zet_versie(versie_);
+        stuur(hallo());
+        hallo_op_ = nu();
+        handdruk_tot_ = hallo_op_ + tijden.handdruk;
+        return;
+      }
+      // A waiting side of the first version cannot play standard chess.
+      if (m->reden == Weigerreden::versie && standaard()) return einde_zonder_koppeling({Tekstsoort::weigert_schaak});
+      return einde_zonder_koppeling(weigertekst(m->reden));
     case Berichtsoort::ping: return;
     case Berichtsoort::veld:
     case Berichtsoort::stand:
       if (!overname_) overname_.emplace();
-      if (!overname_->neem(*m))
-        einde_zonder_koppeling({Tekstsoort::overname_past_niet});
+      if (schaakovername_ || !overname_->neem(*m)) einde_zonder_koppeling({Tekstsoort::overname_past_niet});
+      return;
+    case Berichtsoort::bord:
+    case Berichtsoort::begin:
+    case Berichtsoort::gespeeld:
+    case Berichtsoort::einde:
+      if (!schaakovername_) schaakovername_.emplace();
+      if (overname_ || !schaakovername_->neem(*m)) einde_zonder_koppeling({Tekstsoort::overname_past_niet});
       return;
     default:
       einde_zonder_koppeling({Tekstsoort::geen_groet});
@@ -244,17 +296,31 @@ void Koppeling::behandel_welkom(const Bericht& b) {
     einde_zonder_koppeling({.soort = Tekstsoort::andere_kant, .kleur = zijde, .kleur2 = *kant_});
     return;
   }
-  if (b.standcode == standcode(spel_.spel_nu())) {
+  // The rules the waiting side plays, which hold for both.
+  const Regelset hun = regelset_van(b.spelsoort);
+  if (hun == spel_.regelset() && b.standcode == eigen_standcode()) {
     overname_.reset();
+    schaakovername_.reset();
     return gekoppeld_als_beller(b, false);
   }
-  if (!overname_ || !overname_->compleet() || standcode(overname_->spel(spel_.spel_nu())) != b.standcode) {
+  // The game handed over, whole and as the digest says; and whether it
+  // has begun.
+  bool past = false, begonnen = true;
+  if (hun == Regelset::standaard) {
+    past = schaakovername_ && schaakovername_->compleet() && standcode(schaakovername_->partij()) == b.standcode;
+    begonnen = past && !onbespeeld(schaakovername_->partij());
+  } else if (overname_ && overname_->compleet()) {
+    const Spel daar = overname_->spel(spel_.spel_nu());
+    past = standcode(daar) == b.standcode;
+    begonnen = hun == spel_.regelset() ? !spel_.onbespeeld(daar) : !onbespeeld(daar);
+  }
+  if (!past) {
     einde_zonder_koppeling(weigertekst(Weigerreden::stand));
     return;
   }
   // Nothing to lose on a board nobody has played on yet, when the other
   // computer's game has not begun either.
-  if (spel_.onbespeeld(spel_.spel_nu()) && spel_.onbespeeld(overname_->spel(spel_.spel_nu()))) return gekoppeld_als_beller(b, true);
+  if (spel_.onbespeeld(spel_.spel_nu()) && !begonnen) return gekoppeld_als_beller(b, true);
   welkom_ = b;
   ontvangen_op_ = verstuurd_op_ = nu();
   const int vraag = overname_vraag_ = ++vraagnummer_;
@@ -277,10 +343,22 @@ void Koppeling::overname_beantwoord(int vraag, bool ja) {
 }
 
 void Koppeling::gekoppeld_als_beller(const Bericht& welkom, bool overnemen) {
-  if (overnemen) spel_.neem_over(overname_->spel(spel_.spel_nu()));
+  const Regelset hun = regelset_van(welkom.spelsoort);
+  const bool andere_regels = overnemen && hun != spel_.regelset();
+  if (overnemen) {
+    // The waiting side's rules hold: this board takes them, then its game.
+    if (andere_regels) spel_.speel_volgens_overkant(hun);
+    if (hun == Regelset::standaard) spel_.neem_over(schaakovername_->partij());
+    else spel_.neem_over(overname_->spel(spel_.spel_nu()));
+  }
   overname_.reset();
+  schaakovername_.reset();
   zetnummer_ = welkom.zetnummer;
   gekoppeld_met(welkom.zijde);
+  if (andere_regels)
+    scherm_.melding({.soort = Tekstsoort::regels_van_overkant,
+                     .naam = overkant_,
+                     .delen = {{hun == Regelset::standaard ? Tekstsoort::regels_standaard : Tekstsoort::regels_ruitbord}}});
 }
 
 }  // namespace ruitbord

@@ -1,6 +1,7 @@
 #include "game/partij.h"
 
 #include "chess/fen.h"
+#include "game/overname.h"
 #include "game/tellers.h"
 
 namespace ruitbord {
@@ -28,10 +29,39 @@ void Partij::poging_van_overkant(const Proefzet& proef) {
 }
 
 void Partij::speel_volgens(Regelset r) {
+  if (wijze.gekoppeld()) {
+    scherm.bericht({Tekstsoort::niet_gekoppeld});
+    return;
+  }
+  wissel_regels(r);
+}
+
+void Partij::wissel_regels(Regelset r) {
   if (demo.speelt()) demo.stoppen();
   regels.gebruik(r);
   scherm.regelset(r);
   opstelling.nieuw();
+}
+
+Proefzet Partij::proefzet(int van, int naar, std::optional<Soort> promotie) const {
+  if (!regels.standaard()) return regels.proefzet(van, naar);
+  // The other computer names its promotion piece: the click's own question
+  // is never asked for its move.
+  const bool legaal =
+      !standaardregels.uit() && zet_van_regel(standaardregels.partij().stand(), van, naar, promotie).has_value();
+  return {legaal ? Zetuitslag::gezet : Zetuitslag::geweigerd, spel};
+}
+
+std::optional<Soort> Partij::laatste_promotie() const {
+  if (!regels.standaard()) return std::nullopt;
+  const auto m = standaardregels.partij().laatste();
+  if (!m || m->kind() != chess::Move::promotion) return std::nullopt;
+  switch (m->promoted()) {
+    case chess::knight: return Soort::paard;
+    case chess::bishop: return Soort::loper;
+    case chess::rook: return Soort::toren;
+    default: return Soort::koningin;
+  }
 }
 
 bool Partij::partij_bezig() const {

@@ -67,7 +67,7 @@ struct Partij : private Koppelspel {
   // computer; the first of them that is active. The parts above take the
   // list's address before it is made; none uses it until the game runs.
   Koppeling koppeling{scherm, *this};
-  Correspondentie post{spel, scherm, bestanden, regels, mail};
+  Correspondentie post{spel, scherm, bestanden, pgn, regels, standaardregels, mail};
   Computerspeler computer{spel, scherm, regels};
   Medespeler medespeler;
   Tegenpartijen wijze{&koppeling, &post, &computer, &medespeler};
@@ -75,8 +75,9 @@ struct Partij : private Koppelspel {
   Poortinstellingen poort;
 
   // --- The rules in play -----------------------------------------------------
-  Regelset regelset() const { return regels.regelset(); }
-  // From now on the game follows rules r: a new game begins with them.
+  Regelset regelset() const override { return regels.regelset(); }
+  // From now on the game follows rules r: a new game begins with them. Not
+  // while linked: the waiting computer's rules hold for both.
   void speel_volgens(Regelset r);
   // Whether moves have been played that changing the rules would end.
   bool partij_bezig() const;
@@ -109,15 +110,26 @@ struct Partij : private Koppelspel {
   // Koppelspel: the other computer's lines played with this game's own
   // commands.
   const Spel& spel_nu() const override { return spel; }
+  const Schaakpartij& schaakpartij() const override { return standaardregels.partij(); }
   bool onbespeeld(const Spel& s) const override { return regels.onbespeeld(s); }
   void voor_twee_computers() override;
-  Proefzet proefzet(int van, int naar) const override { return regels.proefzet(van, naar); }
-  Zetuitslag zet_van_overkant(int van, int naar) override { return invoer.zet_van_overkant(van, naar); }
+  void speel_volgens_overkant(Regelset r) override { wissel_regels(r); }
+  Proefzet proefzet(int van, int naar, std::optional<Soort> promotie) const override;
+  Zetuitslag zet_van_overkant(int van, int naar, std::optional<Soort> promotie) override {
+    return invoer.zet_van_overkant(van, naar, promotie);
+  }
+  std::optional<Soort> laatste_promotie() const override;
   bool rokade_van_overkant(int K) override { return rokade.rokade_van_overkant(K); }
   void poging_van_overkant(const Proefzet& proef) override;
   void nieuw_spel() override { opstelling.nieuw(); }
   void zet_terug() override { ongedaan.zet_vorig_bord_terug(); }
+  void remise_afgesproken() override { standaardregels.remise(); }
+  void opgegeven(Kleur k) override { standaardregels.opgeven(k); }
   void neem_over(const Spel& nieuw) override;
+  void neem_over(const Schaakpartij& nieuw) override { standaardregels.neem_partij(nieuw); }
+
+  // Puts rules r in play with a new game.
+  void wissel_regels(Regelset r);
 };
 
 }  // namespace ruitbord

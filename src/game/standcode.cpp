@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "chess/fen.h"
+
 namespace ruitbord {
 
 namespace {
@@ -27,6 +29,16 @@ std::uint64_t standcode(const Spel& s) {
   f(std::to_string(s.rokade()[1]) + "," + std::to_string(s.rokade()[2]));
   f(s.geslagen());
   for (int t : s.tellers()) f(std::to_string(t));
+  return f.h;
+}
+
+std::uint64_t standcode(const Schaakpartij& p) {
+  Fnv f;
+  f(chess::write_fen(p.stand()));
+  if (const auto& u = p.uitslag()) {
+    f(std::to_string(static_cast<int>(u->einde)));
+    f(u->pgn());
+  }
   return f.h;
 }
 

@@ -11,6 +11,12 @@
 //
 // Only these typed messages come out of the reader: nothing the other side
 // sends can name a file, a path or a command.
+//
+// Version 1 carries Ruitbord's rules only. Version 2 adds the rules a game
+// is played by (Ruitbord's or standard chess), a move's promotion piece,
+// draw offers, resigning and the handing over of a game of standard chess.
+// A link's lines are read in the version its greeting agreed; a greeting
+// reads alike in every version.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,27 +31,36 @@
 namespace ruitbord {
 
 constexpr std::size_t kRegelMax = 80;      // bytes of one line, its line end included
-constexpr int kKoppelVersie = 1;           // the protocol this program speaks
+constexpr int kKoppelVersie = 2;           // the newest protocol this program speaks
+constexpr int kEersteVersie = 1;           // the first, spoken as well: Ruitbord's rules only
 constexpr std::string_view kProgrammaNaam = "Ruitbord";
 constexpr int kRokadeZet = 100;            // MOVE 100 K: the castle with the king on K
 
 enum class Berichtsoort {
-  hallo,      // HELLO name version code zetnummer standcode: the caller's first line
-  welkom,     // WELCOME white|black zetnummer standcode: the code was right
+  hallo,      // HELLO name version code zetnummer standcode [rules]: the caller's first line
+  welkom,     // WELCOME white|black zetnummer standcode [rules]: the code was right
   geweigerd,  // REFUSED CODE|VERSION|BUSY|POSITION: the waiting side turns the caller away
-  zet,        // MOVE from to
+  zet,        // MOVE from to [Q|R|B|N]
   poging,     // TRIED from to: a destination click the board refused
   controle,   // CHECK zetnummer standcode: after every change of the game
-  aanbod,     // OFFER NEW|UNDO zetnummer
-  akkoord,    // ACCEPT NEW|UNDO zetnummer
-  afgewezen,  // DECLINE NEW|UNDO zetnummer
+  aanbod,     // OFFER NEW|UNDO|DRAW zetnummer
+  akkoord,    // ACCEPT NEW|UNDO|DRAW zetnummer
+  afgewezen,  // DECLINE NEW|UNDO|DRAW zetnummer
   ping,       // PING: the line is still there
   doei,       // BYE: the other program leaves the link
   veld,       // SQUARE NOW|UNDO square code: the waiting side's game, for a caller to take over
   stand,      // STATE WHITE|BLACK flag flag captured counters...: the rest of that game
+  // Version 2 only.
+  opgeven,    // RESIGN: the side to move gives up
+  bord,       // BOARD placement: the pieces of a game of standard chess's starting position
+  begin,      // START w|b castling en-passant halfmove fullmove: the rest of that position
+  gespeeld,   // PLAYED from to [Q|R|B|N]: one move of that game, in order
+  einde,      // RESULT 1-0|0-1|1/2-1/2: the players ended that game (a resignation, a draw agreed)
 };
 
-enum class Voorstel { nieuw, ongedaan };  // an offer of New game or of Undo
+enum class Voorstel { nieuw, ongedaan, remise };  // an offer of New game, of Undo, of a draw (version 2)
+// The rules a game on the link is played by; version 2 names them.
+enum class Spelsoort { ruitbord, standaard };
 enum class Weigerreden { code, versie, bezet, stand };
 
 struct Bericht {
@@ -63,6 +78,12 @@ struct Bericht {
   std::string stukcode;      // veld: the piece code; stand: the piece captured last ("" for none)
   std::array<int, 2> rokade{};  // stand: the castling flags, Black's then White's
   std::array<int, kAantalTellers> tellers{};  // stand: the captured-piece counters
+  // hallo (version 2): the caller's rules; welkom (to a version-2 greeting):
+  // the waiting side's, which both play.
+  std::optional<Spelsoort> spelsoort;
+  std::optional<Soort> promotie;  // zet, gespeeld: the piece a pawn becomes (version 2)
+  std::string fen;           // bord: the placement; begin: the other five fields of a FEN
+  std::string uitslag;       // einde: "1-0", "0-1" or "1/2-1/2"
   bool operator==(const Bericht&) const = default;
 };
 
@@ -76,8 +97,9 @@ enum class Leesfout {
 // The line of a message, its line end "\n" included.
 std::string schrijf_bericht(const Bericht& b);
 
-// One line without its line end (a CR before the LF is already gone).
-std::variant<Bericht, Leesfout> lees_bericht(std::string_view regel);
+// One line without its line end (a CR before the LF is already gone), read
+// as version `versie` of the protocol has it.
+std::variant<Bericht, Leesfout> lees_bericht(std::string_view regel, int versie = kEersteVersie);
 
 // A game code: 4 to 12 decimal digits.
 bool geldige_code(std::string_view code);
@@ -93,6 +115,10 @@ bool overdraagbare_code(std::string_view code);
 class Koppellezer {
  public:
   using Gelezen = std::variant<Bericht, Leesfout>;
+  explicit Koppellezer(int versie = kEersteVersie) : versie_(versie) {}
+  // The lines still to come are read as version v has them.
+  void zet_versie(int v) { versie_ = v; }
+  int versie() const { return versie_; }
   // What the bytes complete, in order.
   std::vector<Gelezen> lees(std::string_view bytes);
   bool kapot() const { return kapot_; }
@@ -106,6 +132,7 @@ class Koppellezer {
  private:
   std::string rest_;
   bool kapot_ = false;
+  int versie_;
 };
 
 }  // namespace ruitbord

@@ -92,6 +92,10 @@ QString Teksten::van(const Tekst& t) {
     case S::geen_groet: return tr("The other computer did not answer the greeting. No link was made.");
     case S::weigert_code: return tr("The other computer refused the code. No link was made.");
     case S::weigert_versie: return tr("The other computer runs another version of the link. No link was made.");
+    case S::weigert_schaak:
+      return tr("The other computer's program plays Ruitbord rules only, not standard chess. No link was made.");
+    case S::regels_van_overkant:
+      return tr("%1 plays %2. This board plays %2 too from now on.").arg(naam, deel(0));
     case S::weigert_bezet: return tr("The other computer is busy with another caller. No link was made.");
     case S::weigert_stand:
       return tr("The other computer has another game on its board. Start a new game on both computers, then call "

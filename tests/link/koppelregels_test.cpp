@@ -178,5 +178,118 @@ TEST(Koppelregels, GameCodes) {
   EXPECT_FALSE(geldige_code(""));
 }
 
+// Version 2's lines: each reads back as written in version 2, and version 1
+// reads none of them as that message.
+TEST(Koppelregels, Version2MessagesReadBackAsWritten) {
+  struct Geval {
+    const char* regel;
+    std::optional<Leesfout> in_versie_1;  // nothing: version 1 reads it as another message (a greeting)
+  };
+  const Geval gevallen[] = {
+      {"HELLO Ruitbord 2 002718 12 fedcba9876543210 STANDARD", {}},
+      {"HELLO Ruitbord 2 002718 0 fedcba9876543210 RUITBORD", {}},
+      {"WELCOME BLACK 3 0123456789abcdef STANDARD", Leesfout::misvormd},
+      {"MOVE 72 81 N", Leesfout::misvormd},
+      {"MOVE 43 41 Q", Leesfout::misvormd},
+      {"PLAYED 72 81 R", Leesfout::onbekend},
+      {"PLAYED 42 44", Leesfout::onbekend},
+      {"OFFER DRAW 7", Leesfout::misvormd},
+      {"ACCEPT DRAW 7", Leesfout::misvormd},
+      {"DECLINE DRAW 7", Leesfout::misvormd},
+      {"RESIGN", Leesfout::onbekend},
+      {"BOARD rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", Leesfout::onbekend},
+      // The longest placement there is: 71 bytes, and the line 78.
+      {"BOARD p1p1p1p1/1p1p1p1p/p1p1p1p1/1p1p1p1p/P1P1P1P1/1P1P1P1P/P1P1P1P1/1P1P1P1P", Leesfout::onbekend},
+      {"START w KQkq - 0 1", Leesfout::onbekend},
+      {"START b Kq e3 99 999999999", Leesfout::onbekend},
+      {"RESULT 1/2-1/2", Leesfout::onbekend},
+      {"RESULT 0-1", Leesfout::onbekend},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.regel);
+    const auto r = lees_bericht(g.regel, 2);
+    ASSERT_TRUE(std::holds_alternative<Bericht>(r));
+    const std::string geschreven = schrijf_bericht(std::get<Bericht>(r));
+    EXPECT_EQ(geschreven, std::string(g.regel) + "\n");
+    EXPECT_LE(geschreven.size(), kRegelMax);
+    const auto v1 = lees_bericht(g.regel, 1);
+    if (g.in_versie_1) {
+      ASSERT_TRUE(std::holds_alternative<Leesfout>(v1));
+      EXPECT_EQ(std::get<Leesfout>(v1), *g.in_versie_1);
+    } else {
+      // A greeting of version 2 reads alike in either.
+      EXPECT_EQ(v1, r);
+    }
+  }
+  const auto zet = std::get<Bericht>(lees_bericht("MOVE 72 81 N", 2));
+  EXPECT_EQ(zet.promotie, Soort::paard);
+  const auto hallo = std::get<Bericht>(lees_bericht("HELLO Ruitbord 2 002718 12 fedcba9876543210 STANDARD", 2));
+  EXPECT_EQ(hallo.spelsoort, Spelsoort::standaard);
+  EXPECT_EQ(hallo.code, "002718");
+}
+
+TEST(Koppelregels, LinesThatAreNoMessageInVersion2) {
+  struct Geval {
+    const char* regel;
+    std::optional<Leesfout> fout;  // nothing: it is a message
+  };
+  const Geval gevallen[] = {
+      {"MOVE 52 54", {}},
+      {"MOVE 100 41", {}},
+      {"WELCOME BLACK 0 0123456789abcdef", Leesfout::misvormd},  // version 2 names the rules
+      {"WELCOME BLACK 0 0123456789abcdef CHESS", Leesfout::misvormd},
+      {"WELCOME BLACK 0 0123456789abcdef standard", Leesfout::misvormd},
+      {"MOVE 72 81 K", Leesfout::misvormd},   // no king
+      {"MOVE 72 81 P", Leesfout::misvormd},   // no pawn
+      {"MOVE 72 81 n", Leesfout::misvormd},   // capitals only
+      {"MOVE 72 81 QQ", Leesfout::misvormd},
+      {"MOVE 72 81 Q R", Leesfout::misvormd},
+      {"MOVE 100 41 Q", Leesfout::misvormd},  // a castle never promotes
+      {"TRIED 72 81 Q", Leesfout::misvormd},  // a refused click is never a promotion
+      {"PLAYED 100 41", Leesfout::misvormd},  // a castle is the king's move
+      {"OFFER PEACE 3", Leesfout::misvormd},
+      {"RESIGN now", Leesfout::misvormd},
+      {"BOARD", Leesfout::misvormd},
+      {"BOARD rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP", Leesfout::misvormd},            // seven ranks
+      {"BOARD rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/8", Leesfout::misvormd},  // nine
+      {"BOARD rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", Leesfout::misvormd},   // nine squares
+      {"BOARD rnbqkbnr/ppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", Leesfout::misvormd},     // seven
+      {"BOARD rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR", Leesfout::misvormd},
+      {"BOARD rnbqkbnr/pppppppp/44/8/8/8/PPPPPPPP/RNBQKBNR", {}},  // odd, but eight squares: the game judges
+      {"BOARD rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX", Leesfout::misvormd},
+      {"BOARD ../etc/passwd", Leesfout::misvormd},
+      {"START w KQkq - 0", Leesfout::misvormd},
+      {"START x KQkq - 0 1", Leesfout::misvormd},
+      {"START w QK - 0 1", Leesfout::misvormd},  // KQkq in that order
+      {"START w KK - 0 1", Leesfout::misvormd},
+      {"START w - e4 0 1", Leesfout::misvormd},
+      {"START w - i3 0 1", Leesfout::misvormd},
+      {"START w - - 0 0", Leesfout::misvormd},  // moves count from 1
+      {"START w - - 01 1", Leesfout::misvormd},
+      {"RESULT 2-0", Leesfout::misvormd},
+      {"RESULT *", Leesfout::misvormd},
+      {"HELLO Ruitbord 2 2718 0 0123456789abcdef SHOGI", {}},  // read as far as its version: another version
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.regel);
+    const auto r = lees_bericht(g.regel, 2);
+    if (g.fout) {
+      ASSERT_TRUE(std::holds_alternative<Leesfout>(r));
+      EXPECT_EQ(std::get<Leesfout>(r), *g.fout);
+    } else {
+      EXPECT_TRUE(std::holds_alternative<Bericht>(r));
+    }
+  }
+  EXPECT_EQ(std::get<Bericht>(lees_bericht("HELLO Ruitbord 2 2718 0 0123456789abcdef SHOGI", 2)).spelsoort,
+            std::nullopt);
+}
+
+TEST(Koppelregels, ReaderReadsTheVersionItIsSet) {
+  Koppellezer lezer;
+  EXPECT_EQ(std::get<Leesfout>(lezer.lees("RESIGN\n").front()), Leesfout::onbekend);
+  lezer.zet_versie(2);
+  EXPECT_EQ(std::get<Bericht>(lezer.lees("RESIGN\n").front()).soort, Berichtsoort::opgeven);
+}
+
 }  // namespace
 }  // namespace ruitbord

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "chess/fen.h"
+#include "chess/san.h"
 #include "records/spelbestand_io.h"
 #include "support/postkamer.h"
 #include "support/recorder.h"
@@ -256,6 +258,102 @@ TEST(PostAdres, OnlyAPlainAddressGoesToTheMailProgram) {
             (Tekst{.soort = S::geen_adres, .naam = "--help@example.org"}));
   EXPECT_FALSE(t.partij.post.actief());
   EXPECT_FALSE(fs::exists(t.map.pad() / "p.rb2"));
+}
+
+// A game of standard chess from `start`, its moves given in SAN.
+chess::PgnGame pgn_partij(const chess::Position& start, const std::vector<std::string>& zetten) {
+  chess::PgnGame g;
+  g.start = start;
+  chess::Position p = start;
+  for (const auto& san : zetten) {
+    const auto m = chess::read_san(p, san);
+    if (!m) ADD_FAILURE() << san;
+    if (!m) return g;
+    g.moves.push_back(*m);
+    p.play(*m);
+  }
+  return g;
+}
+
+// Opens a PGN file from the other player as File > Open does.
+void open_pgn(Thuis& h, const fs::path& pad) {
+  const fs::path hier = h.t.map.pad() / "ontvangen.pgn";
+  fs::copy_file(pad, hier, fs::copy_options::overwrite_existing);
+  h.t.partij.bestanden.openen(hier.string());
+}
+
+// In standard chess the game goes as a PGN file, which any chess program
+// reads, and the mail names the move in SAN.
+TEST_F(Post, StandardChessIsMailedAsAPgnFile) {
+  for (Thuis* h : {&wit, &zwart}) h->t.partij.speel_volgens(Regelset::standaard);
+  ASSERT_EQ(wit.post.beginnen((wit.t.map.pad() / "partij").string(), "zwart@example.org"), std::nullopt);
+  const std::string bestand = (wit.t.map.pad() / "partij.pgn").string();
+  EXPECT_EQ(wit.post.bestand(), bestand);
+
+  wit.t.zet(42, 44);
+  ASSERT_EQ(postkamer.berichten(), 1);
+  EXPECT_EQ(postkamer.argumenten(0), (std::vector<std::string>{"--attach", bestand, "--subject",
+                                                               "Ruitbord '98: White played e4", "zwart@example.org"}));
+  EXPECT_NE(postkamer.tekst(0).find("Open the attached file partij.pgn with any chess program"), std::string::npos)
+      << postkamer.tekst(0);
+  const chess::PgnRead gelezen = chess::read_pgn(lees(postkamer.bijlage(0)));
+  ASSERT_FALSE(gelezen.error);
+  ASSERT_EQ(gelezen.games.size(), 1u);
+  EXPECT_EQ(gelezen.games[0].moves, pgn_partij(chess::Position::start(), {"e4"}).moves);
+
+  // Black answers in its own PGN file; White opens it without a warning.
+  open_pgn(zwart, postkamer.bijlage(0));
+  ASSERT_EQ(zwart.post.beginnen((zwart.t.map.pad() / "partij").string(), ""), std::nullopt);
+  zwart.t.zet(47, 45);
+  ASSERT_EQ(postkamer.berichten(), 2);
+  EXPECT_EQ(postkamer.argumenten(1)[3], "Ruitbord '98: Black played e5");
+  open_pgn(wit, postkamer.bijlage(1));
+  EXPECT_TRUE(wit.scherm().meldingen.empty());
+  EXPECT_EQ(wit.t.partij.standaardregels.partij().notatie(), (std::vector<std::string>{"e4", "e5"}));
+  // White's own file keeps what came.
+  EXPECT_EQ(chess::read_pgn(lees(bestand)).games.at(0).moves.size(), 2u);
+  wit.t.zet(21, 33);
+  EXPECT_EQ(postkamer.argumenten(2)[3], "Ruitbord '98: White played Nf3");
+}
+
+// A PGN game received follows from the one sent when it is that game, from
+// the same start, with one move of the other side more; any other is
+// taken only when the player takes it anyway.
+TEST(PostPgn, AReceivedGameFollowsWithOneMoreMoveOfTheOtherSide) {
+  const chess::Position na_e4 = chess::read_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1").position.value();
+  struct Geval {
+    const char* naam;
+    chess::PgnGame ontvangen;
+    bool volgt;
+  };
+  const Geval gevallen[] = {
+      {"one move of Black more", pgn_partij(chess::Position::start(), {"e4", "e5"}), true},
+      {"two moves more", pgn_partij(chess::Position::start(), {"e4", "e5", "Nf3"}), false},
+      {"no move more", pgn_partij(chess::Position::start(), {"e4"}), false},
+      {"other moves", pgn_partij(chess::Position::start(), {"d4", "d5"}), false},
+      {"the same position from another start", pgn_partij(na_e4, {"e5"}), false},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Postkamer postkamer;
+    Thuis wit;
+    wit.t.partij.speel_volgens(Regelset::standaard);
+    ASSERT_EQ(wit.post.beginnen((wit.t.map.pad() / "partij").string(), ""), std::nullopt);
+    wit.t.zet(42, 44);
+    ASSERT_EQ(postkamer.berichten(), 1);
+    std::vector<Tekst> vragen;
+    wit.post.overnemen = [&](const Tekst& tekst) {
+      vragen.push_back(tekst);
+      return false;
+    };
+    const fs::path pad = wit.t.map.pad() / "antwoord.pgn";
+    std::ofstream(pad) << chess::write_pgn(g.ontvangen);
+    open_pgn(wit, pad);
+    const std::vector<Tekst> waarschuwing{{.soort = S::volgt_niet, .kleur = Kleur::zwart}};
+    EXPECT_EQ(vragen, g.volgt ? std::vector<Tekst>{} : waarschuwing);
+    EXPECT_EQ(wit.t.partij.standaardregels.partij().zetten(),
+              g.volgt ? g.ontvangen.moves : pgn_partij(chess::Position::start(), {"e4"}).moves);
+  }
 }
 
 }  // namespace
