@@ -39,7 +39,7 @@ class Regelkeuze : public Spelregels {
   bool mag_rokeren(Kleur k, int K) const override { return nu().mag_rokeren(k, K); }
   Rokadevelden rokeer(Kleur k, int K) override { return nu().rokeer(k, K); }
   bool rokade_genoteerd() const override { return nu().rokade_genoteerd(); }
-  bool antwoord_na_rokade() const override { return nu().antwoord_na_rokade(); }
+  bool rokade_is_zet() const override { return nu().rokade_is_zet(); }
 
   std::optional<int> terugnemen() override { return nu().terugnemen(); }
   bool opnieuw() override { return nu().opnieuw(); }

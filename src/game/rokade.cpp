@@ -30,7 +30,7 @@ void Rokade::rokeer_met_koning(int index) {
   const auto k = s.beurt().kleur();
   if (k && regels_.is_koning(*k, index) && regels_.mag_rokeren(*k, index)) {
     rokeer(*k, index);
-    log_rokade();
+    log_rokade(index);
     in_lijst(*k);
     gedaan_melden(index, true);
     beantwoorden();
@@ -42,21 +42,22 @@ bool Rokade::rokade_van_overkant(int K) {
   // As the double-click: the side's own king stands on K.
   if (!k || !regels_.is_koning(*k, K) || !regels_.mag_rokeren(*k, K)) return false;
   rokeer(*k, K);
-  log_rokade();
+  log_rokade(K);
   in_lijst(*k);
   return true;
 }
 
-void Rokade::log_rokade() {
-  log_.rokade_toevoegen();
+void Rokade::log_rokade(int K) {
+  if (regels_.rokade_is_zet()) log_.zet_toevoegen(K, K - 20);
+  else log_.rokade_toevoegen();
   if (const auto pad = log_.melding()) scherm_.bericht({.soort = Tekstsoort::logboek_kapot, .naam = *pad});
 }
 
 void Rokade::gedaan_melden(int K, bool gelogd) {
-  if (!wacht_) return;
-  // Linked, every castle goes into the log, so that it replays the game.
-  if (gekoppeld(wacht_) && !gelogd) log_rokade();
-  wacht_->rokade_gedaan(K);
+  // Linked, every castle goes into the log, so that it replays the game;
+  // a castle that is a move goes there as every move does.
+  if ((gekoppeld(wacht_) || regels_.rokade_is_zet()) && !gelogd) log_rokade(K);
+  if (wacht_) wacht_->rokade_gedaan(K);
 }
 
 void Rokade::rokeer(Kleur k, int K) {
@@ -74,7 +75,7 @@ void Rokade::in_lijst(Kleur k) {
 }
 
 void Rokade::beantwoorden() {
-  if (wacht_ && regels_.antwoord_na_rokade() && s.beurt().kleur()) wacht_->aan_zet(*s.beurt().kleur());
+  if (wacht_ && regels_.rokade_is_zet() && s.beurt().kleur()) wacht_->aan_zet(*s.beurt().kleur());
 }
 
 }  // namespace ruitbord

@@ -37,7 +37,8 @@ class Rokade {
   // Linked, every castle goes into the log, so that the log replays the
   // whole game, and to the other computer.
   void gedaan_melden(int K, bool gelogd);
-  void log_rokade();
+  // The castle with the king on K.
+  void log_rokade(int K);
   // Where a castle is a move like any other, the side now to move answers
   // it as it answers a move (the computer).
   void beantwoorden();

@@ -108,8 +108,10 @@ class Spelregels {
   // Whether rokeer wrote the castle's move-list entry itself; else the
   // Castle command writes "Castle".
   virtual bool rokade_genoteerd() const { return false; }
-  // Whether a castle is a move like any other, which the computer answers.
-  virtual bool antwoord_na_rokade() const { return false; }
+  // Whether a castle is a move like any other: the king's move of two
+  // squares, which the computer answers and the move log writes as that
+  // move.
+  virtual bool rokade_is_zet() const { return false; }
 
   // --- Undo ------------------------------------------------------------------
   // Takes back the last move: the position before it, the other side to

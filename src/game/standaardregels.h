@@ -44,7 +44,7 @@ class StandaardRegels : public Spelregels {
   bool mag_rokeren(Kleur k, int K) const override;
   Rokadevelden rokeer(Kleur k, int K) override;
   bool rokade_genoteerd() const override { return true; }
-  bool antwoord_na_rokade() const override { return true; }
+  bool rokade_is_zet() const override { return true; }
 
   std::optional<int> terugnemen() override;
   bool opnieuw() override;

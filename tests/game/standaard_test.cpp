@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "chess/fen.h"
 #include "game/schaakvelden.h"
+#include "records/logboek.h"
 #include "support/recorder.h"
 
 namespace ruitbord {
@@ -274,6 +277,26 @@ TEST(Standaard, TheComputerAnswersAndUndoTakesBackThePair) {
   t.partij.ongedaan.maak_ongedaan();
   EXPECT_EQ(t.partij.standaardregels.partij().gespeeld(), 0u);
   EXPECT_EQ(t.s.beurt(), Kleur::wit);
+}
+
+// The move log holds every move of standard chess as a move, castles made
+// by the command or the double-click among them.
+TEST(Standaard, TheMoveLogWritesACastleAsTheKingsMove) {
+  for (bool dubbelklik : {false, true}) {
+    SCOPED_TRACE(dubbelklik ? "double-click" : "command");
+    Standaard t;
+    t.partij.logboek.leegmaken();
+    t.stel_op("r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1");
+    if (dubbelklik) t.partij.rokade.rokeer_met_koning(veld("e1"));
+    else t.partij.rokade.rokeer();
+    t.zet("e8g8");
+    std::ifstream in(t.partij.logboek.pad());
+    std::stringstream log;
+    log << in.rdbuf();
+    std::string verwacht;
+    for (const char* naam : {"e1", "g1", "e8", "g8"}) verwacht += getalregel(veld(naam)) + "\r\n";
+    EXPECT_EQ(log.str(), verwacht);
+  }
 }
 
 TEST(Standaard, ResigningAndDrawsAtOneComputer) {
