@@ -16,6 +16,9 @@ ruitbord_packages+=(xvfb xauth openbox socat)
 # The reference engine: the chess layer's move generator is checked against
 # Stockfish's perft, and the perft benchmark measures against it.
 ruitbord_packages+=(stockfish)
+# A small engine of the other protocol, CECP ("xboard"): the engine
+# driver's tests find, start and play Fairy-Max beside Stockfish.
+ruitbord_packages+=(fairymax)
 
 ruitbord_install_missing() {
   local missing=()

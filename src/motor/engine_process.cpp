@@ -1,0 +1,414 @@
+#include "motor/engine_process.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdlib>
+
+#include "chess/movegen.h"
+#include "chess/san.h"
+#include "chess/uci.h"
+#include "engine/cecp_write.h"
+#include "engine/line_text.h"
+#include "engine/pv_san.h"
+
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+
+#include <csignal>
+#endif
+
+namespace ruitbord::motor {
+
+namespace {
+
+constexpr std::string_view kMoveNow = "?\n";  // CECP: move now
+
+// A CECP thinking score as a score: 100000 + N is a mate in N by custom.
+engine::Score cecp_score(int score) {
+  constexpr int kMate = 100000;
+  if (score >= kMate) return {engine::Score::mate, score - kMate};
+  if (score <= -kMate) return {engine::Score::mate, -(-score - kMate)};
+  return {engine::Score::centipawns, score};
+}
+
+}  // namespace
+
+EngineProcess::EngineProcess(QObject* parent) : EngineProcess(Timeouts{}, parent) {}
+
+EngineProcess::EngineProcess(Timeouts timeouts, QObject* parent) : QObject(parent), timeouts_(timeouts) {
+  qRegisterMetaType<Analysis>();
+  qRegisterMetaType<Failure>();
+  qRegisterMetaType<chess::Move>();
+  timer_.setSingleShot(true);
+  end_timer_.setSingleShot(true);
+  process_.setStandardErrorFile(QProcess::nullDevice());
+#ifdef Q_OS_LINUX
+  // Should this program die without ending the engine, the kernel ends it.
+  process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
+  connect(&process_, &QProcess::started, this, [this] {
+    pid_ = process_.processId();
+    state_ = State::probing_uci;
+    send(engine::uci::kUci);
+    timer_.start(timeouts_.handshake_ms);
+  });
+  connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;  // the rest ends in `finished`
+    fail(Failure::did_not_start, process_.errorString().toStdString());
+    state_ = State::idle;  // no process, so no `finished`: it may be started again
+  });
+  connect(&process_, &QProcess::readyReadStandardOutput, this, &EngineProcess::read_output);
+  connect(&process_, &QProcess::finished, this, &EngineProcess::process_ended);
+  connect(&timer_, &QTimer::timeout, this, &EngineProcess::handshake_timed_out);
+  connect(&end_timer_, &QTimer::timeout, this, [this] {
+    if (process_.state() == QProcess::NotRunning) return;
+    if (end_step_++ == 0) {
+      process_.terminate();
+      end_timer_.start(timeouts_.quit_ms);
+    } else {
+      process_.kill();
+    }
+  });
+}
+
+EngineProcess::~EngineProcess() {
+  process_.disconnect(this);
+  timer_.stop();
+  end_timer_.stop();
+  if (process_.state() != QProcess::NotRunning) {
+    process_.kill();
+    // A killed process is gone at once; this only collects its status.
+    process_.waitForFinished(1000);
+  }
+}
+
+void EngineProcess::start(const QString& program, const QStringList& arguments) {
+  if (state_ != State::idle) return;
+  program_ = program;
+  name_.clear();
+  strength_ = {};
+  cecp_ = {};
+  cecp_feature_seen_ = false;
+  reader_ = engine::LineReader{};
+  protocol_ = Protocol::unknown;
+  process_.setProgram(program);
+  process_.setArguments(arguments);
+  state_ = State::probing_uci;
+  process_.start(QIODevice::ReadWrite);
+}
+
+void EngineProcess::send(std::string_view text) {
+  if (process_.state() != QProcess::Running) return;
+  process_.write(text.data(), qint64(text.size()));
+}
+
+void EngineProcess::read_output() {
+  const QByteArray bytes = process_.readAllStandardOutput();
+  for (const auto& line : reader_.feed(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+    if (state_ == State::failed || state_ == State::quitting || state_ == State::idle) return;
+    handle_line(line);
+  }
+}
+
+void EngineProcess::handle_line(const engine::LineReader::Line& line) {
+  if (line.too_long) {
+    fail(Failure::malformed, "a line longer than " + std::to_string(engine::kMaxLineLength) + " bytes");
+    return;
+  }
+  if (state_ == State::probing_uci) {
+    const engine::UciEvent event = engine::read_uci_line(line.text);
+    if (std::holds_alternative<engine::Unknown>(event)) {
+      // A CECP engine answers "uci" with an error: no need to wait for the
+      // handshake's time to pass.
+      if (std::holds_alternative<engine::CecpError>(engine::read_cecp_line(line.text, engine::CecpState{}))) {
+        begin_cecp();
+      }
+      return;
+    }
+    handle_uci(event);
+  } else if (protocol_ == Protocol::uci) {
+    handle_uci(engine::read_uci_line(line.text));
+  } else {
+    handle_cecp(engine::read_cecp_line(line.text, cecp_));
+  }
+}
+
+void EngineProcess::handle_uci(const engine::UciEvent& event) {
+  if (const auto* id = std::get_if<engine::UciId>(&event)) {
+    if (id->field == engine::UciId::name) name_ = id->value;
+  } else if (const auto* o = std::get_if<engine::UciOption>(&event)) {
+    if (o->name == "UCI_LimitStrength" && o->type == engine::UciOption::check) strength_.limit_strength = true;
+    if (o->name == "UCI_Elo" && o->type == engine::UciOption::spin) strength_.elo = {{o->min, o->max}};
+    if (o->name == "Skill Level" && o->type == engine::UciOption::spin) strength_.skill_level = {{o->min, o->max}};
+  } else if (std::holds_alternative<engine::UciOk>(event)) {
+    if (state_ == State::probing_uci) {
+      protocol_ = Protocol::uci;
+      become_ready();
+    }
+  } else if (const auto* b = std::get_if<engine::BestMove>(&event)) {
+    if (state_ != State::searching && state_ != State::stopping) return;
+    if (b->move.empty()) {
+      move_found(std::nullopt, "");
+    } else {
+      move_found(chess::read_uci(position_, b->move), b->move);
+    }
+  } else if (const auto* info = std::get_if<engine::Info>(&event)) {
+    if (state_ != State::searching && state_ != State::stopping) return;
+    if (!info->score && info->pv.empty()) return;
+    Analysis a;
+    a.depth = info->depth.value_or(0);
+    a.score = info->score;
+    a.nodes = info->nodes;
+    a.pv_san = engine::pv_to_san(position_, info->pv);
+    emit analysis(a);
+  } else if (const auto* m = std::get_if<engine::Malformed>(&event)) {
+    fail(Failure::malformed, m->reason + (m->line.empty() ? "" : ": " + m->line));
+  }
+}
+
+void EngineProcess::handle_cecp(const engine::CecpEvent& event) {
+  if (const auto* f = std::get_if<engine::Feature>(&event)) {
+    cecp_feature_seen_ = true;
+    cecp_ = engine::after_features(cecp_, *f);
+    for (const auto& [feature, value] : f->pairs) {
+      // Moves go both ways as coordinates: SAN is refused.
+      const bool refuse = feature == "san" && value == "1";
+      if (refuse) cecp_.san = false;
+      if (auto answer = refuse ? engine::cecp::rejected(feature) : engine::cecp::accepted(feature)) send(*answer);
+    }
+    if (state_ == State::probing_cecp) {
+      if (cecp_.done) {
+        protocol_ = Protocol::cecp;
+        become_ready();
+      } else {
+        timer_.start(timeouts_.handshake_ms);  // done=0: it asks for more time
+      }
+    }
+  } else if (const auto* m = std::get_if<engine::CecpMove>(&event)) {
+    if (state_ != State::searching && state_ != State::stopping) return;
+    const std::optional<chess::Move> move = engine::is_long_algebraic(m->move) ? chess::read_uci(position_, m->move)
+                                                                               : chess::read_san(position_, m->move);
+    send(engine::cecp::kForce);
+    move_found(move, m->move.empty() ? std::string("(empty)") : m->move);
+  } else if (const auto* t = std::get_if<engine::Thinking>(&event)) {
+    if (state_ != State::searching && state_ != State::stopping) return;
+    Analysis a;
+    a.depth = t->ply;
+    a.score = cecp_score(t->score);
+    a.nodes = t->nodes;
+    a.pv_san = engine::cecp_pv_to_san(position_, t->pv);
+    emit analysis(a);
+  } else if (const auto* i = std::get_if<engine::IllegalMove>(&event)) {
+    // It refuses a move of the game: it does not follow the game.
+    fail(Failure::malformed, "refused the move " + i->move);
+  } else if (const auto* bad = std::get_if<engine::Malformed>(&event)) {
+    fail(Failure::malformed, bad->reason + (bad->line.empty() ? "" : ": " + bad->line));
+  }
+}
+
+void EngineProcess::handshake_timed_out() {
+  switch (state_) {
+    case State::probing_uci:
+      begin_cecp();
+      break;
+    case State::probing_cecp:
+      // Features without done=1 within the time: the features so far stand.
+      if (cecp_feature_seen_) {
+        protocol_ = Protocol::cecp;
+        become_ready();
+      } else {
+        fail(Failure::no_answer, "speaks neither UCI nor CECP");
+      }
+      break;
+    case State::searching:
+    case State::stopping:
+      fail(Failure::no_answer, "no move in time");
+      break;
+    default:
+      break;
+  }
+}
+
+void EngineProcess::begin_cecp() {
+  state_ = State::probing_cecp;
+  send(engine::cecp::kXboard);
+  send(engine::cecp::kProtover);
+  timer_.start(timeouts_.handshake_ms);
+}
+
+void EngineProcess::become_ready() {
+  timer_.stop();
+  if (name_.empty() && protocol_ == Protocol::cecp) name_ = cecp_.myname;
+  if (name_.empty()) name_ = QFileInfo(program_).fileName().toStdString();
+  if (protocol_ == Protocol::cecp) send(engine::cecp::kEasy);  // no thinking on the opponent's time
+  state_ = State::ready;
+  emit ready();
+}
+
+chess::Position EngineProcess::searched_position() const {
+  chess::Position p = search_.start;
+  for (chess::Move m : search_.moves) p.play(m);
+  return p;
+}
+
+bool EngineProcess::go(const Search& search) {
+  if (state_ != State::ready) return false;
+  // The game's moves must be legal: the engine is told nothing it could
+  // read otherwise than the game does.
+  chess::Position p = search.start;
+  for (chess::Move m : search.moves) {
+    if (!chess::legal_moves(p).contains(m)) return false;
+    p.play(m);
+  }
+  search_ = search;
+  position_ = p;
+  const Limits& l = search.limits;
+  const bool white = position_.side_to_move() == chess::white;
+
+  if (protocol_ == Protocol::uci) {
+    send(engine::uci::position(search.start, search.moves));
+    std::string go = "go";
+    if (l.clocks) {
+      go += " wtime " + std::to_string(std::max<std::int64_t>(0, l.clocks->white_ms));
+      go += " btime " + std::to_string(std::max<std::int64_t>(0, l.clocks->black_ms));
+      go += " winc " + std::to_string(std::max<std::int64_t>(0, l.clocks->white_increment_ms));
+      go += " binc " + std::to_string(std::max<std::int64_t>(0, l.clocks->black_increment_ms));
+    }
+    if (l.nodes) go += " nodes " + std::to_string(*l.nodes);
+    if (l.movetime_ms) go += " movetime " + std::to_string(std::max<std::int64_t>(0, *l.movetime_ms));
+    if (l.depth) go += " depth " + std::to_string(std::max(1, *l.depth));
+    if (go == "go") go += " infinite";
+    send(go + "\n");
+  } else {
+    send(engine::cecp::kNew);
+    send(engine::cecp::kForce);
+    if (!(search.start == chess::Position::start())) {
+      if (cecp_.setboard) {
+        send(engine::cecp::setboard(search.start) + "\n");
+      } else {
+        // Edit mode knows no side to move: one move from the start gives
+        // the move to Black first.
+        if (search.start.side_to_move() == chess::black) send(engine::cecp::user_move(chess::Move(12, 20), cecp_.usermove) + "\n");
+        for (const std::string& line : engine::cecp::edit(search.start)) send(line + "\n");
+      }
+    }
+    for (chess::Move m : search.moves) send(engine::cecp::user_move(m, cecp_.usermove) + "\n");
+    if (l.clocks) {
+      const std::int64_t own = white ? l.clocks->white_ms : l.clocks->black_ms;
+      const std::int64_t other = white ? l.clocks->black_ms : l.clocks->white_ms;
+      const std::int64_t inc = white ? l.clocks->white_increment_ms : l.clocks->black_increment_ms;
+      send(engine::cecp::level(0, std::max<std::int64_t>(1, own / 1000), inc / 1000));
+      send(engine::cecp::time(own / 10));
+      send(engine::cecp::otim(other / 10));
+    }
+    if (l.movetime_ms) send(engine::cecp::st(std::max<std::int64_t>(1, (*l.movetime_ms + 999) / 1000)));
+    if (l.depth) send(engine::cecp::sd(std::max(1, *l.depth)));
+    send(engine::cecp::kPost);
+    send(engine::cecp::kGo);
+  }
+
+  state_ = State::searching;
+  // How long before it counts as hung: its own time plus the margin.
+  std::optional<std::int64_t> budget;
+  if (l.movetime_ms) {
+    budget = std::max<std::int64_t>(0, *l.movetime_ms);
+    if (protocol_ == Protocol::cecp) budget = std::max<std::int64_t>(1000, *budget + 999);
+  } else if (l.clocks) {
+    budget = std::max<std::int64_t>(0, white ? l.clocks->white_ms + l.clocks->white_increment_ms
+                                             : l.clocks->black_ms + l.clocks->black_increment_ms);
+  } else if (l.nodes || l.depth || protocol_ == Protocol::cecp) {
+    // CECP has no search without a limit: the engine plays at its own level.
+    budget = timeouts_.think_ms;
+  }
+  if (budget) {
+    timer_.start(int(std::min<std::int64_t>(*budget + timeouts_.margin_ms, std::int64_t(1) << 30)));
+  } else {
+    timer_.stop();  // thinks until stop
+  }
+  return true;
+}
+
+void EngineProcess::stop() {
+  if (state_ != State::searching) return;
+  state_ = State::stopping;
+  if (protocol_ == Protocol::uci) {
+    // A UCI engine must answer stop at once.
+    send(engine::uci::kStop);
+    timer_.start(timeouts_.margin_ms);
+  } else {
+    // "?" is a wish a CECP engine may ignore (Fairy-Max does): its own
+    // limit stands, and so does the time it has for it.
+    send(kMoveNow);
+  }
+}
+
+bool EngineProcess::set_option(const std::string& name, std::optional<std::string> value) {
+  if (protocol_ != Protocol::uci || state_ != State::ready) return false;
+  const std::optional<std::string> line =
+      value ? engine::uci::set_option(name, std::string_view(*value)) : engine::uci::set_option(name);
+  if (!line) return false;
+  send(*line);
+  return true;
+}
+
+void EngineProcess::move_found(const std::optional<chess::Move>& move, const std::string& text) {
+  timer_.stop();
+  if (!move) {
+    if (text.empty() && chess::legal_moves(position_).size == 0) {
+      state_ = State::ready;
+      emit best_move(chess::Move());
+      return;
+    }
+    fail(Failure::illegal_move, text.empty() ? "no move in a position with moves" : text);
+    return;
+  }
+  state_ = State::ready;
+  emit best_move(*move);
+}
+
+void EngineProcess::process_ended() {
+  timer_.stop();
+  end_timer_.stop();
+  if (state_ != State::failed && state_ != State::quitting && state_ != State::idle) {
+    // What it wrote before it ended is read first: a last line may say why.
+    read_output();
+    for (const auto& line : reader_.finish()) {
+      if (state_ == State::failed) break;
+      handle_line(line);
+    }
+    if (state_ != State::failed) {
+      fail(Failure::crashed, process_.exitStatus() == QProcess::CrashExit
+                                 ? "crashed"
+                                 : "ended with status " + std::to_string(process_.exitCode()));
+    }
+  }
+  state_ = State::idle;
+  emit finished();
+}
+
+void EngineProcess::fail(Failure::Kind kind, std::string detail) {
+  if (state_ == State::failed || state_ == State::quitting) return;
+  state_ = State::failed;
+  timer_.stop();
+  // A faulty engine gets no say: it is killed.
+  if (process_.state() != QProcess::NotRunning) process_.kill();
+  emit failed(Failure{kind, std::move(detail)});
+}
+
+void EngineProcess::quit() {
+  if (state_ == State::quitting) return;
+  timer_.stop();
+  if (process_.state() == QProcess::NotRunning) {
+    state_ = State::idle;
+    return;
+  }
+  state_ = State::quitting;
+  if (process_.state() == QProcess::Running) {
+    send(protocol_ == Protocol::cecp ? engine::cecp::kQuit : engine::uci::kQuit);
+    process_.closeWriteChannel();
+  }
+  end_step_ = 0;
+  end_timer_.start(timeouts_.quit_ms);
+}
+
+}  // namespace ruitbord::motor

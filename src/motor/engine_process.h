@@ -1,0 +1,160 @@
+#pragma once
+// A chess engine as its own process: started, its protocol found (UCI
+// first, then CECP version 2), asked for a move and stopped, all through
+// signals on the event loop. Nothing here waits: no waitFor*, no nested
+// event loop. Every line the engine writes goes through the line reader
+// and the protocol's pure reader, and every move it plays through the
+// chess core; what is wrong ends the engine and comes out as a Failure.
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chess/position.h"
+#include "engine/cecp_read.h"
+#include "engine/line_reader.h"
+#include "engine/uci_read.h"
+#include "engine/uci_write.h"
+
+namespace ruitbord::motor {
+
+enum class Protocol { unknown, uci, cecp };
+
+// What went wrong with an engine. After any of them the process is ended.
+struct Failure {
+  enum Kind {
+    did_not_start,  // the program could not be started
+    crashed,        // the process ended by itself
+    no_answer,      // no protocol found in time, or no move within its time plus the margin
+    illegal_move,   // a move that is not legal in the position it was given
+    malformed,      // a line that is not its protocol, or bytes that are no text
+  } kind;
+  std::string detail;  // for a log; the engine's words, checked as text
+  friend bool operator==(const Failure&, const Failure&) = default;
+};
+
+// What the engine says of its strength settings (UCI options).
+struct StrengthOptions {
+  bool limit_strength = false;  // UCI_LimitStrength
+  std::optional<std::pair<std::int64_t, std::int64_t>> elo;          // UCI_Elo: min, max
+  std::optional<std::pair<std::int64_t, std::int64_t>> skill_level;  // Skill Level: min, max
+  friend bool operator==(const StrengthOptions&, const StrengthOptions&) = default;
+};
+
+// How long the engine may think. Unset parts are not sent; with none set
+// a UCI engine thinks until `stop`, a CECP one plays at its own level. CECP
+// knows no node limit: it is not sent.
+struct Limits {
+  std::optional<std::uint64_t> nodes;
+  std::optional<std::int64_t> movetime_ms;
+  std::optional<int> depth;
+  std::optional<engine::uci::Clocks> clocks;  // wtime/btime/winc/binc; CECP level, time, otim
+};
+
+// A search: the game's start, the moves played since and the limits.
+struct Search {
+  chess::Position start = chess::Position::start();
+  std::vector<chess::Move> moves;
+  Limits limits;
+};
+
+// An update of the engine's thinking, for the side to move of the searched
+// position.
+struct Analysis {
+  int depth = 0;
+  std::optional<engine::Score> score;
+  std::optional<std::int64_t> nodes;
+  std::vector<std::string> pv_san;  // the legal prefix of the PV, in SAN
+};
+
+class EngineProcess : public QObject {
+  Q_OBJECT
+ public:
+  struct Timeouts {
+    int handshake_ms = 5000;  // for uciok, and again for CECP's features
+    int margin_ms = 5000;     // beyond the engine's own time, before it counts as hung
+    int think_ms = 60000;     // a search without a time limit (nodes, depth) before it counts as hung
+    int quit_ms = 1000;       // after quit before terminate, and after terminate before kill
+  };
+
+  explicit EngineProcess(QObject* parent = nullptr);
+  EngineProcess(Timeouts timeouts, QObject* parent);
+  ~EngineProcess() override;  // kills a running engine
+
+  // Starts the program and finds its protocol: `ready` or `failed` follows.
+  void start(const QString& program, const QStringList& arguments = {});
+  // Asks for a move: `analysis` updates and then `best_move` or `failed`.
+  // Only when ready and not searching; returns false otherwise.
+  bool go(const Search& search);
+  // Ends the search now: the engine answers with its best move so far. A
+  // CECP engine is asked by "?", which it may ignore: then it answers at
+  // its limit.
+  void stop();
+  // Sets a UCI option (the CECP engines' strength goes by their limits).
+  bool set_option(const std::string& name, std::optional<std::string> value);
+  // Ends the engine: quit, then terminate, then kill; `finished` follows.
+  void quit();
+
+  Protocol protocol() const { return protocol_; }
+  const std::string& name() const { return name_; }
+  const StrengthOptions& strength_options() const { return strength_; }
+  bool is_ready() const { return state_ == State::ready; }
+  bool is_searching() const { return state_ == State::searching; }
+  bool is_running() const { return process_.state() != QProcess::NotRunning; }
+  qint64 pid() const { return pid_; }
+
+ signals:
+  void ready();
+  void analysis(const ruitbord::motor::Analysis& update);
+  // The move, checked legal; a null move when the position has none.
+  void best_move(ruitbord::chess::Move move);
+  void failed(const ruitbord::motor::Failure& failure);
+  // The process is gone (after quit, or after a failure ended it).
+  void finished();
+
+ private:
+  enum class State { idle, probing_uci, probing_cecp, ready, searching, stopping, quitting, failed };
+
+  void read_output();
+  void handle_line(const engine::LineReader::Line& line);
+  void handle_uci(const engine::UciEvent& event);
+  void handle_cecp(const engine::CecpEvent& event);
+  void handshake_timed_out();
+  void begin_cecp();
+  void become_ready();
+  void move_found(const std::optional<chess::Move>& move, const std::string& text);
+  void process_ended();
+  void fail(Failure::Kind kind, std::string detail);
+  void send(std::string_view text);
+  void end_process();
+  chess::Position searched_position() const;
+
+  Timeouts timeouts_;
+  QProcess process_;
+  QTimer timer_;      // the handshake and the hang limit
+  QTimer end_timer_;  // quit, terminate, kill
+  int end_step_ = 0;
+  engine::LineReader reader_;
+  State state_ = State::idle;
+  Protocol protocol_ = Protocol::unknown;
+  engine::CecpState cecp_;
+  bool cecp_feature_seen_ = false;
+  std::string name_;
+  QString program_;
+  StrengthOptions strength_;
+  Search search_;
+  chess::Position position_;  // the searched position
+  qint64 pid_ = 0;
+};
+
+}  // namespace ruitbord::motor
+
+Q_DECLARE_METATYPE(ruitbord::motor::Analysis)
+Q_DECLARE_METATYPE(ruitbord::motor::Failure)
+Q_DECLARE_METATYPE(ruitbord::chess::Move)
+Q_DECLARE_METATYPE(ruitbord::motor::Protocol)
