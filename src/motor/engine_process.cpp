@@ -118,9 +118,10 @@ void EngineProcess::handle_line(const engine::LineReader::Line& line) {
   if (state_ == State::probing_uci) {
     const engine::UciEvent event = engine::read_uci_line(line.text);
     if (std::holds_alternative<engine::Unknown>(event)) {
-      // A CECP engine answers "uci" with an error: no need to wait for the
-      // handshake's time to pass.
-      if (std::holds_alternative<engine::CecpError>(engine::read_cecp_line(line.text, engine::CecpState{}))) {
+      // A CECP engine answers "uci" with an error or takes it for a move:
+      // no need to wait for the handshake's time to pass.
+      const engine::CecpEvent cecp = engine::read_cecp_line(line.text, engine::CecpState{});
+      if (std::holds_alternative<engine::CecpError>(cecp) || std::holds_alternative<engine::IllegalMove>(cecp)) {
         begin_cecp();
       }
       return;

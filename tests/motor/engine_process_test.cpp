@@ -2,6 +2,8 @@
 // Fairy-Max for CECP) and with a script standing in for faulty ones.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <cerrno>
@@ -142,6 +144,20 @@ TEST(EngineProcess, DestructorEndsTheEngine) {
   const qint64 pid = engine->pid();
   engine.reset();
   EXPECT_TRUE(gone(pid));
+}
+
+// Should the program itself die, with no destructor run, its engine dies
+// too: even one that would not end when its input closes.
+TEST(EngineProcess, EngineDiesWithACrashedProgram) {
+  QProcess program;
+  program.start(QCoreApplication::applicationFilePath(), {"--crash-with-engine", RUITBORD_FAULTY_ENGINE, "deaf"});
+  ASSERT_TRUE(program.waitForFinished(kPatience));
+  EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+  bool read = false;
+  const qint64 pid = program.readAllStandardOutput().trimmed().toLongLong(&read);
+  ASSERT_TRUE(read);
+  // The orphan is killed by the kernel and collected by init: not at once.
+  EXPECT_TRUE(QTest::qWaitFor([pid] { return gone(pid); }, kPatience));
 }
 
 // An engine that ignores quit and SIGTERM is killed.
