@@ -199,6 +199,12 @@ void EngineProcess::handle_cecp(const engine::CecpEvent& event) {
     a.nodes = t->nodes;
     a.pv_san = engine::cecp_pv_to_san(position_, t->pv);
     emit analysis(a);
+  } else if (std::holds_alternative<engine::Resign>(event)) {
+    if (state_ != State::searching && state_ != State::stopping) return;
+    timer_.stop();
+    send(engine::cecp::kForce);
+    state_ = State::ready;
+    emit resigned();
   } else if (const auto* i = std::get_if<engine::IllegalMove>(&event)) {
     // It refuses a move of the game: it does not follow the game.
     fail(Failure::malformed, "refused the move " + i->move);

@@ -88,7 +88,8 @@ class EngineProcess : public QObject {
 
   // Starts the program and finds its protocol: `ready` or `failed` follows.
   void start(const QString& program, const QStringList& arguments = {});
-  // Asks for a move: `analysis` updates and then `best_move` or `failed`.
+  // Asks for a move: `analysis` updates and then `best_move`, `resigned`
+  // or `failed`.
   // Only when ready and not searching; returns false otherwise.
   bool go(const Search& search);
   // Ends the search now: the engine answers with its best move so far. A
@@ -113,6 +114,8 @@ class EngineProcess : public QObject {
   void analysis(const ruitbord::motor::Analysis& update);
   // The move, checked legal; a null move when the position has none.
   void best_move(ruitbord::chess::Move move);
+  // A CECP engine gave up the game instead of moving.
+  void resigned();
   void failed(const ruitbord::motor::Failure& failure);
   // The process is gone (after quit, or after a failure ended it).
   void finished();

@@ -133,6 +133,23 @@ TEST(EngineProcess, ReadsStrengthOptionsAndPlaysOnAClock) {
   ASSERT_TRUE(until(w.moves, w.failures)) << w.failure().value_or(Failure{}).detail;
 }
 
+// A CECP engine may resign instead of moving: no move, no failure.
+TEST(EngineProcess, ACecpEngineResigns) {
+  EngineProcess engine;
+  Watch w(engine);
+  QSignalSpy resigned(&engine, &EngineProcess::resigned);
+  engine.start(RUITBORD_FAULTY_ENGINE, {"cecp_resigns"});
+  ASSERT_TRUE(until(w.ready, w.failures));
+  EXPECT_EQ(engine.protocol(), Protocol::cecp);
+  EXPECT_EQ(engine.name(), "Resigner");
+  Search s;
+  s.limits.depth = 2;
+  ASSERT_TRUE(engine.go(s));
+  ASSERT_TRUE(until(resigned, w.failures));
+  EXPECT_TRUE(w.moves.isEmpty());
+  EXPECT_TRUE(engine.is_ready());
+}
+
 // Its owner gone, the engine is gone too.
 TEST(EngineProcess, DestructorEndsTheEngine) {
   auto engine = std::make_unique<EngineProcess>();
@@ -191,9 +208,11 @@ TEST(EngineProcess, FaultsEndTheEngineWithTheirKind) {
       {RUITBORD_FAULTY_ENGINE, "noise", Failure::malformed},
       {RUITBORD_FAULTY_ENGINE, "broken_info", Failure::malformed},
   };
+  // Short enough for the silent and the hanging engine, long enough for
+  // a script's answer on a loaded machine.
   EngineProcess::Timeouts t;
-  t.handshake_ms = 1500;
-  t.margin_ms = 1500;
+  t.handshake_ms = 5000;
+  t.margin_ms = 3000;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.mode);
     EngineProcess engine(t, nullptr);
