@@ -62,7 +62,10 @@ void Rokade::gedaan_melden(int K, bool gelogd) {
 
 void Rokade::rokeer(Kleur k, int K) {
   const Spelregels::Rokadevelden velden = regels_.rokeer(k, K);
-  scherm_.bericht({Tekstsoort::rokade_gedaan});
+  // A castle that is a move like any other is followed by the turn, as any
+  // move is.
+  const auto beurt = s.beurt().kleur();
+  scherm_.bericht(regels_.rokade_is_zet() && beurt ? regels_.beurttekst(*beurt) : Tekst{Tekstsoort::rokade_gedaan});
   // The pieces that moved, or the empty square when nothing stands there.
   for (int veld : velden)
     scherm_.plaatje(veld, plaatje_voor(s.bord()[veld], veld).value_or(leeg_plaatje(veld)));

@@ -208,6 +208,9 @@ bool StandaardRegels::toegestaan() {
 Zetuitslag StandaardRegels::plaats() {
   const auto m = zet(s.van(), s.naar(), s.promotie());
   s.kies_promotie(std::nullopt);
+  // The piece is no longer chosen once it moves: a box that ends the game
+  // shows the board without its frame.
+  s.klik_klaar();
   if (!m) {
     s.weiger();
     return Zetuitslag::geweigerd;

@@ -273,6 +273,8 @@ TEST(Standaard, TheComputerAnswersAndUndoTakesBackThePair) {
   t.partij.rokade.rokeer();
   EXPECT_EQ(t.code("g1"), "koningw");
   EXPECT_EQ(t.scherm.lijst1.back(), "1. O-O");
+  EXPECT_TRUE(std::find(t.scherm.berichten.begin(), t.scherm.berichten.end(), Tekst{S::rokade_gedaan}) ==
+              t.scherm.berichten.end());
   EXPECT_EQ(t.partij.standaardregels.partij().gespeeld(), 2u);
   t.partij.ongedaan.maak_ongedaan();
   EXPECT_EQ(t.partij.standaardregels.partij().gespeeld(), 0u);
