@@ -277,10 +277,7 @@ Spelregels::Rokadevelden StandaardRegels::rokeer(Kleur k, int K) {
 // answer, so that the player is to move again.
 std::optional<int> StandaardRegels::terugnemen() {
   if (partij_.terug() && s.spelers() == 1 && partij_.stand().side_to_move() == chess::black) partij_.terug();
-  toon_stand();
-  beurt_volgt();
-  toon_zetlijst();
-  toon_markeringen();
+  toon_partij();
   return std::nullopt;
 }
 
@@ -288,10 +285,7 @@ bool StandaardRegels::opnieuw() {
   if (!partij_.vooruit()) return false;
   if (s.spelers() == 1 && partij_.stand().side_to_move() == chess::black) partij_.vooruit();
   if (const auto u = partij_.einde_van_stand()) partij_.beslis(*u);
-  toon_stand();
-  beurt_volgt();
-  toon_zetlijst();
-  toon_markeringen();
+  toon_partij();
   if (uit()) scherm_.bericht(uitslagtekst(*partij_.uitslag()));
   else scherm_.bericht(beurttekst(s.beurt().kleur().value_or(Kleur::wit)));
   return true;
@@ -327,10 +321,7 @@ void StandaardRegels::neem_partij(Schaakpartij partij) {
   if (!partij_.uitslag())
     if (const auto u = partij_.einde_van_stand()) partij_.beslis(*u);
   s.klik_klaar();
-  toon_stand();
-  beurt_volgt();
-  toon_zetlijst();
-  toon_markeringen();
+  toon_partij();
 }
 
 void StandaardRegels::opgeven(Kleur k) {
@@ -394,6 +385,13 @@ void StandaardRegels::toon_stand() {
       scherm_.teller(*teller, s.tellers()[static_cast<unsigned>(*teller)]);
     }
   }
+}
+
+void StandaardRegels::toon_partij() {
+  toon_stand();
+  beurt_volgt();
+  toon_zetlijst();
+  toon_markeringen();
 }
 
 void StandaardRegels::toon_zetlijst() {

@@ -73,6 +73,9 @@ class StandaardRegels : public Spelregels {
   // Brings the board's codes, the pictures and the counters in line with
   // the position.
   void toon_stand();
+  // The whole game anew, after undo, redo or a game put on the board: the
+  // position, the side to move, the move list and the marks.
+  void toon_partij();
   void toon_zetlijst();
   // One move's entry: voor, the position it was played in.
   void in_zetlijst(const chess::Position& voor, const std::string& san, bool eerste);

@@ -50,6 +50,21 @@ mime_database() {
   stil update-mime-database "$1/share/mime"
 }
 
+# A desktop under $tmp that knows the menu entry $1, the file types of the
+# package $2 (installed as $3) and the program $4, as the desktop finds
+# them: the entry's file name is left in $entry.
+bureau() {
+  xdg_leeg "$tmp"
+  cp "$1" "$tmp/share/applications/"
+  cp "$2" "$tmp/share/mime/packages/$3"
+  # The desktop only offers an entry whose program it finds on PATH.
+  ln -s "$4" "$tmp/bin/ruitbord"
+  export PATH="$tmp/bin:$PATH"
+  mime_database "$tmp"
+  stil update-desktop-database "$tmp/share/applications"
+  entry=$(basename "$1")
+}
+
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -79,15 +94,7 @@ case "${1:-}" in
     ;;
   association)
     nodig update-mime-database update-desktop-database gio xdg-mime
-    xdg_leeg "$tmp"
-    cp "$2" "$tmp/share/applications/"
-    cp "$3" "$tmp/share/mime/packages/nl.ruitbord.Ruitbord.xml"
-    # The desktop only offers an entry whose program it finds on PATH.
-    ln -s "$4" "$tmp/bin/ruitbord"
-    export PATH="$tmp/bin:$PATH"
-    mime_database "$tmp"
-    stil update-desktop-database "$tmp/share/applications"
-    entry=$(basename "$2")
+    bureau "$2" "$3" nl.ruitbord.Ruitbord.xml "$4"
     spel="$tmp/Opening game.rb2"
     cp "$5" "$spel"
 
@@ -107,14 +114,7 @@ case "${1:-}" in
     freedesktop=/usr/share/mime/packages/freedesktop.org.xml
     [ -f "$freedesktop" ] || { echo "shared-mime-info is not installed: skipped"; exit 77; }
     pgn=application/vnd.chess-pgn
-    xdg_leeg "$tmp"
-    cp "$2" "$tmp/share/applications/"
-    cp "$freedesktop" "$tmp/share/mime/packages/"
-    ln -s "$3" "$tmp/bin/ruitbord"
-    export PATH="$tmp/bin:$PATH"
-    mime_database "$tmp"
-    stil update-desktop-database "$tmp/share/applications"
-    entry=$(basename "$2")
+    bureau "$2" "$freedesktop" freedesktop.org.xml "$3"
     partij="$tmp/Wereldkampioenschap.pgn"
     printf '[Event "?"]\n[Site "?"]\n[Date "????.??.??"]\n[Round "?"]\n[White "?"]\n[Black "?"]\n[Result "*"]\n\n1. e4 e5 *\n' >"$partij"
     gevonden=$(gio info -a standard::content-type "$partij" | sed -n 's/^ *standard::content-type: //p')
