@@ -11,13 +11,16 @@ namespace ruitbord {
 
 namespace {
 constexpr int kSpeling = 8;
+// How long the window system may take to settle a window this program moved.
+constexpr int kSettelen_ms = 1500;
 }  // namespace
 
 Zijvolger::Zijvolger(MainWindow& hoofd) : hoofd_(hoofd) {
   herplaatsen_.setSingleShot(true);
   herplaatsen_.setInterval(300);
   connect(&herplaatsen_, &QTimer::timeout, this, [this] {
-    for (int i = 0; i < 2; ++i) verwacht_[static_cast<std::size_t>(i)] = !eigen_[static_cast<std::size_t>(i)];
+    for (std::size_t j = 0; j < 2; ++j)
+      if (!eigen_[j]) verwachten(j);
     hoofd_.beginindeling->herplaatsen(!eigen_[0], !eigen_[1]);
   });
   for (int i = 0; i < 2; ++i) plek_[static_cast<std::size_t>(i)] = zij(i).pos();
@@ -35,6 +38,8 @@ Zijvolger::~Zijvolger() {
 QWidget& Zijvolger::zij(int i) const {
   return i == 0 ? static_cast<QWidget&>(*hoofd_.capturedWindow_) : static_cast<QWidget&>(*hoofd_.moveListWindow_);
 }
+
+void Zijvolger::verwachten(std::size_t j) { verwacht_[j] = QDeadlineTimer(kSettelen_ms); }
 
 // While the places at start are still being settled, they lead.
 bool Zijvolger::beginnend() const { return hoofd_.beginindeling && hoofd_.beginindeling->volgt(); }
@@ -59,7 +64,7 @@ bool Zijvolger::eventFilter(QObject* object, QEvent* event) {
       const auto j = static_cast<std::size_t>(i);
       if (eigen_[j]) continue;
       plek_[j] = zij(i).pos() + verschil;
-      verwacht_[j] = true;
+      verwachten(j);
       zij(i).move(plek_[j]);
     }
     return false;
@@ -68,12 +73,12 @@ bool Zijvolger::eventFilter(QObject* object, QEvent* event) {
     const auto j = static_cast<std::size_t>(i);
     if (object != &zij(i)) continue;
     // The window system may put a window a few pixels off the place asked
-    // for; a place further from the one this program gave it is the
-    // player's.
+    // for, and on a busy machine in more than one step; a place further
+    // from the one this program gave it, later, is the player's.
+    const bool verwacht = !verwacht_[j].hasExpired();
     const bool eigen = (zij(i).pos() - plek_[j]).manhattanLength() > kSpeling;
-    if (!beginnend() && !verwacht_[j] && eigen) eigen_[j] = true;
-    if (beginnend() || verwacht_[j]) plek_[j] = zij(i).pos();
-    verwacht_[j] = false;
+    if (!beginnend() && !verwacht && eigen) eigen_[j] = true;
+    if (beginnend() || verwacht) plek_[j] = zij(i).pos();
   }
   return false;
 }

@@ -2,6 +2,7 @@
 // Keeps the side windows with the main window once their places at start
 // have settled: when the main window moves, each side window moves with it
 // by the same amount, unless the player has put it elsewhere.
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
@@ -28,11 +29,14 @@ class Zijvolger : public QObject {
  private:
   QWidget& zij(int i) const;
   bool beginnend() const;
+  void verwachten(std::size_t j);
 
   MainWindow& hoofd_;
   std::array<QPoint, 2> plek_{};      // where each side window was put or followed to
   std::array<bool, 2> eigen_{};       // put elsewhere by the player
-  std::array<bool, 2> verwacht_{};    // moved by this program; its move comes next
+  // Moved by this program: until the deadline, the window system is still
+  // settling it, in one move or in several.
+  std::array<QDeadlineTimer, 2> verwacht_{};
   QTimer herplaatsen_;
 };
 

@@ -59,10 +59,13 @@ TEST(Herstellen, TheRestoredWindowTheFittedBoardAndTheSideWindowsThatFollow) {
   QTest::mouseClick(w.tegel(52), Qt::LeftButton);  // the start is over
   const QPoint zes = Form6(w).pos(), zeven = Form7(w).pos(), hoofd = w.pos();
   w.move(w.pos() + QPoint(-60, -40));
-  QTest::qWait(kRust * 2);
-  const QPoint verschil = w.pos() - hoofd;
-  EXPECT_LE((Form6(w).pos() - zes - verschil).manhattanLength(), 4);
-  EXPECT_LE((Form7(w).pos() - zeven - verschil).manhattanLength(), 4);
+  const auto gevolgd = [&](const QWidget& zij, QPoint was) {
+    return (zij.pos() - was - (w.pos() - hoofd)).manhattanLength() <= 4;
+  };
+  // A busy machine may take its time.
+  (void)QTest::qWaitFor([&] { return gevolgd(Form6(w), zes) && gevolgd(Form7(w), zeven); }, 10 * kRust);
+  EXPECT_TRUE(gevolgd(Form6(w), zes));
+  EXPECT_TRUE(gevolgd(Form7(w), zeven));
   afdruk("3-verschoven");
 
   w.showMaximized();
