@@ -147,6 +147,7 @@ void EngineProcess::handle_uci(const engine::UciEvent& event) {
       become_ready();
     }
   } else if (const auto* b = std::get_if<engine::BestMove>(&event)) {
+    if (state_ == State::cancelling) return cancel_done();
     if (state_ != State::searching && state_ != State::stopping) return;
     if (b->move.empty()) {
       move_found(std::nullopt, "");
@@ -186,6 +187,12 @@ void EngineProcess::handle_cecp(const engine::CecpEvent& event) {
       }
     }
   } else if (const auto* m = std::get_if<engine::CecpMove>(&event)) {
+    if (state_ == State::cancelling) {
+      // The abandoned search's move: the engine played it on its own board.
+      send(engine::cecp::kForce);
+      if (!awaited_pong_) cancel_done();
+      return;
+    }
     if (state_ != State::searching && state_ != State::stopping) return;
     const std::optional<chess::Move> move = engine::is_long_algebraic(m->move) ? chess::read_uci(position_, m->move)
                                                                                : chess::read_san(position_, m->move);
@@ -200,11 +207,18 @@ void EngineProcess::handle_cecp(const engine::CecpEvent& event) {
     a.pv_san = engine::cecp_pv_to_san(position_, t->pv);
     emit analysis(a);
   } else if (std::holds_alternative<engine::Resign>(event)) {
+    if (state_ == State::cancelling) {
+      send(engine::cecp::kForce);
+      if (!awaited_pong_) cancel_done();
+      return;
+    }
     if (state_ != State::searching && state_ != State::stopping) return;
     timer_.stop();
     send(engine::cecp::kForce);
     state_ = State::ready;
     emit resigned();
+  } else if (const auto* pong = std::get_if<engine::Pong>(&event)) {
+    if (state_ == State::cancelling && awaited_pong_ == pong->number) cancel_done();
   } else if (const auto* i = std::get_if<engine::IllegalMove>(&event)) {
     // It refuses a move of the game: it does not follow the game.
     fail(Failure::malformed, "refused the move " + i->move);
@@ -230,6 +244,9 @@ void EngineProcess::handshake_timed_out() {
     case State::searching:
     case State::stopping:
       fail(Failure::no_answer, "no move in time");
+      break;
+    case State::cancelling:
+      fail(Failure::no_answer, "did not stop");
       break;
     default:
       break;
@@ -259,13 +276,17 @@ chess::Position EngineProcess::searched_position() const {
 }
 
 bool EngineProcess::go(const Search& search) {
-  if (state_ != State::ready) return false;
+  if (state_ != State::ready && state_ != State::cancelling) return false;
   // The game's moves must be legal: the engine is told nothing it could
   // read otherwise than the game does.
   chess::Position p = search.start;
   for (chess::Move m : search.moves) {
     if (!chess::legal_moves(p).contains(m)) return false;
     p.play(m);
+  }
+  if (state_ == State::cancelling) {
+    waiting_ = search;
+    return true;
   }
   search_ = search;
   position_ = p;
@@ -349,6 +370,38 @@ void EngineProcess::stop() {
   }
 }
 
+void EngineProcess::cancel() {
+  waiting_.reset();
+  if (state_ == State::cancelling) return;
+  if (state_ != State::searching && state_ != State::stopping) return;
+  const bool stop_sent = state_ == State::stopping;
+  state_ = State::cancelling;
+  if (protocol_ == Protocol::uci) {
+    if (!stop_sent) send(engine::uci::kStop);
+    timer_.start(timeouts_.margin_ms);
+  } else {
+    // Force mode ends its turn; the pong comes after its move, if it still
+    // makes one. Without ping the stale move itself ends the wait, within
+    // the time the search had.
+    send(engine::cecp::kForce);
+    if (cecp_.ping) {
+      awaited_pong_ = ++ping_;
+      send(engine::cecp::ping(ping_));
+    }
+  }
+}
+
+void EngineProcess::cancel_done() {
+  timer_.stop();
+  awaited_pong_.reset();
+  state_ = State::ready;
+  if (waiting_) {
+    const Search next = *waiting_;
+    waiting_.reset();
+    go(next);
+  }
+}
+
 bool EngineProcess::set_option(const std::string& name, std::optional<std::string> value) {
   if (protocol_ != Protocol::uci || state_ != State::ready) return false;
   const std::optional<std::string> line =
@@ -396,6 +449,7 @@ void EngineProcess::process_ended() {
 void EngineProcess::fail(Failure::Kind kind, std::string detail) {
   if (state_ == State::failed || state_ == State::quitting) return;
   state_ = State::failed;
+  waiting_.reset();
   timer_.stop();
   // A faulty engine gets no say: it is killed.
   if (process_.state() != QProcess::NotRunning) process_.kill();
@@ -405,6 +459,7 @@ void EngineProcess::fail(Failure::Kind kind, std::string detail) {
 void EngineProcess::quit() {
   if (state_ == State::quitting) return;
   timer_.stop();
+  waiting_.reset();
   if (process_.state() == QProcess::NotRunning) {
     state_ = State::idle;
     return;

@@ -90,12 +90,22 @@ class EngineProcess : public QObject {
   void start(const QString& program, const QStringList& arguments = {});
   // Asks for a move: `analysis` updates and then `best_move`, `resigned`
   // or `failed`.
-  // Only when ready and not searching; returns false otherwise.
+  // Only when ready and not searching, or while a cancelled search ends
+  // (the new one is sent once the old answer is gone); returns false
+  // otherwise.
   bool go(const Search& search);
   // Ends the search now: the engine answers with its best move so far. A
   // CECP engine is asked by "?", which it may ignore: then it answers at
   // its limit.
   void stop();
+  // Abandons the search: its move is never delivered, nor any later
+  // analysis of it. A UCI engine is stopped and its answer swallowed; a
+  // CECP one is put into force mode and, when it knows ping, is ready again
+  // at the pong, else once its stale move has come. A search asked for
+  // meanwhile waits for that. Nothing happens when there is no search.
+  void cancel();
+  bool is_cancelling() const { return state_ == State::cancelling; }
+
   // Sets a UCI option (the CECP engines' strength goes by their limits).
   bool set_option(const std::string& name, std::optional<std::string> value);
   // Ends the engine: quit, then terminate, then kill; `finished` follows.
@@ -121,7 +131,7 @@ class EngineProcess : public QObject {
   void finished();
 
  private:
-  enum class State { idle, probing_uci, probing_cecp, ready, searching, stopping, quitting, failed };
+  enum class State { idle, probing_uci, probing_cecp, ready, searching, stopping, cancelling, quitting, failed };
 
   void read_output();
   void handle_line(const engine::LineReader::Line& line);
@@ -131,6 +141,8 @@ class EngineProcess : public QObject {
   void begin_cecp();
   void become_ready();
   void move_found(const std::optional<chess::Move>& move, const std::string& text);
+  // The cancelled search is over: ready, and the search that waited goes.
+  void cancel_done();
   void process_ended();
   void fail(Failure::Kind kind, std::string detail);
   void send(std::string_view text);
@@ -153,6 +165,9 @@ class EngineProcess : public QObject {
   Search search_;
   chess::Position position_;  // the searched position
   qint64 pid_ = 0;
+  std::optional<Search> waiting_;      // asked for while cancelling
+  std::int64_t ping_ = 0;               // the last CECP ping sent
+  std::optional<std::int64_t> awaited_pong_;
 };
 
 }  // namespace ruitbord::motor

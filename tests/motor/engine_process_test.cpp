@@ -108,6 +108,35 @@ TEST_P(RealEngineTest, StopGivesTheBestMoveSoFar) {
   EXPECT_TRUE(chess::legal_moves(Position::start()).contains(w.moves.first().first().value<Move>()));
 }
 
+// Cancelled during a long think, its move never comes; a search asked for
+// at once waits for the old one to end and then gives its own move, for
+// the position it was asked about.
+TEST_P(RealEngineTest, CancelledSearchDeliversNothing) {
+  const RealEngine& r = GetParam();
+  EngineProcess engine;
+  Watch w(engine);
+  engine.start(r.program);
+  ASSERT_TRUE(until(w.ready, w.failures));
+  Search s;
+  s.limits.movetime_ms = r.long_think_ms;
+  ASSERT_TRUE(engine.go(s));
+  ASSERT_TRUE(until(w.infos, w.failures));  // it thinks
+  engine.cancel();
+  EXPECT_FALSE(engine.is_searching());
+
+  const Position start = Position::start();
+  Search next;
+  next.moves = {uci_move(start, "e2e4")};
+  next.limits.depth = 3;
+  ASSERT_TRUE(engine.go(next));
+  ASSERT_TRUE(until(w.moves, w.failures)) << w.failure().value_or(Failure{}).detail;
+  EXPECT_TRUE(chess::legal_moves(start.after(next.moves[0])).contains(w.moves.first().first().value<Move>()));
+  // The first move that came is Black's: the old search's, for White, never
+  // came.
+  EXPECT_TRUE(engine.is_ready());
+  EXPECT_TRUE(w.failures.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RealEngineTest,
                          ::testing::Values(RealEngine{"/usr/games/stockfish", Protocol::uci, "Stockfish", 120000},
                                            RealEngine{"/usr/games/fairymax", Protocol::cecp, "Fairy-Max", 2000}),
