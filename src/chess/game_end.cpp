@@ -29,6 +29,14 @@ bool insufficient_material(const Position& pos) {
   return !(minors & kLightSquares) || !(minors & ~kLightSquares);
 }
 
+bool cannot_mate(const Position& pos, Color c) {
+  if (pos.pieces(c, pawn) | pos.pieces(c, rook) | pos.pieces(c, queen)) return false;
+  const Bitboard minors = pos.pieces(c, knight) | pos.pieces(c, bishop);
+  if (std::popcount(minors) <= 1) return true;
+  if (pos.pieces(c, knight)) return false;
+  return !(minors & kLightSquares) || !(minors & ~kLightSquares);
+}
+
 bool threefold_repetition(std::span<const std::uint64_t> keys) {
   if (keys.empty()) return false;
   return std::count(keys.begin(), keys.end(), keys.back()) >= 3;

@@ -39,6 +39,29 @@ TEST(GameEnd, EndingOfEachPosition) {
   }
 }
 
+// Whether one side alone could mate: what decides a flag fall.
+TEST(GameEnd, WhichSideCannotMate) {
+  const struct {
+    const char* fen;
+    bool white_cannot, black_cannot;
+  } kCases[] = {
+      {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", true, true},
+      {"8/8/8/4k3/8/8/4P3/4K3 w - - 0 1", false, true},   // a pawn may promote
+      {"8/8/8/4k3/8/8/8/3NK3 w - - 0 1", true, true},
+      {"8/8/8/2r1k3/8/8/8/3NK3 w - - 0 1", true, false},
+      {"8/8/8/4k3/8/8/8/2NNK3 w - - 0 1", false, true},   // two knights
+      {"8/8/8/4k3/8/8/8/2B1KB2 w - - 0 1", false, true},  // bishops on both colours
+      {"8/8/8/4k3/8/8/4B3/3BK3 w - - 0 1", true, true},   // both on light squares
+      {"q7/8/8/4k3/8/8/8/4K3 w - - 0 1", true, false},
+  };
+  for (const auto& c : kCases) {
+    const FenRead read = read_fen(c.fen);
+    ASSERT_TRUE(read.position) << c.fen << ": " << read.error;
+    EXPECT_EQ(cannot_mate(*read.position, white), c.white_cannot) << c.fen;
+    EXPECT_EQ(cannot_mate(*read.position, black), c.black_cannot) << c.fen;
+  }
+}
+
 TEST(GameEnd, ThreefoldRepetitionOverTheGame) {
   Position pos = Position::start();
   std::vector<std::uint64_t> keys{pos.key()};
