@@ -148,8 +148,17 @@ enum class Tekstsoort {
   pgn_leeg,            // the PGN file `naam` holds no game
   geen_opnieuw,        // there is no move to redo
   geen_demopartij,     // the demo replays the game on the board, and it has no moves
+  tijd_om,             // `kleur2`'s time ran out: `kleur` wins
+  remise_tijd,         // `kleur2`'s time ran out, and the other side cannot mate: a draw
+  motor_denkt,         // the engine `naam` thinks about its move
+  motor_fout,          // the engine `naam` was stopped: delen[0] says why; two players go on at this computer
+  motor_start_niet,    // why: the engine did not start (`naam`: the system's words)
+  motor_gecrasht,      // why: the engine's process ended by itself
+  motor_geen_antwoord, // why: no answer in time
+  motor_illegale_zet,  // why: it played `naam`, a move that is not legal here
+  motor_onzin,         // why: it wrote what its protocol does not know
 
-  laatste = geen_demopartij
+  laatste = motor_onzin
 };
 
 struct Tekst {

@@ -1,5 +1,7 @@
 #include "game/partij.h"
 
+#include <random>
+
 #include "chess/fen.h"
 #include "game/overname.h"
 #include "game/tellers.h"
@@ -38,9 +40,49 @@ void Partij::speel_volgens(Regelset r) {
 
 void Partij::wissel_regels(Regelset r) {
   if (demo.speelt()) demo.stoppen();
+  // The engines know standard chess only.
+  if (r != Regelset::standaard) motorspeler.beeindig();
   regels.gebruik(r);
   scherm.regelset(r);
   opstelling.nieuw();
+  klokken.volg(StandaardRegels::Wijziging::nieuw);
+}
+
+void Partij::volg_de_partij() {
+  standaardregels.bij_wijziging([this](StandaardRegels::Wijziging w) {
+    klokken.volg(w);
+    motorspeler.volg();
+  });
+  motorspeler.zet_klokken([this] { return klokken.voor_motor(); });
+}
+
+bool Partij::klokken_mogen() const {
+  return regels.standaard() && !wijze.gekoppeld() && !wijze.per_post() && !demo.speelt();
+}
+
+void Partij::speel_tegen_motor(const Motorkeuze& keuze) {
+  if (wijze.gekoppeld()) {
+    scherm.bericht({Tekstsoort::niet_gekoppeld});
+    return;
+  }
+  if (wijze.per_post()) {
+    scherm.bericht({Tekstsoort::niet_per_post});
+    return;
+  }
+  if (demo.speelt()) demo.stoppen();
+  Kleur speler = keuze.speler == Spelerskant::zwart ? Kleur::zwart : Kleur::wit;
+  if (keuze.speler == Spelerskant::willekeurig) {
+    static std::mt19937 toeval{std::random_device{}()};
+    speler = std::bernoulli_distribution(0.5)(toeval) ? Kleur::zwart : Kleur::wit;
+  }
+  spel.zet_spelers(1);
+  scherm.menu_vinkje(Menu::een, true);
+  scherm.menu_vinkje(Menu::multi, false);
+  if (regels.standaard()) opstelling.nieuw();
+  else wissel_regels(Regelset::standaard);
+  // Last: an engine that cannot even be started fails at once, and makes
+  // the game two players at this computer.
+  motorspeler.speel_tegen(keuze, speler == Kleur::wit ? Kleur::zwart : Kleur::wit);
 }
 
 Proefzet Partij::proefzet(int van, int naar, std::optional<Soort> promotie) const {
@@ -70,8 +112,8 @@ bool Partij::partij_bezig() const {
 }
 
 // The side that gives up or offers: against the computer, the player.
-static Kleur speler(const Spel& spel) {
-  if (spel.spelers() == 1) return Kleur::wit;
+static Kleur speler(const Spel& spel, const StandaardRegels& standaard) {
+  if (spel.spelers() == 1) return standaard.computerkant() == Kleur::wit ? Kleur::zwart : Kleur::wit;
   return spel.beurt().kleur().value_or(Kleur::wit);
 }
 
@@ -85,7 +127,7 @@ static bool uitgespeeld(const Regelkeuze& regels, const StandaardRegels& standaa
 void Partij::opgeven() {
   if (uitgespeeld(regels, standaardregels, scherm)) return;
   if (wijze.aanbieden(Aanbod::opgeven)) return;
-  const Kleur k = speler(spel);
+  const Kleur k = speler(spel, standaardregels);
   scherm.vraag({.soort = Tekstsoort::vraag_opgeven, .kleur = k}, [this, k](bool ja) {
     if (ja) standaardregels.opgeven(k);
   });
@@ -99,7 +141,7 @@ void Partij::remise_aanbieden() {
     else scherm.bericht({Tekstsoort::remise_afgewezen});
   };
   if (spel.spelers() == 1) return antwoord(standaardregels.computer_neemt_remise());
-  scherm.vraag({.soort = Tekstsoort::vraag_remise, .kleur = speler(spel)}, antwoord);
+  scherm.vraag({.soort = Tekstsoort::vraag_remise, .kleur = speler(spel, standaardregels)}, antwoord);
 }
 
 std::string Partij::fen() const { return chess::write_fen(standaardregels.partij().stand()); }

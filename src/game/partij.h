@@ -7,7 +7,10 @@
 #include "game/correspondentie.h"
 #include "game/invoer.h"
 #include "game/koppeling.h"
+#include "game/klokken.h"
 #include "game/koppelspel.h"
+#include "game/motorkeuze.h"
+#include "game/motorspeler.h"
 #include "link/mailprogramma.h"
 #include "link/poortinstellingen.h"
 #include "game/niveaus.h"
@@ -36,7 +39,9 @@ struct Partij : private Koppelspel {
   Partij(Scherm& scherm, const std::string& programmamap, Mailprogramma& mail)
       : scherm(scherm), logboek(programmamap),
         bestanden(spel, scherm, opstelling, regels, pgn, kies_regels(), programmamap, &wijze),
-        demo(spel, scherm, opstelling, regels, rokade, programmamap, &wijze), mail(mail) {}
+        demo(spel, scherm, opstelling, regels, rokade, programmamap, &wijze), mail(mail) {
+    volg_de_partij();
+  }
   Partij(const Partij&) = delete;
   Partij& operator=(const Partij&) = delete;
 
@@ -68,9 +73,15 @@ struct Partij : private Koppelspel {
   // list's address before it is made; none uses it until the game runs.
   Koppeling koppeling{scherm, *this};
   Correspondentie post{spel, scherm, bestanden, pgn, regels, standaardregels, mail};
+  // A chess engine, once a game against one was chosen; else the built-in
+  // levels of standard chess.
+  Motorspeler motorspeler{spel, scherm, standaardregels, *this, demo};
   Computerspeler computer{spel, scherm, regels};
   Medespeler medespeler;
-  Tegenpartijen wijze{&koppeling, &post, &computer, &medespeler};
+  Tegenpartijen wijze{&koppeling, &post, &motorspeler, &computer, &medespeler};
+  // The chess clocks of standard chess, with a time control: at this
+  // computer only, never linked or by e-mail.
+  Klokken klokken{scherm, standaardregels, [this] { return klokken_mogen(); }};
   // The serial port the link cable uses, as the Options dialog sets it.
   Poortinstellingen poort;
 
@@ -91,6 +102,24 @@ struct Partij : private Koppelspel {
   void remise_aanbieden();
   // View > Redo.
   void opnieuw() { ongedaan.opnieuw(); }
+  // --- Engines and clocks (standard chess) -----------------------------------
+  // A new game of standard chess against the engine `keuze`, as the single
+  // player's opponent: a random side is drawn now, the engine started (an
+  // engine that played before is ended) and it moves as soon as it is
+  // ready when it has White. Not while linked or in e-mail play.
+  void speel_tegen_motor(const Motorkeuze& keuze);
+  // Game > Computer plays both sides: the engine plays the player's side
+  // too, and the player watches. Only in a game against an engine.
+  void computer_speelt_beide(bool aan) { motorspeler.beide_kanten(aan); }
+  bool computer_speelt_beide() const { return motorspeler.beide_kanten(); }
+  // Ends the engine: the single player's opponent is the built-in level
+  // again.
+  void beeindig_motor() { motorspeler.beeindig(); }
+  // The time control of standard chess; nothing (the default) for no
+  // clocks. The clocks start anew with full time.
+  void zet_tijdcontrole(std::optional<Tijdcontrole> tc) { klokken.zet_tijdcontrole(tc); }
+  std::optional<Tijdcontrole> tijdcontrole() const { return klokken.tijdcontrole(); }
+
   // Copy position: the board's position of standard chess as FEN.
   std::string fen() const;
   // Paste position: a game of standard chess from the position a FEN
@@ -130,6 +159,9 @@ struct Partij : private Koppelspel {
 
   // Puts rules r in play with a new game.
   void wissel_regels(Regelset r);
+  // The clocks and the engine follow every change of the game.
+  void volg_de_partij();
+  bool klokken_mogen() const;
 };
 
 }  // namespace ruitbord

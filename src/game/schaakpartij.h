@@ -22,6 +22,8 @@ enum class Einde {
   vijftig,      // fifty moves without a capture or a pawn move
   opgegeven,    // a player resigned
   afgesproken,  // the players agreed a draw
+  tijd,         // the loser's time ran out
+  tijd_remise,  // a side's time ran out, and the other side cannot mate
 };
 
 struct Uitslag {

@@ -10,6 +10,7 @@
 #include "board/board.h"
 #include "board/stukken.h"
 #include "board/tekst.h"
+#include "game/klokstand.h"
 #include "game/regelset.h"
 #include "link/koppelfase.h"
 
@@ -117,6 +118,15 @@ class Scherm {
     (void)lijst;
     return 0;
   }
+
+  // An engine was stopped (motor_fout: which, and why); the game and the
+  // board stay and two players go on at this computer. It does not wait:
+  // it is said inside the handler of the engine's process. The default
+  // says nothing.
+  virtual void motor_faalt(const Tekst& tekst) { (void)tekst; }
+  // The chess clocks as they stand now; nothing hides them (no time
+  // control, or a game that has none). The default shows nothing.
+  virtual void klokstand(const std::optional<Klokstand>& stand) { (void)stand; }
 
   // While the game handles what came from outside (a line of the other
   // computer, its silence, a broken line), a message box shows without

@@ -17,6 +17,7 @@ bool Spelmodus::geweigerd(int spelers) {
 void Spelmodus::kies(int spelers, Vinkjes vinkjes) {
   if (geweigerd(spelers)) return;
   s.zet_spelers(spelers);
+  if (wacht_) wacht_->spelers_gewijzigd();
   scherm_.piep();
   if (vinkjes == Vinkjes::verzetten) {
     scherm_.menu_vinkje(Menu::multi, spelers == 2);

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "chess/game_end.h"
 #include "chess/movegen.h"
 #include "chess/reach.h"
 #include "chess/san.h"
@@ -60,6 +61,8 @@ Tekst uitslagtekst(const Uitslag& u) {
     case Einde::vijftig: return {Tekstsoort::remise_vijftig};
     case Einde::opgegeven: return {.soort = Tekstsoort::opgegeven, .kleur = winnaar};
     case Einde::afgesproken: return {Tekstsoort::remise_afgesproken};
+    case Einde::tijd: return {.soort = Tekstsoort::tijd_om, .kleur = winnaar, .kleur2 = andere_kant(winnaar)};
+    case Einde::tijd_remise: return {Tekstsoort::remise_tijd};
   }
   return {};
 }
@@ -117,6 +120,7 @@ void StandaardRegels::beginstand(Spel& spel) const {
   if (&spel == &s) {
     partij_.begin(start);
     scherm_.markeringen({});
+    gewijzigd(Wijziging::nieuw);
   }
 }
 
@@ -276,14 +280,15 @@ Spelregels::Rokadevelden StandaardRegels::rokeer(Kleur k, int K) {
 // Against the computer, the player's move goes back with the computer's
 // answer, so that the player is to move again.
 std::optional<int> StandaardRegels::terugnemen() {
-  if (partij_.terug() && s.spelers() == 1 && partij_.stand().side_to_move() == chess::black) partij_.terug();
+  if (partij_.terug() && s.spelers() == 1 && partij_.stand().side_to_move() == kleur_van(computerkant_))
+    partij_.terug();
   toon_partij();
   return std::nullopt;
 }
 
 bool StandaardRegels::opnieuw() {
   if (!partij_.vooruit()) return false;
-  if (s.spelers() == 1 && partij_.stand().side_to_move() == chess::black) partij_.vooruit();
+  if (s.spelers() == 1 && partij_.stand().side_to_move() == kleur_van(computerkant_)) partij_.vooruit();
   if (const auto u = partij_.einde_van_stand()) partij_.beslis(*u);
   toon_partij();
   if (uit()) scherm_.bericht(uitslagtekst(*partij_.uitslag()));
@@ -329,6 +334,18 @@ void StandaardRegels::opgeven(Kleur k) {
   partij_.beslis({Einde::opgegeven, kleur_van(andere_kant(k))});
   s.klik_klaar();
   toon_markeringen();
+  gewijzigd(Wijziging::anders);
+  toon_uitslag();
+}
+
+void StandaardRegels::tijd_om(Kleur k) {
+  if (uit()) return;
+  const chess::Color ander = kleur_van(andere_kant(k));
+  if (chess::cannot_mate(partij_.stand(), ander)) partij_.beslis({Einde::tijd_remise, std::nullopt});
+  else partij_.beslis({Einde::tijd, ander});
+  s.klik_klaar();
+  toon_markeringen();
+  gewijzigd(Wijziging::anders);
   toon_uitslag();
 }
 
@@ -337,6 +354,7 @@ void StandaardRegels::remise() {
   partij_.beslis({Einde::afgesproken, std::nullopt});
   s.klik_klaar();
   toon_markeringen();
+  gewijzigd(Wijziging::anders);
   toon_uitslag();
 }
 
@@ -347,7 +365,8 @@ bool StandaardRegels::computer_neemt_remise() const {
            3 * std::popcount(p.pieces(c, chess::bishop)) + 5 * std::popcount(p.pieces(c, chess::rook)) +
            9 * std::popcount(p.pieces(c, chess::queen));
   };
-  return materiaal(chess::black) < materiaal(chess::white);
+  const chess::Color computer = kleur_van(computerkant_);
+  return materiaal(computer) < materiaal(~computer);
 }
 
 // --- Showing -----------------------------------------------------------------
@@ -360,6 +379,7 @@ void StandaardRegels::speel(chess::Move m) {
   in_zetlijst(voor, san, partij_.gespeeld() == 1);
   if (const auto u = partij_.einde_van_stand()) partij_.beslis(*u);
   toon_markeringen();
+  gewijzigd(Wijziging::zet);
   if (uit()) toon_uitslag();
 }
 
@@ -392,6 +412,7 @@ void StandaardRegels::toon_partij() {
   beurt_volgt();
   toon_zetlijst();
   toon_markeringen();
+  gewijzigd(Wijziging::anders);
 }
 
 void StandaardRegels::toon_zetlijst() {

@@ -4,6 +4,7 @@
 // passant, castling on both sides, undo and redo along the game. The
 // position of the chess core is the truth; the board's piece codes and the
 // screen follow it after every change.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -59,8 +60,22 @@ class StandaardRegels : public Spelregels {
   // The game ends by the players: side k resigns, or both agree a draw.
   void opgeven(Kleur k);
   void remise();
-  // The computer, playing Black, takes a draw when it has less material.
+  // Side k's time ran out: k loses, or the game is drawn when the other
+  // side cannot mate.
+  void tijd_om(Kleur k);
+  // The computer takes a draw when it has less material.
   bool computer_neemt_remise() const;
+  // The side the computer plays in a single-player game (Black unless an
+  // engine takes White): undo and redo go back to the player's turn.
+  void zet_computerkant(Kleur k) { computerkant_ = k; }
+  Kleur computerkant() const { return computerkant_; }
+
+  // What changed the game: a new one begun, a move played, or anything else
+  // (undo, redo, a game put on the board, its end by the players).
+  enum class Wijziging { nieuw, zet, anders };
+  // Called after every change of the game, once the screen shows it. The
+  // clocks and an engine follow the game this way.
+  void bij_wijziging(std::function<void(Wijziging)> f) { bij_wijziging_ = std::move(f); }
   bool uit() const { return partij_.uitslag().has_value(); }
   // The legal move van -> naar (board squares) with its promotion piece
   // (a queen when none is given); nothing when it is not legal.
@@ -93,6 +108,11 @@ class StandaardRegels : public Spelregels {
   Tekst weigering_{Tekstsoort::kan_niet};
   std::vector<chess::Move> demozetten_;  // the game the demo replays
   std::size_t demostap_ = 0;
+  Kleur computerkant_ = Kleur::zwart;
+  std::function<void(Wijziging)> bij_wijziging_;
+  void gewijzigd(Wijziging w) const {
+    if (bij_wijziging_) bij_wijziging_(w);
+  }
 };
 
 // The board's piece codes for a position of standard chess.

@@ -60,6 +60,8 @@ class Tegenpartij {
   }
   // A game file was opened.
   virtual void spel_geopend() {}
+  // The game mode changed: one player against the computer, or two.
+  virtual void spelers_gewijzigd() {}
 
   // Holds what comes from outside while a command of this computer runs.
   class Bezig {

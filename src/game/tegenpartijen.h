@@ -37,6 +37,10 @@ class Tegenpartijen : public Tegenpartij {
   void aan_zet(Kleur kant) override { nu().aan_zet(kant); }
   bool aanbieden(Aanbod aanbod) override { return nu().aanbieden(aanbod); }
   void spel_geopend() override { nu().spel_geopend(); }
+  // Each one hears it: the mode decides which of them plays.
+  void spelers_gewijzigd() override {
+    for (Tegenpartij* t : lijst_) t->spelers_gewijzigd();
+  }
 
  private:
   std::vector<Tegenpartij*> lijst_;

@@ -178,6 +178,18 @@ QString Teksten::van(const Tekst& t) {
     case S::pgn_leeg: return tr("The PGN file %1 holds no game.").arg(naam);
     case S::geen_opnieuw: return tr("There is no move to redo.");
     case S::geen_demopartij: return tr("The demo replays the game on the board: open a PGN game first.");
+    case S::tijd_om:
+      return t.kleur == Kleur::wit ? tr("Black's time is up. White wins.") : tr("White's time is up. Black wins.");
+    case S::remise_tijd: return tr("Time is up, but the other side cannot mate. The game is drawn.");
+    case S::motor_denkt: return tr("%1 is thinking...").arg(naam);
+    case S::motor_fout:
+      return tr("The engine %1 was stopped: %2. The game and the board stay; you may go on as two players.")
+          .arg(naam, deel(0));
+    case S::motor_start_niet: return tr("it could not be started (%1)").arg(naam);
+    case S::motor_gecrasht: return tr("it ended by itself");
+    case S::motor_geen_antwoord: return tr("it did not answer in time");
+    case S::motor_illegale_zet: return tr("it played a move that is not allowed (%1)").arg(naam);
+    case S::motor_onzin: return tr("it wrote what its protocol does not know");
   }
   return {};
 }

@@ -135,6 +135,12 @@ class Recorder : public Scherm {
   std::deque<std::optional<std::size_t>> partijkeuzes;
   std::vector<std::vector<Partijregel>> partijlijsten;
   void regelset(Regelset r) override { regelset_getoond = r; }
+  // Engines and clocks: the failures said, in order, and the clocks as last
+  // shown (nothing: hidden).
+  std::vector<Tekst> motorfouten;
+  std::optional<Klokstand> klok;
+  void motor_faalt(const Tekst& tekst) override { motorfouten.push_back(tekst); }
+  void klokstand(const std::optional<Klokstand>& stand) override { klok = stand; }
   void markeringen(const Markeringen& m) override { markering = m; }
   std::optional<Soort> promotiekeuze(Kleur) override {
     ++promotievragen;
