@@ -1333,5 +1333,57 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <source>The demo replays the game on the board: open a PGN game first.</source>
         <translation>De demo speelt de partij op het bord na: open eerst een PGN-partij.</translation>
     </message>
+    <message>
+        <source>Black&apos;s time is up. White wins.</source>
+        <translation>De tijd van zwart is om. Wit wint.</translation>
+    </message>
+    <message>
+        <source>White&apos;s time is up. Black wins.</source>
+        <translation>De tijd van wit is om. Zwart wint.</translation>
+    </message>
+    <message>
+        <source>Time is up, but the other side cannot mate. The game is drawn.</source>
+        <translation>De tijd is om, maar de andere partij kan niet mat zetten. Remise.</translation>
+    </message>
+    <message>
+        <source>%1 is thinking...</source>
+        <translation>%1 denkt na...</translation>
+    </message>
+    <message>
+        <source>The engine %1 was stopped: %2. The game and the board stay; you may go on as two players.</source>
+        <translation>De schaakengine %1 is gestopt: %2. De partij en het bord blijven; u kunt verder spelen met twee spelers.</translation>
+    </message>
+    <message>
+        <source>it could not be started (%1)</source>
+        <translation>hij kon niet worden gestart (%1)</translation>
+    </message>
+    <message>
+        <source>it ended by itself</source>
+        <translation>hij stopte uit zichzelf</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>hij antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>it played a move that is not allowed (%1)</source>
+        <translation>hij speelde een zet die niet mag (%1)</translation>
+    </message>
+    <message>
+        <source>it wrote what its protocol does not know</source>
+        <translation>hij schreef iets dat zijn protocol niet kent</translation>
+    </message>
+    <message>
+        <source>Play on as &amp;two players</source>
+        <translation>Verder met &amp;twee spelers</translation>
+    </message>
+    <message>
+        <source>&amp;Choose another engine...</source>
+        <translation>Een &amp;andere engine kiezen...</translation>
+    </message>
+    <message>
+        <source>Computer plays &amp;both sides</source>
+        <translation>Computer speelt &amp;beide kanten</translation>
+    </message>
 </context>
 </TS>

@@ -157,8 +157,11 @@ enum class Tekstsoort {
   motor_geen_antwoord, // why: no answer in time
   motor_illegale_zet,  // why: it played `naam`, a move that is not legal here
   motor_onzin,         // why: it wrote what its protocol does not know
+  motor_twee_spelers,  // the failure box's button: go on as two players
+  motor_andere,        // the failure box's button: choose another engine
+  menu_beide_kanten,   // Game > Computer plays both sides
 
-  laatste = motor_onzin
+  laatste = menu_beide_kanten
 };
 
 struct Tekst {

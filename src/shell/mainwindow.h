@@ -115,6 +115,9 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void markeringen(const Markeringen& m) override;
   std::optional<Soort> promotiekeuze(Kleur k) override;
   std::optional<std::size_t> kies_partij(const std::vector<Partijregel>& lijst) override;
+  // A box that names the engine and its fault, without waiting: the game
+  // goes on as two players unless the player asks for another engine.
+  void motor_faalt(const Tekst& tekst) override;
 
   // Game > Rules: the game follows rules r from now on, once the player
   // agrees to end a game in progress; the choice holds for the next start
@@ -172,6 +175,11 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void kies_speelweg(Speelweg weg) override;
   bool toon_doelen() const override { return toon_doelen_; }
   void zet_toon_doelen(bool aan) override;
+
+ signals:
+  // The engine failure box's "Choose another engine": the engines dialog
+  // should open. The game is two players at this computer meanwhile.
+  void andere_motor_gevraagd();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -231,6 +239,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QAction* mnustop = nullptr;
   QAction* een = nullptr;
   QAction* multi = nullptr;
+  QAction* beide_kanten = nullptr;  // Game > Computer plays both sides
   QAction* index = nullptr;
   QAction* search = nullptr;
   QAction* info = nullptr;

@@ -11,6 +11,7 @@
 #include "shell/iconen.h"
 #include "shell/info_venster.h"
 #include "shell/mainwindow.h"
+#include "shell/teksten.h"
 #include "shell/movelist_window.h"
 #include "shell/opties_dialoog.h"
 #include "shell/statusbalk.h"
@@ -87,6 +88,8 @@ void MainWindow::maak_menus() {
   multi = actie(spel, "multi", tr("&Multi player"));
   eigen_vinkje(een, false);
   eigen_vinkje(multi, true);
+  beide_kanten = actie(spel, "beide_kanten", Teksten::van({Tekstsoort::menu_beide_kanten}));
+  eigen_vinkje(beide_kanten, false);
   maak_regelsmenu();
 
   hulp = menu(balk, "hulp", tr("&Help"));
@@ -136,6 +139,7 @@ void MainWindow::maak_menus() {
     multi->setChecked(!aan);
     p.spelmodus.kies(2, Spelmodus::Vinkjes::verzetten);
   });
+  connect(beide_kanten, &QAction::triggered, this, [&p](bool aan) { p.computer_speelt_beide(aan); });
   connect(index, &QAction::triggered, help, &Help::contents);
   connect(search, &QAction::triggered, help, &Help::search);
   connect(info, &QAction::triggered, this, &MainWindow::cmd_info);

@@ -44,6 +44,14 @@ void MainWindow::melding_tonen(const QString& tekst) {
 
 void MainWindow::piep() { QApplication::beep(); }
 
+void MainWindow::motor_faalt(const Tekst& tekst) {
+  // Said inside the engine's process handler: a box that does not wait.
+  open_keuze(this, Teksten::van(tekst), Teksten::van({Tekstsoort::motor_twee_spelers}),
+             Teksten::van({Tekstsoort::motor_andere}), [this](bool andere) {
+               if (andere) emit andere_motor_gevraagd();
+             });
+}
+
 void MainWindow::zetlijst_toevoegen(int lijst, const std::string& tekst) { moveListWindow_->toevoegen(lijst, q(tekst)); }
 void MainWindow::zetlijsten_leeg() { moveListWindow_->leegmaken(); }
 void MainWindow::zetlijst_naar_voren() { moveListWindow_->raise(); }

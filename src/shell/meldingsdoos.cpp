@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QStyle>
 
@@ -69,6 +70,20 @@ QMessageBox* open_vraag(QWidget* ouder, const QString& tekst, std::function<void
     antwoord(doos->standardButton(doos->clickedButton()) == QMessageBox::Yes);
   });
   doos->open();
+  return doos;
+}
+
+QMessageBox* open_keuze(QWidget* ouder, const QString& tekst, const QString& eerste, const QString& tweede,
+                        std::function<void(bool)> antwoord) {
+  QMessageBox* doos = nieuwe_doos(QMessageBox::Warning, tekst, QMessageBox::NoButton, ouder);
+  QPushButton* een = doos->addButton(eerste, QMessageBox::AcceptRole);
+  QPushButton* twee = doos->addButton(tweede, QMessageBox::ActionRole);
+  doos->setDefaultButton(een);
+  doos->setEscapeButton(een);
+  QObject::connect(doos, &QDialog::finished, doos,
+                   [doos, twee, antwoord = std::move(antwoord)] { antwoord(doos->clickedButton() == twee); });
+  doos->setWindowModality(Qt::NonModal);
+  doos->show();
   return doos;
 }
 

@@ -20,5 +20,11 @@ bool toon_vraag(QWidget* ouder, const QString& tekst);
 // when the box is closed another way.
 QMessageBox* open_melding(QWidget* ouder, const QString& tekst);
 QMessageBox* open_vraag(QWidget* ouder, const QString& tekst, std::function<void(bool)> antwoord);
+// A box with two choices, the first the default, shown without waiting and
+// without holding the window: the board and the menus go on working while
+// it stands. `antwoord` hears true for the second choice; the first, Escape
+// and closing the box are the first.
+QMessageBox* open_keuze(QWidget* ouder, const QString& tekst, const QString& eerste, const QString& tweede,
+                        std::function<void(bool)> antwoord);
 
 }  // namespace ruitbord

@@ -190,6 +190,9 @@ QString Teksten::van(const Tekst& t) {
     case S::motor_geen_antwoord: return tr("it did not answer in time");
     case S::motor_illegale_zet: return tr("it played a move that is not allowed (%1)").arg(naam);
     case S::motor_onzin: return tr("it wrote what its protocol does not know");
+    case S::motor_twee_spelers: return tr("Play on as &two players");
+    case S::motor_andere: return tr("&Choose another engine...");
+    case S::menu_beide_kanten: return tr("Computer plays &both sides");
   }
   return {};
 }
