@@ -246,7 +246,10 @@ void EngineProcess::handshake_timed_out() {
       fail(Failure::no_answer, "no move in time");
       break;
     case State::cancelling:
-      fail(Failure::no_answer, "did not stop");
+      // Without ping, a CECP engine that dropped its move in force mode
+      // is silent: the move is taken to be gone.
+      if (protocol_ == Protocol::cecp && !awaited_pong_) cancel_done();
+      else fail(Failure::no_answer, "did not stop");
       break;
     default:
       break;
@@ -381,12 +384,14 @@ void EngineProcess::cancel() {
     timer_.start(timeouts_.margin_ms);
   } else {
     // Force mode ends its turn; the pong comes after its move, if it still
-    // makes one. Without ping the stale move itself ends the wait, within
-    // the time the search had.
+    // makes one. Without ping the stale move ends the wait, or the margin
+    // does.
     send(engine::cecp::kForce);
     if (cecp_.ping) {
       awaited_pong_ = ++ping_;
       send(engine::cecp::ping(ping_));
+    } else {
+      timer_.start(timeouts_.margin_ms);
     }
   }
 }

@@ -101,8 +101,9 @@ class EngineProcess : public QObject {
   // Abandons the search: its move is never delivered, nor any later
   // analysis of it. A UCI engine is stopped and its answer swallowed; a
   // CECP one is put into force mode and, when it knows ping, is ready again
-  // at the pong, else once its stale move has come. A search asked for
-  // meanwhile waits for that. Nothing happens when there is no search.
+  // at the pong, else once its stale move has come or the margin has passed.
+  // A search asked for meanwhile waits for that. Nothing happens when there
+  // is no search.
   void cancel();
   bool is_cancelling() const { return state_ == State::cancelling; }
 
