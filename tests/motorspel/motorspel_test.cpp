@@ -127,6 +127,17 @@ TEST(Motorspel, ACecpEngineAnswersThePlayer) {
   }
   EXPECT_TRUE(t.scherm.motorfouten.empty());
   EXPECT_GE(t.scherm.lijst2.size(), 3u);
+
+  // No engine outlives its game: a new game against another engine ends
+  // this one, and so does a change to Ruitbord's rules.
+  const qint64 fairymax = t.partij.motorspeler.motor()->pid();
+  t.partij.speel_tegen_motor(keuze(kStockfish, Spelerskant::zwart));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return weg(fairymax); }, kGeduld));
+  ASSERT_TRUE(tot_zetten(t, 1));  // Stockfish has White
+  const qint64 stockfish = t.partij.motorspeler.motor()->pid();
+  t.partij.speel_volgens(Regelset::ruitbord);
+  EXPECT_FALSE(t.partij.motorspeler.motor());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return weg(stockfish); }, kGeduld));
 }
 
 // Undo while the engine thinks: it is stopped, the player's move goes, and
