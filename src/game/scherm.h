@@ -22,10 +22,10 @@ enum class Menu { starten, mnustop, een, multi, opnieuw };
 // move's two squares, the king in check, the legal destinations of the
 // piece chosen and the hint's move (from, to).
 struct Markeringen {
-  std::optional<std::pair<int, int>> laatste_zet;
-  std::optional<int> schaak;
-  std::vector<int> doelen;
-  std::optional<std::pair<int, int>> hint;
+  std::optional<std::pair<int, int>> laatste_zet{};
+  std::optional<int> schaak{};
+  std::vector<int> doelen{};
+  std::optional<std::pair<int, int>> hint{};
   bool operator==(const Markeringen&) const = default;
 };
 
@@ -34,11 +34,11 @@ struct Markeringen {
 // when White mates and negative when Black does.
 struct Evaluatie {
   int diepte = 0;
-  std::optional<int> centipionnen;
-  std::optional<int> mat;
+  std::optional<int> centipionnen{};
+  std::optional<int> mat{};
   // The principal variation in SAN with the move numbers as the move list
   // writes them: "12. Nf3 Nc6 13. Bb5", or "12... Nc6 13. Nf3" from Black.
-  std::string variant;
+  std::string variant{};
   bool operator==(const Evaluatie&) const = default;
 };
 

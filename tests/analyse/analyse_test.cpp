@@ -49,7 +49,7 @@ struct Analysepartij : test::TestPartij {
     return QTest::qWaitFor(
         [&] {
           return std::any_of(scherm.evaluaties.begin(), scherm.evaluaties.end(), past) ||
-                 !scherm.analyseteksten.empty() && test::noemt(scherm.analyseteksten.back(), S::motor_mislukt);
+                 (!scherm.analyseteksten.empty() && test::noemt(scherm.analyseteksten.back(), S::motor_mislukt));
         },
         kGeduld) &&
            std::any_of(scherm.evaluaties.begin(), scherm.evaluaties.end(), past);
