@@ -214,6 +214,9 @@ void Analyse::gereed() {
 
 void Analyse::update(const motor::Analysis& a) {
   if (gezocht_nr_ != stand_nr_ || !a.score) return;
+  // A bound (the search failed high or low) comes with a short PV: the
+  // last exact update stands until the next one.
+  if (a.score->bound != engine::Score::exact && laatste_) return;
   laatste_ = a;
   if (aan_ && analyseert_) {
     const Evaluatie e = evaluatie_van(standaard_.partij().stand(), a);

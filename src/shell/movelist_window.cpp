@@ -1,5 +1,6 @@
 #include "shell/movelist_window.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,10 +81,28 @@ void MoveListWindow::toon_analyse(bool aan) {
 
 bool MoveListWindow::analyse_zichtbaar() const { return !analysepaneel->isHidden(); }
 
+// The line as far as it fits the panel, in whole moves, with an ellipsis
+// where it goes on; all of it in the tooltip.
 void MoveListWindow::zet_evaluatie(const QString& s, const QString& d, const QString& v) {
   score->setText(s);
   diepte->setText(d);
-  variant->setText(v);
+  if (!analysepaneel->isHidden()) analysepaneel->layout()->activate();
+  const QRect vak = variant->contentsRect();
+  QString tekst = v;
+  if (!analysepaneel->isHidden() && vak.height() > 0) {
+    const QFontMetrics maat(variant->font());
+    const auto past = [&](const QString& t) {
+      return maat.boundingRect(QRect(0, 0, vak.width(), 1 << 20), Qt::TextWordWrap, t).height() <= vak.height();
+    };
+    QStringList woorden = v.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    while (!woorden.isEmpty() && !past(tekst)) {
+      woorden.removeLast();
+      while (!woorden.isEmpty() && woorden.last().endsWith(QLatin1Char('.'))) woorden.removeLast();
+      tekst = woorden.join(QLatin1Char(' ')) + QStringLiteral(" \u2026");
+    }
+  }
+  variant->setText(tekst);
+  variant->setToolTip(tekst == v ? QString() : v);
   score->show();
   diepte->show();
 }
@@ -95,6 +114,7 @@ void MoveListWindow::zet_analysetekst(const QString& tekst) {
   score->setVisible(tekst.isEmpty());
   diepte->setVisible(tekst.isEmpty());
   variant->setText(tekst);
+  variant->setToolTip({});
 }
 
 void MoveListWindow::toevoegen(int lijst, const QString& tekst) {
