@@ -149,7 +149,20 @@ enum class Tekstsoort {
   geen_opnieuw,        // there is no move to redo
   geen_demopartij,     // the demo replays the game on the board, and it has no moves
 
-  laatste = geen_demopartij
+  // The chess engines: the hint and the analysis.
+  geen_motor,          // no engine found: how to get one
+  hint,                // the engine's best move is `naam` (SAN)
+  motor_start,         // the engine `naam` is starting
+  motor_mislukt,       // the engine `naam` failed: `delen[0]` says how; it was ended
+  motor_start_niet,    // (a reason) the program could not be started
+  motor_crashte,       // (a reason) the engine ended by itself
+  motor_zwijgt,        // (a reason) the engine did not answer in time
+  motor_illegaal,      // (a reason) the engine played an illegal move
+  motor_onzin,         // (a reason) the engine wrote what is not its protocol
+  geen_analyse_ruitbord,  // the engines know standard chess only, not Ruitbord's rules
+  geen_zet_meer,       // the position on the board has no move to analyse
+
+  laatste = geen_zet_meer
 };
 
 struct Tekst {

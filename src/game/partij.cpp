@@ -41,6 +41,7 @@ void Partij::wissel_regels(Regelset r) {
   regels.gebruik(r);
   scherm.regelset(r);
   opstelling.nieuw();
+  analyse.volg();
 }
 
 Proefzet Partij::proefzet(int van, int naar, std::optional<Soort> promotie) const {

@@ -4,6 +4,7 @@
 // passant, castling on both sides, undo and redo along the game. The
 // position of the chess core is the truth; the board's piece codes and the
 // screen follow it after every change.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -66,7 +67,16 @@ class StandaardRegels : public Spelregels {
   // (a queen when none is given); nothing when it is not legal.
   std::optional<chess::Move> zet(int van, int naar, std::optional<Soort> promotie) const;
 
+  // Who follows the position shown: each is called after every change of
+  // it (a move, undo, redo, a new game, a game put on the board, the demo's
+  // replay).
+  void volg_stand(std::function<void()> volger) { volgers_.push_back(std::move(volger)); }
+  // Marks move m on the board as the hint, until the position changes.
+  void toon_hint(chess::Move m);
+
  private:
+  // The position shown changed: the followers hear of it.
+  void stand_gewijzigd() const;
   // Plays a legal move and shows it: the board, its list entry, the marks
   // and, when it ends the game, the box that says how.
   void speel(chess::Move m);
@@ -93,6 +103,8 @@ class StandaardRegels : public Spelregels {
   Tekst weigering_{Tekstsoort::kan_niet};
   std::vector<chess::Move> demozetten_;  // the game the demo replays
   std::size_t demostap_ = 0;
+  mutable std::optional<chess::Move> hint_;  // gone with the position it was for
+  std::vector<std::function<void()>> volgers_;
 };
 
 // The board's piece codes for a position of standard chess.
