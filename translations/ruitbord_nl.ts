@@ -572,6 +572,14 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <source>&amp;Paste position (FEN)</source>
         <translation>Stelling &amp;plakken (FEN)</translation>
     </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Tip</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis</source>
+        <translation>&amp;Analyse</translation>
+    </message>
 </context>
 <context>
     <name>ruitbord::MoveListWindow</name>
@@ -1354,8 +1362,40 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>De schaakengine %1 is gestopt: %2. De partij en het bord blijven; u kunt verder spelen met twee spelers.</translation>
     </message>
     <message>
-        <source>it could not be started (%1)</source>
-        <translation>hij kon niet worden gestart (%1)</translation>
+        <source>White mates in %1</source>
+        <translation>Wit geeft mat in %1</translation>
+    </message>
+    <message>
+        <source>Black mates in %1</source>
+        <translation>Zwart geeft mat in %1</translation>
+    </message>
+    <message>
+        <source>Mate</source>
+        <translation>Mat</translation>
+    </message>
+    <message>
+        <source>Depth %1</source>
+        <translation>Diepte %1</translation>
+    </message>
+    <message>
+        <source>No chess engine found: install the stockfish package, or add an engine in Options &gt; Engines.</source>
+        <translation>Geen schaakengine gevonden: installeer het pakket stockfish, of voeg een engine toe in Opties &gt; Engines.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tip: %1</translation>
+    </message>
+    <message>
+        <source>Starting %1...</source>
+        <translation>%1 wordt gestart...</translation>
+    </message>
+    <message>
+        <source>The engine %1 failed: %2. It was stopped.</source>
+        <translation>De engine %1 faalde: %2. Hij is gestopt.</translation>
+    </message>
+    <message>
+        <source>the program could not be started</source>
+        <translation>het programma kon niet worden gestart</translation>
     </message>
     <message>
         <source>it ended by itself</source>
@@ -1364,14 +1404,6 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
     <message>
         <source>it did not answer in time</source>
         <translation>hij antwoordde niet op tijd</translation>
-    </message>
-    <message>
-        <source>it played a move that is not allowed (%1)</source>
-        <translation>hij speelde een zet die niet mag (%1)</translation>
-    </message>
-    <message>
-        <source>it wrote what its protocol does not know</source>
-        <translation>hij schreef iets dat zijn protocol niet kent</translation>
     </message>
     <message>
         <source>Play on as &amp;two players</source>
@@ -1384,6 +1416,22 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
     <message>
         <source>Computer plays &amp;both sides</source>
         <translation>Computer speelt &amp;beide kanten</translation>
+    </message>
+    <message>
+        <source>it played an illegal move</source>
+        <translation>hij speelde een ongeldige zet</translation>
+    </message>
+    <message>
+        <source>it wrote what is not its protocol</source>
+        <translation>hij schreef iets dat niet bij zijn protocol hoort</translation>
+    </message>
+    <message>
+        <source>The chess engines play standard chess only: no analysis in Ruitbord rules.</source>
+        <translation>De schaakengines spelen alleen standaardschaak: geen analyse bij de Ruitbordregels.</translation>
+    </message>
+    <message>
+        <source>No move to analyse: the game is over.</source>
+        <translation>Geen zet om te analyseren: de partij is uit.</translation>
     </message>
 </context>
 </TS>

@@ -148,15 +148,23 @@ enum class Tekstsoort {
   pgn_leeg,            // the PGN file `naam` holds no game
   geen_opnieuw,        // there is no move to redo
   geen_demopartij,     // the demo replays the game on the board, and it has no moves
+  // The chess engines: the hint and the analysis.
+  geen_motor,          // no engine found: how to get one
+  hint,                // the engine's best move is `naam` (SAN)
+  motor_start,         // the engine `naam` is starting
+  motor_mislukt,       // the engine `naam` failed: `delen[0]` says how; it was ended
+  motor_start_niet,    // (a reason) the program could not be started
+  motor_crashte,       // (a reason) the engine ended by itself
+  motor_zwijgt,        // (a reason) the engine did not answer in time
+  motor_illegaal,      // (a reason) the engine played an illegal move
+  motor_onzin,         // (a reason) the engine wrote what is not its protocol
+  geen_analyse_ruitbord,  // the engines know standard chess only, not Ruitbord's rules
+  geen_zet_meer,       // the position on the board has no move to analyse
+  // The engine as the other side, and the clocks.
   tijd_om,             // `kleur2`'s time ran out: `kleur` wins
   remise_tijd,         // `kleur2`'s time ran out, and the other side cannot mate: a draw
   motor_denkt,         // the engine `naam` thinks about its move
-  motor_fout,          // the engine `naam` was stopped: delen[0] says why; two players go on at this computer
-  motor_start_niet,    // why: the engine did not start (`naam`: the system's words)
-  motor_gecrasht,      // why: the engine's process ended by itself
-  motor_geen_antwoord, // why: no answer in time
-  motor_illegale_zet,  // why: it played `naam`, a move that is not legal here
-  motor_onzin,         // why: it wrote what its protocol does not know
+  motor_fout,          // the engine `naam` was stopped: delen[0] says why (a reason above); two players go on
   motor_twee_spelers,  // the failure box's button: go on as two players
   motor_andere,        // the failure box's button: choose another engine
   menu_beide_kanten,   // Game > Computer plays both sides

@@ -25,10 +25,10 @@ std::optional<Soort> promotie_van(chess::Move m) {
 // Why the engine was stopped, as the player reads it.
 Tekst reden(const motor::Failure& f) {
   switch (f.kind) {
-    case motor::Failure::did_not_start: return {.soort = Tekstsoort::motor_start_niet, .naam = f.detail};
-    case motor::Failure::crashed: return {Tekstsoort::motor_gecrasht};
-    case motor::Failure::no_answer: return {Tekstsoort::motor_geen_antwoord};
-    case motor::Failure::illegal_move: return {.soort = Tekstsoort::motor_illegale_zet, .naam = f.detail};
+    case motor::Failure::did_not_start: return {Tekstsoort::motor_start_niet};
+    case motor::Failure::crashed: return {Tekstsoort::motor_crashte};
+    case motor::Failure::no_answer: return {Tekstsoort::motor_zwijgt};
+    case motor::Failure::illegal_move: return {Tekstsoort::motor_illegaal};
     case motor::Failure::malformed: return {Tekstsoort::motor_onzin};
   }
   return {Tekstsoort::motor_onzin};

@@ -45,6 +45,7 @@ void Partij::wissel_regels(Regelset r) {
   regels.gebruik(r);
   scherm.regelset(r);
   opstelling.nieuw();
+  analyse.volg();
   klokken.volg(StandaardRegels::Wijziging::nieuw);
 }
 

@@ -3,6 +3,7 @@
 // The main window owns one of these for the whole run.
 #include <string>
 
+#include "game/analyse.h"
 #include "game/demo.h"
 #include "game/correspondentie.h"
 #include "game/invoer.h"
@@ -66,6 +67,9 @@ struct Partij : private Koppelspel {
   RuitbordRegels ruitbordregels{spel, plaatsen, niveaus};
   StandaardRegels standaardregels{spel, scherm, niveaus};
   Regelkeuze regels{ruitbordregels, standaardregels};
+  // View > Hint and View > Analysis: an engine of their own on the
+  // position of standard chess on the board.
+  Analyse analyse{scherm, standaardregels, regels};
   // Who plays the other side: the other computer over a link (its
   // transports are made above the game and hand it its lines), the other
   // player by e-mail, the computer at a level, or the person at this

@@ -20,13 +20,27 @@ namespace ruitbord {
 enum class Menu { starten, mnustop, een, multi, opnieuw };
 
 // What the board marks besides its pieces, by square number: the last
-// move's two squares, the king in check and the legal destinations of the
-// piece chosen.
+// move's two squares, the king in check, the legal destinations of the
+// piece chosen and the hint's move (from, to).
 struct Markeringen {
-  std::optional<std::pair<int, int>> laatste_zet;
-  std::optional<int> schaak;
-  std::vector<int> doelen;
+  std::optional<std::pair<int, int>> laatste_zet{};
+  std::optional<int> schaak{};
+  std::vector<int> doelen{};
+  std::optional<std::pair<int, int>> hint{};
   bool operator==(const Markeringen&) const = default;
+};
+
+// One update of the engine's analysis of the position on the board. The
+// score is from White's side: centipawns, or mate in `mat` moves, positive
+// when White mates and negative when Black does.
+struct Evaluatie {
+  int diepte = 0;
+  std::optional<int> centipionnen{};
+  std::optional<int> mat{};
+  // The principal variation in SAN with the move numbers as the move list
+  // writes them: "12. Nf3 Nc6 13. Bb5", or "12... Nc6 13. Nf3" from Black.
+  std::string variant{};
+  bool operator==(const Evaluatie&) const = default;
 };
 
 // One game of a PGN file, as the list to choose from shows it.
@@ -105,6 +119,12 @@ class Scherm {
   virtual void regelset(Regelset r) { (void)r; }
   // The board's marks, all of them anew.
   virtual void markeringen(const Markeringen& m) { (void)m; }
+  // The analysis panel: an update of the engine's evaluation, or, in its
+  // place, what the panel says instead (waiting for the engine, no engine,
+  // the engine failed, no analysis in Ruitbord's rules); an empty Tekst
+  // when there is nothing yet.
+  virtual void evaluatie(const Evaluatie& e) { (void)e; }
+  virtual void analysetekst(const Tekst& tekst) { (void)tekst; }
   // The piece side k's pawn becomes: queen, rook, bishop or knight;
   // nothing when the player cancels. Asked only for a move of this
   // computer's player. The default takes a queen.

@@ -119,8 +119,10 @@ void StandaardRegels::beginstand(Spel& spel) const {
   spel.rokade_terug();
   if (&spel == &s) {
     partij_.begin(start);
+    hint_.reset();
     scherm_.markeringen({});
     gewijzigd(Wijziging::nieuw);
+    stand_gewijzigd();
   }
 }
 
@@ -375,11 +377,13 @@ void StandaardRegels::speel(chess::Move m) {
   const chess::Position voor = partij_.stand();
   const std::string san = chess::write_san(voor, m);
   partij_.speel(m);
+  hint_.reset();
   toon_stand();
   in_zetlijst(voor, san, partij_.gespeeld() == 1);
   if (const auto u = partij_.einde_van_stand()) partij_.beslis(*u);
   toon_markeringen();
   gewijzigd(Wijziging::zet);
+  stand_gewijzigd();
   if (uit()) toon_uitslag();
 }
 
@@ -408,11 +412,23 @@ void StandaardRegels::toon_stand() {
 }
 
 void StandaardRegels::toon_partij() {
+  hint_.reset();
   toon_stand();
   beurt_volgt();
   toon_zetlijst();
   toon_markeringen();
   gewijzigd(Wijziging::anders);
+  stand_gewijzigd();
+}
+
+void StandaardRegels::stand_gewijzigd() const {
+  for (const auto& volger : volgers_) volger();
+}
+
+void StandaardRegels::toon_hint(chess::Move m) {
+  if (!chess::legal_moves(partij_.stand()).contains(m)) return;
+  hint_ = m;
+  toon_markeringen();
 }
 
 void StandaardRegels::toon_zetlijst() {
@@ -445,6 +461,7 @@ void StandaardRegels::toon_markeringen() {
     chess::Bitboard doelen = chess::legal_destinations(p, schaakveld(s.van()));
     while (doelen) m.doelen.push_back(bordveld(chess::pop_lowest(doelen)));
   }
+  if (hint_) m.hint = {bordveld(hint_->from()), bordveld(hint_->to())};
   scherm_.markeringen(m);
 }
 

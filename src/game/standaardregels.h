@@ -81,7 +81,16 @@ class StandaardRegels : public Spelregels {
   // (a queen when none is given); nothing when it is not legal.
   std::optional<chess::Move> zet(int van, int naar, std::optional<Soort> promotie) const;
 
+  // Who follows the position shown: each is called after every change of
+  // it (a move, undo, redo, a new game, a game put on the board, the demo's
+  // replay).
+  void volg_stand(std::function<void()> volger) { volgers_.push_back(std::move(volger)); }
+  // Marks move m on the board as the hint, until the position changes.
+  void toon_hint(chess::Move m);
+
  private:
+  // The position shown changed: the followers hear of it.
+  void stand_gewijzigd() const;
   // Plays a legal move and shows it: the board, its list entry, the marks
   // and, when it ends the game, the box that says how.
   void speel(chess::Move m);
@@ -113,6 +122,8 @@ class StandaardRegels : public Spelregels {
   void gewijzigd(Wijziging w) const {
     if (bij_wijziging_) bij_wijziging_(w);
   }
+  mutable std::optional<chess::Move> hint_;  // gone with the position it was for
+  std::vector<std::function<void()>> volgers_;
 };
 
 // The board's piece codes for a position of standard chess.

@@ -113,6 +113,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void vraag_intrekken() override;
   void regelset(Regelset r) override;
   void markeringen(const Markeringen& m) override;
+  void evaluatie(const Evaluatie& e) override;
+  void analysetekst(const Tekst& tekst) override;
   std::optional<Soort> promotiekeuze(Kleur k) override;
   std::optional<std::size_t> kies_partij(const std::vector<Partijregel>& lijst) override;
   // A box that names the engine and its fault, without waiting: the game
@@ -262,6 +264,10 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   QAction* fen_plakken = nullptr;
   QAction* redo = nullptr;
   QAction* opnieuw = nullptr;
+  // View > Hint and View > Analysis (checked while it is on; kept in the
+  // settings).
+  QAction* hintactie = nullptr;
+  QAction* analyseactie = nullptr;
 
 
   void maak_bord();
@@ -279,6 +285,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   // The board's squares with their labels, on the screen.
   QRect bordvlak() const;
   void maak_regelsmenu();
+  void maak_analysemenu();
+  void zet_analyse(bool aan);
   // The menus and the title follow the rules in play.
   void regels_tonen();
   // The title: the file's part, the rules' part, the link's part.

@@ -74,6 +74,10 @@ void MainWindow::toon_markeringen() {
   }
   if (m.schaak)
     if (Tegelmerk* t = op(*m.schaak)) t->schaak = true;
+  if (m.hint) {
+    for (const int veld : {m.hint->first, m.hint->second})
+      if (Tegelmerk* t = op(veld)) t->hint = true;
+  }
   if (toon_doelen_) {
     for (const int veld : m.doelen)
       if (Tegelmerk* t = op(veld))

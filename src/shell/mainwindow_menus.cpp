@@ -78,6 +78,7 @@ void MainWindow::maak_menus() {
   undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
   redo = actie(beeld, "redo", tr("&Redo"));
   redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
+  maak_analysemenu();
 
   spel = menu(balk, "spel", tr("&Game"));
   mnudemo = spel->addMenu(tr("&Demo"));

@@ -1,13 +1,20 @@
 #include "shell/movelist_window.h"
 
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QVBoxLayout>
 
 #include "shell/twips.h"
 
 namespace ruitbord {
 
 namespace {
+// The window's height in twips without the analysis panel, and the panel's.
+constexpr int kHoogte = 2775, kPaneel = 1275;
+
 QListWidget* maak_lijst(QWidget* ouder, const char* naam, int x, int y) {
   auto* lijst = new QListWidget(ouder);
   lijst->setObjectName(QString::fromLatin1(naam));
@@ -25,12 +32,89 @@ QLabel* maak_kop(QWidget* ouder, const QString& tekst, int x) {
 }  // namespace
 
 MoveListWindow::MoveListWindow(QWidget* parent)
-    : Zijvenster(QStringLiteral("Form7"), tr("Move list"), QSize(px(3435), px(2775)),
+    : Zijvenster(QStringLiteral("Form7"), tr("Move list"), QSize(px(3435), px(kHoogte)),
                  parent) {
   kop1_ = maak_kop(this, tr("White"), 195);
   kop2_ = maak_kop(this, tr("Black:"), 1905);
   witte_zetten = maak_lijst(this, "List1", 195, 270);
   zwarte_zetten = maak_lijst(this, "List2", 1905, 285);
+
+  analysepaneel = new QFrame(this);
+  analysepaneel->setObjectName(QStringLiteral("analysepaneel"));
+  analysepaneel->setFrameShape(QFrame::StyledPanel);
+  score = new QLabel(analysepaneel);
+  score->setObjectName(QStringLiteral("score"));
+  QFont vet = score->font();
+  vet.setBold(true);
+  score->setFont(vet);
+  diepte = new QLabel(analysepaneel);
+  diepte->setObjectName(QStringLiteral("diepte"));
+  diepte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  variant = new QLabel(analysepaneel);
+  variant->setObjectName(QStringLiteral("variant"));
+  variant->setWordWrap(true);
+  variant->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  variant->setTextFormat(Qt::PlainText);
+  auto* rij = new QHBoxLayout;
+  rij->addWidget(score, 1);
+  rij->addWidget(diepte);
+  auto* kolom = new QVBoxLayout(analysepaneel);
+  kolom->setContentsMargins(px(60), px(30), px(60), px(30));
+  kolom->setSpacing(px(30));
+  kolom->addLayout(rij);
+  kolom->addWidget(variant, 1);
+  analysepaneel->hide();
+  plaats_paneel();
+}
+
+// Below the lists, across both.
+void MoveListWindow::plaats_paneel() {
+  const int links = witte_zetten->x();
+  const int rechts = zwarte_zetten->x() + zwarte_zetten->width();
+  analysepaneel->setGeometry(links, px(kHoogte) - px(60), rechts - links, px(kPaneel) - px(60));
+}
+
+void MoveListWindow::toon_analyse(bool aan) {
+  analysepaneel->setVisible(aan);
+  setFixedHeight(px(kHoogte) + (aan ? px(kPaneel) : 0));
+}
+
+bool MoveListWindow::analyse_zichtbaar() const { return !analysepaneel->isHidden(); }
+
+// The line as far as it fits the panel, in whole moves, with an ellipsis
+// where it goes on; all of it in the tooltip.
+void MoveListWindow::zet_evaluatie(const QString& s, const QString& d, const QString& v) {
+  score->setText(s);
+  diepte->setText(d);
+  if (!analysepaneel->isHidden()) analysepaneel->layout()->activate();
+  const QRect vak = variant->contentsRect();
+  QString tekst = v;
+  if (!analysepaneel->isHidden() && vak.height() > 0) {
+    const QFontMetrics maat(variant->font());
+    const auto past = [&](const QString& t) {
+      return maat.boundingRect(QRect(0, 0, vak.width(), 1 << 20), Qt::TextWordWrap, t).height() <= vak.height();
+    };
+    QStringList woorden = v.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    while (!woorden.isEmpty() && !past(tekst)) {
+      woorden.removeLast();
+      while (!woorden.isEmpty() && woorden.last().endsWith(QLatin1Char('.'))) woorden.removeLast();
+      tekst = woorden.join(QLatin1Char(' ')) + QStringLiteral(" \u2026");
+    }
+  }
+  variant->setText(tekst);
+  variant->setToolTip(tekst == v ? QString() : v);
+  score->show();
+  diepte->show();
+}
+
+// The text takes the whole panel: no score, no depth.
+void MoveListWindow::zet_analysetekst(const QString& tekst) {
+  score->clear();
+  diepte->clear();
+  score->setVisible(tekst.isEmpty());
+  diepte->setVisible(tekst.isEmpty());
+  variant->setText(tekst);
+  variant->setToolTip({});
 }
 
 void MoveListWindow::toevoegen(int lijst, const QString& tekst) {
@@ -54,6 +138,7 @@ void MoveListWindow::zet_breedte(int breedte) {
   zwarte_zetten->setGeometry(x2, zwarte_zetten->y(), b, zwarte_zetten->height());
   kop1_->setGeometry(links, kop1_->y(), b, kop1_->height());
   kop2_->setGeometry(x2, kop2_->y(), b, kop2_->height());
+  plaats_paneel();
 }
 
 void MoveListWindow::leegmaken() {

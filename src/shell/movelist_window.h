@@ -4,6 +4,7 @@
 // hidden instead of closed.
 #include "shell/zijvenster.h"
 
+class QFrame;
 class QLabel;
 class QListWidget;
 
@@ -21,10 +22,24 @@ class MoveListWindow : public Zijvenster {
   // window and its two lists narrower; the full width again for 0.
   void zet_breedte(int breedte);
 
+  // View > Analysis: the panel below the lists, and the window taller by
+  // it while it shows. It shows the engine's evaluation (the score, its
+  // depth and the line it expects), or a text in its place.
+  void toon_analyse(bool aan);
+  bool analyse_zichtbaar() const;
+  void zet_evaluatie(const QString& score, const QString& diepte, const QString& variant);
+  void zet_analysetekst(const QString& tekst);
+
   QListWidget* witte_zetten = nullptr;
   QListWidget* zwarte_zetten = nullptr;
+  QFrame* analysepaneel = nullptr;
+  QLabel* score = nullptr;
+  QLabel* diepte = nullptr;
+  QLabel* variant = nullptr;
 
  private:
+  void plaats_paneel();
+
   QLabel* kop1_ = nullptr;
   QLabel* kop2_ = nullptr;
 };

@@ -31,6 +31,10 @@ const QColor kZetKleur(255, 196, 0, 120);
 const QColor kSchaakKleur(230, 0, 0);
 const QColor kDoelOpWit(0, 110, 40, 150);
 const QColor kDoelOpZwart(110, 230, 140, 170);
+// The hint's two squares: a violet rounded frame inside the square, lined
+// with white so that it shows on black squares too; apart in hue and form
+// from the last move's tint and the outlines along the edge.
+const QColor kHintKleur(150, 40, 220);
 
 // A frame of width w inside r; returns the rectangle inside the frame.
 QRect rand(QPainter& painter, const QRect& r, int w, const QColor& kleur) {
@@ -124,6 +128,19 @@ void Tegel::teken_merk(QPainter& painter) {
     }
     p.end();
     painter.drawImage(0, 0, laag);
+  }
+  if (merk_.hint) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double zijde = std::min(width(), height());
+    const double dik = std::max(3.0, 0.07 * zijde), inzet = 0.1 * zijde;
+    const QRectF vak = QRectF(rect()).adjusted(inzet, inzet, -inzet, -inzet);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, dik + 2));
+    painter.drawRoundedRect(vak, 0.15 * zijde, 0.15 * zijde);
+    painter.setPen(QPen(kHintKleur, dik));
+    painter.drawRoundedRect(vak, 0.15 * zijde, 0.15 * zijde);
+    painter.restore();
   }
   if (merk_.doel == Tegelmerk::Doel::geen) return;
   painter.save();

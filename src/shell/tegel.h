@@ -12,13 +12,15 @@ class QPainter;
 namespace ruitbord {
 
 // What a board square marks besides its picture: a square of the last move,
-// the king in check, and a legal destination of the chosen piece, onto an
-// empty square (a dot) or onto a piece (a ring).
+// the king in check, a legal destination of the chosen piece, onto an
+// empty square (a dot) or onto a piece (a ring), and a square of the hint's
+// move.
 struct Tegelmerk {
   enum class Doel : unsigned char { geen, stip, ring };
   bool laatste_zet = false;
   bool schaak = false;
   Doel doel = Doel::geen;
+  bool hint = false;
   bool operator==(const Tegelmerk&) const = default;
 };
 

@@ -1,8 +1,27 @@
 #include "shell/teksten.h"
 
+#include <cstdlib>
+
 namespace ruitbord {
 
 QString Teksten::kleur(Kleur k) { return k == Kleur::wit ? tr("White") : tr("Black"); }
+
+// Pawns with two decimals and a sign; the minus is the typographic one.
+QString Teksten::score(const Evaluatie& e) {
+  if (e.mat) {
+    const int n = std::abs(*e.mat);
+    if (*e.mat > 0) return tr("White mates in %1").arg(n);
+    if (*e.mat < 0) return tr("Black mates in %1").arg(n);
+    return tr("Mate");
+  }
+  if (!e.centipionnen) return {};
+  const int cp = *e.centipionnen;
+  const QString getal = QString::number(std::abs(cp) / 100.0, 'f', 2);
+  if (cp == 0) return getal;
+  return (cp > 0 ? QStringLiteral("+") : QString(QChar(0x2212))) + getal;
+}
+
+QString Teksten::diepte(int diepte) { return tr("Depth %1").arg(diepte); }
 
 QString Teksten::van(const Tekst& t) {
   const QString naam = QString::fromStdString(t.naam);
@@ -178,6 +197,19 @@ QString Teksten::van(const Tekst& t) {
     case S::pgn_leeg: return tr("The PGN file %1 holds no game.").arg(naam);
     case S::geen_opnieuw: return tr("There is no move to redo.");
     case S::geen_demopartij: return tr("The demo replays the game on the board: open a PGN game first.");
+
+    case S::geen_motor:
+      return tr("No chess engine found: install the stockfish package, or add an engine in Options > Engines.");
+    case S::hint: return tr("Hint: %1").arg(naam);
+    case S::motor_start: return tr("Starting %1...").arg(naam);
+    case S::motor_mislukt: return tr("The engine %1 failed: %2. It was stopped.").arg(naam, deel(0));
+    case S::motor_start_niet: return tr("the program could not be started");
+    case S::motor_crashte: return tr("it ended by itself");
+    case S::motor_zwijgt: return tr("it did not answer in time");
+    case S::motor_illegaal: return tr("it played an illegal move");
+    case S::motor_onzin: return tr("it wrote what is not its protocol");
+    case S::geen_analyse_ruitbord: return tr("The chess engines play standard chess only: no analysis in Ruitbord rules.");
+    case S::geen_zet_meer: return tr("No move to analyse: the game is over.");
     case S::tijd_om:
       return t.kleur == Kleur::wit ? tr("Black's time is up. White wins.") : tr("White's time is up. Black wins.");
     case S::remise_tijd: return tr("Time is up, but the other side cannot mate. The game is drawn.");
@@ -185,11 +217,6 @@ QString Teksten::van(const Tekst& t) {
     case S::motor_fout:
       return tr("The engine %1 was stopped: %2. The game and the board stay; you may go on as two players.")
           .arg(naam, deel(0));
-    case S::motor_start_niet: return tr("it could not be started (%1)").arg(naam);
-    case S::motor_gecrasht: return tr("it ended by itself");
-    case S::motor_geen_antwoord: return tr("it did not answer in time");
-    case S::motor_illegale_zet: return tr("it played a move that is not allowed (%1)").arg(naam);
-    case S::motor_onzin: return tr("it wrote what its protocol does not know");
     case S::motor_twee_spelers: return tr("Play on as &two players");
     case S::motor_andere: return tr("&Choose another engine...");
     case S::menu_beide_kanten: return tr("Computer plays &both sides");

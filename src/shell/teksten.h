@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "board/tekst.h"
+#include "game/scherm.h"
 
 namespace ruitbord {
 
@@ -15,6 +16,10 @@ class Teksten {
   static QString van(const Tekst& t);
   // "White" or "Black".
   static QString kleur(Kleur k);
+  // The analysis panel's score, from White's side: "+0.35", "−1.20",
+  // "White mates in 3"; and its depth, "Depth 18".
+  static QString score(const Evaluatie& e);
+  static QString diepte(int diepte);
 };
 
 }  // namespace ruitbord

@@ -20,7 +20,7 @@ Zijvolger::Zijvolger(MainWindow& hoofd) : hoofd_(hoofd) {
   herplaatsen_.setInterval(300);
   connect(&herplaatsen_, &QTimer::timeout, this, [this] {
     for (std::size_t j = 0; j < 2; ++j)
-      if (!eigen_[j]) verwachten(j);
+      if (!eigen_[j]) verwachten(j, std::nullopt);
     hoofd_.beginindeling->herplaatsen(!eigen_[0], !eigen_[1]);
   });
   for (int i = 0; i < 2; ++i) plek_[static_cast<std::size_t>(i)] = zij(i).pos();
@@ -39,7 +39,10 @@ QWidget& Zijvolger::zij(int i) const {
   return i == 0 ? static_cast<QWidget&>(*hoofd_.capturedWindow_) : static_cast<QWidget&>(*hoofd_.moveListWindow_);
 }
 
-void Zijvolger::verwachten(std::size_t j) { verwacht_[j] = QDeadlineTimer(kSettelen_ms); }
+void Zijvolger::verwachten(std::size_t j, std::optional<QPoint> doel) {
+  verwacht_[j] = QDeadlineTimer(kSettelen_ms);
+  doel_[j] = doel;
+}
 
 // While the places at start are still being settled, they lead.
 bool Zijvolger::beginnend() const { return hoofd_.beginindeling && hoofd_.beginindeling->volgt(); }
@@ -64,7 +67,7 @@ bool Zijvolger::eventFilter(QObject* object, QEvent* event) {
       const auto j = static_cast<std::size_t>(i);
       if (eigen_[j]) continue;
       plek_[j] = zij(i).pos() + verschil;
-      verwachten(j);
+      verwachten(j, plek_[j]);
       zij(i).move(plek_[j]);
     }
     return false;
@@ -73,12 +76,19 @@ bool Zijvolger::eventFilter(QObject* object, QEvent* event) {
     const auto j = static_cast<std::size_t>(i);
     if (object != &zij(i)) continue;
     // The window system may put a window a few pixels off the place asked
-    // for, and on a busy machine in more than one step; a place further
-    // from the one this program gave it, later, is the player's.
-    const bool verwacht = !verwacht_[j].hasExpired();
-    const bool eigen = (zij(i).pos() - plek_[j]).manhattanLength() > kSpeling;
-    if (!beginnend() && !verwacht && eigen) eigen_[j] = true;
-    if (beginnend() || verwacht) plek_[j] = zij(i).pos();
+    // for, and on a busy machine take more than one step to get it there;
+    // a place further from the one this program gave it, once settled, is
+    // the player's.
+    const QPoint hier = zij(i).pos();
+    const auto dichtbij = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= kSpeling; };
+    if (beginnend()) {
+      plek_[j] = hier;
+    } else if (!verwacht_[j].hasExpired()) {
+      plek_[j] = hier;
+      if (doel_[j] && dichtbij(hier, *doel_[j])) verwacht_[j] = QDeadlineTimer();
+    } else if (!dichtbij(hier, plek_[j])) {
+      eigen_[j] = true;
+    }
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <array>
+#include <optional>
 
 namespace ruitbord {
 
@@ -29,14 +30,16 @@ class Zijvolger : public QObject {
  private:
   QWidget& zij(int i) const;
   bool beginnend() const;
-  void verwachten(std::size_t j);
+  void verwachten(std::size_t j, std::optional<QPoint> doel);
 
   MainWindow& hoofd_;
   std::array<QPoint, 2> plek_{};      // where each side window was put or followed to
   std::array<bool, 2> eigen_{};       // put elsewhere by the player
-  // Moved by this program: until the deadline, the window system is still
-  // settling it, in one move or in several.
+  // Moved by this program: until it arrives at the place asked for (when
+  // this program knows it) or at the latest by the deadline, the window
+  // system is still settling it, in one move or in several.
   std::array<QDeadlineTimer, 2> verwacht_{};
+  std::array<std::optional<QPoint>, 2> doel_{};
   QTimer herplaatsen_;
 };
 

@@ -177,10 +177,10 @@ TEST(Motorspel, FaultsOfTheEngineAndWhatTheyLeadTo) {
   };
   const Geval gevallen[] = {
       {"/nonexistent/engine", "", S::motor_start_niet},
-      {RUITBORD_FAULTY_ENGINE, "exit_at_start", S::motor_gecrasht},
-      {RUITBORD_FAULTY_ENGINE, "crash_after_uciok", S::motor_gecrasht},
-      {RUITBORD_FAULTY_ENGINE, "hang_on_go", S::motor_geen_antwoord},
-      {RUITBORD_FAULTY_ENGINE, "illegal_move", S::motor_illegale_zet},
+      {RUITBORD_FAULTY_ENGINE, "exit_at_start", S::motor_crashte},
+      {RUITBORD_FAULTY_ENGINE, "crash_after_uciok", S::motor_crashte},
+      {RUITBORD_FAULTY_ENGINE, "hang_on_go", S::motor_zwijgt},
+      {RUITBORD_FAULTY_ENGINE, "illegal_move", S::motor_illegaal},
       {RUITBORD_FAULTY_ENGINE, "noise", S::motor_onzin},
       {RUITBORD_FAULTY_ENGINE, "broken_info", S::motor_onzin},
       {RUITBORD_FAULTY_ENGINE, "cecp_resigns", std::nullopt},

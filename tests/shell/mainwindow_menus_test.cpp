@@ -186,7 +186,7 @@ TEST(Menus, EntriesInOrderWithShortcuts) {
   }
   EXPECT_EQ(teksten.join('|'),
             "&File|&New|-|&Save|Save &As...|&Open|-|E&xit|"
-            "&View|&Toolbar|&Statusbar|&Hitten pieces|&Moves list|&Board size|&Flip board|-|&Options...|&Castle|&Undo|&Redo|"
+            "&View|&Toolbar|&Statusbar|&Hitten pieces|&Moves list|&Board size|&Flip board|-|&Options...|&Castle|&Undo|&Redo|-|H&int|&Analysis|"
             "&Game|&Demo|&Single player|&Multi player|Computer plays &both sides|-|&Rules|-|R&esign|&Offer draw|-|&Copy position (FEN)|&Paste position (FEN)|"
             "&Help|&Contents|Search on help for...|-|&Info");
   EXPECT_EQ(actie(*v.w, "new")->shortcut(), QKeySequence("Ctrl+N"));

@@ -142,6 +142,11 @@ class Recorder : public Scherm {
   void motor_faalt(const Tekst& tekst) override { motorfouten.push_back(tekst); }
   void klokstand(const std::optional<Klokstand>& stand) override { klok = stand; }
   void markeringen(const Markeringen& m) override { markering = m; }
+  // The analysis panel: every update, and what it says in their place.
+  std::vector<Evaluatie> evaluaties;
+  std::vector<Tekst> analyseteksten;
+  void evaluatie(const Evaluatie& e) override { evaluaties.push_back(e); }
+  void analysetekst(const Tekst& tekst) override { analyseteksten.push_back(tekst); }
   std::optional<Soort> promotiekeuze(Kleur) override {
     ++promotievragen;
     if (promoties.empty()) return Soort::koningin;

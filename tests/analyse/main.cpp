@@ -1,0 +1,11 @@
+// The hint and the analysis run their engine on Qt's event loop: the tests
+// have their own main.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
