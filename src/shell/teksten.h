@@ -6,6 +6,11 @@
 
 #include "board/tekst.h"
 
+namespace ruitbord::motor {
+struct Failure;
+enum class Protocol;
+}  // namespace ruitbord::motor
+
 namespace ruitbord {
 
 class Teksten {
@@ -15,6 +20,10 @@ class Teksten {
   static QString van(const Tekst& t);
   // "White" or "Black".
   static QString kleur(Kleur k);
+  // Why an engine failed, to follow its name: "crashed (ended with status 1)".
+  static QString motorfout(const motor::Failure& fout);
+  // An engine's protocol: "UCI", "CECP"; empty when unknown.
+  static QString protocol(motor::Protocol p);
 };
 
 }  // namespace ruitbord
