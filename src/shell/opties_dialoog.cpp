@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "shell/centreren.h"
+#include "shell/motorentab.h"
 #include "shell/tabbladen.h"
 #include "shell/twips.h"
 
@@ -97,6 +98,9 @@ OptiesDialoog::OptiesDialoog(OptiesDoel& doel, QWidget* parent)
   bouw_single(tab[1]);
   bouw_display(tab[2]);
   bouw_modem(tab[3]);
+  // The chess engines of standard chess, and its clock.
+  motoren_ = new MotorenTab;
+  tabs_->addTab(motoren_, tr("Engines"));
 
   // Command1(1) "Cancel" on the left, Command1(0) "OK" on the right.
   auto* annuleren = new QPushButton(tr("Cancel"), this);
@@ -238,6 +242,8 @@ void OptiesDialoog::voorbereiden() {
   vul(flow_, vertaald(kFlow));
   vul(uitlijning_statusbar_, vertaald(kUitlijning));
   vul(uitlijning_toolbar_, vertaald(kUitlijning));
+  // The engines and the time control as kept.
+  motoren_->laad();
   // The serial-link selections from its settings.
   const Poortinstellingen& poort = doel_.poortinstellingen();
   const QString s = QString::fromStdString(poort.Settings);
@@ -311,6 +317,8 @@ void OptiesDialoog::ok() {
   doel_.zet_toon_doelen(toon_doelen_->isChecked());
   // The opponent plays at the level chosen.
   doel_.zet_niveau(moeilijkheid());
+  // The engines, the default one and the time control.
+  motoren_->bewaar();
   // The dialog closes.
   accept();
   // Then the way of playing, once this dialog is gone: a link opens the
