@@ -1,6 +1,7 @@
 #include "shell/motorentab.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFont>
 #include <QGridLayout>
@@ -26,7 +27,7 @@ enum Kolom { kNaam, kProtocol, kPad };
 constexpr std::int64_t kProefritMs = 500;
 
 QString tijdtekst(const Tijdcontrole& t) {
-  return MotorenTab::tr("%1 min + %2 s").arg(t.minuten).arg(t.increment_s);
+  return QCoreApplication::translate("ruitbord::MotorenTab", "%1 min + %2 s").arg(t.minuten).arg(t.increment_s);
 }
 
 QString tijdsleutel(const Tijdcontrole& t) { return QString::fromStdString(schrijf_tijdcontrole(t)); }
@@ -48,8 +49,8 @@ MotorenTab::MotorenTab(QWidget* parent)
   lijstweergave_->setHeaderLabels({tr("Name"), tr("Protocol"), tr("Path")});
   lijstweergave_->header()->setStretchLastSection(true);
   lijstweergave_->header()->setSectionsMovable(false);
-  lijstweergave_->setColumnWidth(kNaam, 150);
-  lijstweergave_->setColumnWidth(kProtocol, 80);
+  lijstweergave_->setColumnWidth(kNaam, 190);
+  lijstweergave_->setColumnWidth(kProtocol, 70);
   l->addWidget(lijstweergave_, 1);
 
   auto* knoppen = new QHBoxLayout;
