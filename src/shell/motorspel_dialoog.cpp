@@ -25,7 +25,7 @@ MotorspelDialoog::MotorspelDialoog(std::vector<Motor> motoren, const std::option
 
   auto* g = new QGridLayout(this);
   g->setColumnStretch(1, 1);
-  g->setColumnMinimumWidth(1, 280);
+  g->setColumnMinimumWidth(1, 320);
   g->setVerticalSpacing(10);
 
   auto* motoruitleg = new QLabel(tr("&Engine:"));
@@ -80,6 +80,8 @@ MotorspelDialoog::MotorspelDialoog(std::vector<Motor> motoren, const std::option
   sterkte->addWidget(sterktewaarde_, 0, 2);
   sterkte->addWidget(new QLabel(tr("Beginner")), 1, 0, Qt::AlignLeft);
   sterkte->addWidget(new QLabel(tr("Full strength")), 1, 1, Qt::AlignRight);
+  sterkte->setColumnStretch(0, 1);
+  sterkte->setColumnStretch(1, 1);
   g->addLayout(sterkte, 2, 1);
 
   auto* onder = new QHBoxLayout;
