@@ -79,10 +79,15 @@ the mouse, or one person plays White against a simple computer opponent.
 
 It lists the moves, counts the captured pieces, undoes the last move,
 castles on command, saves and opens games and replays a recorded demo game.
-The rules are simple: there is no check, no en passant and no pawn exchange,
-and taking the king wins the game.]])
+Its own rules are simple: there is no check, no en passant and no pawn
+exchange, and taking the king wins the game.
+
+Standard chess plays beside them, with PGN files, chess clocks and the chess
+engines Debian ships (Stockfish and the xboard engines) as opponents.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# An opponent for standard chess; the program plays on without one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS stockfish)
 set(CPACK_STRIP_FILES TRUE)
 # No maintainer scripts: shared-mime-info and desktop-file-utils watch
 # share/mime/packages and share/applications with dpkg triggers, and dpkg
