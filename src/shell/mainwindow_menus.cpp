@@ -234,6 +234,7 @@ void MainWindow::cmd_options() {
     OptiesDialoog dialoog(*this, this);
     dialoog.openen();
   }
+  volg_motorinstellingen();
   setEnabled(true);
 }
 
