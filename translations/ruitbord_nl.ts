@@ -582,6 +582,156 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
     </message>
 </context>
 <context>
+    <name>ruitbord::MotorenTab</name>
+    <message>
+        <source>%1 min + %2 s</source>
+        <translation>%1 min + %2 s</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Toevoegen…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Standaard maken</translation>
+    </message>
+    <message>
+        <source>Clock in standard chess:</source>
+        <translation>Klok bij standaardschaak:</translation>
+    </message>
+    <message>
+        <source>Add a chess engine</source>
+        <translation>Schaakengine toevoegen</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>No chess engine was found. Install the stockfish package, or add an engine with Add…</source>
+        <translation>Er is geen schaakengine gevonden. Installeer het pakket stockfish, of voeg een engine toe met Toevoegen…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>does not work</source>
+        <translation>werkt niet</translation>
+    </message>
+    <message>
+        <source>probing…</source>
+        <translation>wordt onderzocht…</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (standaard)</translation>
+    </message>
+    <message>
+        <source>%1 is not a program that can be run.</source>
+        <translation>%1 is geen programma dat kan worden gestart.</translation>
+    </message>
+    <message>
+        <source>Starting %1 to learn its name and protocol…</source>
+        <translation>%1 wordt gestart om zijn naam en protocol te leren…</translation>
+    </message>
+    <message>
+        <source>Added %1 (%2).</source>
+        <translation>%1 (%2) is toegevoegd.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is thinking about its first move…</source>
+        <translation>%1 (%2) denkt na over zijn eerste zet…</translation>
+    </message>
+    <message>
+        <source>%1 works: from the starting position it plays 1. %2</source>
+        <translation>%1 werkt: vanuit de beginstelling speelt het 1. %2</translation>
+    </message>
+    <message>
+        <source>%1 resigned instead of moving.</source>
+        <translation>%1 gaf op in plaats van een zet te doen.</translation>
+    </message>
+    <message>
+        <source>Starting %1…</source>
+        <translation>%1 wordt gestart…</translation>
+    </message>
+</context>
+<context>
+    <name>ruitbord::MotorspelDialoog</name>
+    <message>
+        <source>Play against an engine</source>
+        <translation>Tegen een engine spelen</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <translation>&amp;Engine:</translation>
+    </message>
+    <message>
+        <source>You play:</source>
+        <translation>Je speelt:</translation>
+    </message>
+    <message>
+        <source>&amp;White</source>
+        <translation>&amp;Wit</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Zwart</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>Wille&amp;keurig</translation>
+    </message>
+    <message>
+        <source>&amp;Strength:</source>
+        <translation>&amp;Sterkte:</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Full strength</source>
+        <translation>Volle sterkte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No chess engine was found. To play standard chess against the computer, install the stockfish package, or add an engine in Options &gt; Engines.</source>
+        <translation>Er is geen schaakengine gevonden. Om standaardschaak tegen de computer te spelen: installeer het pakket stockfish, of voeg een engine toe in Opties &gt; Engines.</translation>
+    </message>
+</context>
+<context>
     <name>ruitbord::MoveListWindow</name>
     <message>
         <source>Move list</source>
@@ -745,6 +895,10 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
     <message>
         <source>Alignment</source>
         <translation>Uitlijning</translation>
+    </message>
+    <message>
+        <source>Engines</source>
+        <translation>Engines</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1582,26 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
     <message>
         <source>The chess engines play standard chess only: no analysis in Ruitbord rules.</source>
         <translation>De schaakengines spelen alleen standaardschaak: geen analyse bij de Ruitbordregels.</translation>
+    </message>
+    <message>
+        <source>could not be started</source>
+        <translation>kon niet worden gestart</translation>
+    </message>
+    <message>
+        <source>stopped by itself</source>
+        <translation>stopte uit zichzelf</translation>
+    </message>
+    <message>
+        <source>did not answer in time</source>
+        <translation>antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>played an illegal move</source>
+        <translation>speelde een onreglementaire zet</translation>
+    </message>
+    <message>
+        <source>wrote lines that are not its protocol</source>
+        <translation>schreef regels die niet bij zijn protocol horen</translation>
     </message>
     <message>
         <source>No move to analyse: the game is over.</source>

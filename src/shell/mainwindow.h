@@ -287,6 +287,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void maak_regelsmenu();
   void maak_analysemenu();
   void zet_analyse(bool aan);
+  // What Options > Engines chose, put to work.
+  void volg_motorinstellingen();
   // The menus and the title follow the rules in play.
   void regels_tonen();
   // The title: the file's part, the rules' part, the link's part.

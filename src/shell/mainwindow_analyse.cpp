@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "shell/mainwindow.h"
+#include "shell/motorinstellingen.h"
 #include "shell/movelist_window.h"
 #include "shell/teksten.h"
 
@@ -19,8 +20,14 @@ void MainWindow::maak_analysemenu() {
   analyseactie->setCheckable(true);
   connect(hintactie, &QAction::triggered, this, [this] { partij_.analyse.hint(); });
   connect(analyseactie, &QAction::triggered, this, &MainWindow::zet_analyse);
+  volg_motorinstellingen();
   const QSettings instellingen(QStringLiteral("ruitbord"), QStringLiteral("ruitbord"));
   zet_analyse(instellingen.value(QStringLiteral("view/analysis"), false).toBool());
+}
+
+// The player's default engine hints and analyses.
+void MainWindow::volg_motorinstellingen() {
+  partij_.analyse.zet_motor(QString::fromStdString(Motorinstellingen::standaardmotor().value_or(std::string())));
 }
 
 void MainWindow::zet_analyse(bool aan) {

@@ -238,6 +238,7 @@ void MainWindow::cmd_options() {
     OptiesDialoog dialoog(*this, this);
     dialoog.openen();
   }
+  volg_motorinstellingen();
   setEnabled(true);
 }
 

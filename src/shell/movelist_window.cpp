@@ -7,13 +7,15 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "shell/klokweergave.h"
 #include "shell/twips.h"
 
 namespace ruitbord {
 
 namespace {
-// The window's height in twips without the analysis panel, and the panel's.
-constexpr int kHoogte = 2775, kPaneel = 1275;
+// The window's height in twips without the clocks and the analysis panel,
+// and theirs.
+constexpr int kHoogte = 2775, kKlokken = 900, kPaneel = 1275;
 
 QListWidget* maak_lijst(QWidget* ouder, const char* naam, int x, int y) {
   auto* lijst = new QListWidget(ouder);
@@ -64,19 +66,34 @@ MoveListWindow::MoveListWindow(QWidget* parent)
   kolom->addLayout(rij);
   kolom->addWidget(variant, 1);
   analysepaneel->hide();
+  klokken = new Klokweergave(this);
   plaats_paneel();
 }
 
-// Below the lists, across both.
+// Below the lists, across both: the clocks, then the analysis panel.
 void MoveListWindow::plaats_paneel() {
   const int links = witte_zetten->x();
   const int rechts = zwarte_zetten->x() + zwarte_zetten->width();
-  analysepaneel->setGeometry(links, px(kHoogte) - px(60), rechts - links, px(kPaneel) - px(60));
+  const int klok = klokken->isHidden() ? 0 : px(kKlokken);
+  klokken->setGeometry(links, px(kHoogte) - px(60), rechts - links, px(kKlokken) - px(60));
+  analysepaneel->setGeometry(links, px(kHoogte) - px(60) + klok, rechts - links, px(kPaneel) - px(60));
+}
+
+void MoveListWindow::pas_hoogte_aan() {
+  plaats_paneel();
+  setFixedHeight(px(kHoogte) + (klokken->isHidden() ? 0 : px(kKlokken)) +
+                 (analysepaneel->isHidden() ? 0 : px(kPaneel)));
 }
 
 void MoveListWindow::toon_analyse(bool aan) {
   analysepaneel->setVisible(aan);
-  setFixedHeight(px(kHoogte) + (aan ? px(kPaneel) : 0));
+  pas_hoogte_aan();
+}
+
+void MoveListWindow::toon_klokken(std::optional<Klokstand> stand) {
+  const bool was = !klokken->isHidden();
+  klokken->toon(stand);
+  if (was != stand.has_value()) pas_hoogte_aan();
 }
 
 bool MoveListWindow::analyse_zichtbaar() const { return !analysepaneel->isHidden(); }

@@ -2,6 +2,9 @@
 // Form7, "Move list": White's moves in List1, Black's in List2. A small tool
 // window of the main window, kept above it and below the program's dialogs;
 // hidden instead of closed.
+#include <optional>
+
+#include "game/klokstand.h"
 #include "shell/zijvenster.h"
 
 class QFrame;
@@ -9,6 +12,8 @@ class QLabel;
 class QListWidget;
 
 namespace ruitbord {
+
+class Klokweergave;
 
 class MoveListWindow : public Zijvenster {
   Q_OBJECT
@@ -30,15 +35,21 @@ class MoveListWindow : public Zijvenster {
   void zet_evaluatie(const QString& score, const QString& diepte, const QString& variant);
   void zet_analysetekst(const QString& tekst);
 
+  // The chess clocks, below the lists and above the analysis panel; the
+  // window taller by them while they show. Nothing hides them.
+  void toon_klokken(std::optional<Klokstand> stand);
+
   QListWidget* witte_zetten = nullptr;
   QListWidget* zwarte_zetten = nullptr;
   QFrame* analysepaneel = nullptr;
   QLabel* score = nullptr;
   QLabel* diepte = nullptr;
   QLabel* variant = nullptr;
+  Klokweergave* klokken = nullptr;
 
  private:
   void plaats_paneel();
+  void pas_hoogte_aan();
 
   QLabel* kop1_ = nullptr;
   QLabel* kop2_ = nullptr;

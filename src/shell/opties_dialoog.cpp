@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "shell/centreren.h"
+#include "shell/motorentab.h"
 #include "shell/tabbladen.h"
 #include "shell/twips.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kVerschuiving = 720;  // the board's move for the toolbar, in twips
 constexpr int kBordBoven = 750;     // letters label top with the toolbar at the top
+// Wide enough for five tabs whose captions wrap onto two lines at most.
+constexpr int kBreedte = 7800;
 
 const QStringList kBaudrates = {"300", "1200", "2400", "9600", QT_TRANSLATE_NOOP("ruitbord::OptiesDialoog", "Higher than 9600")};
 const QStringList kDatabits = {"6", "7", "8"};
@@ -81,11 +84,11 @@ OptiesDialoog::OptiesDialoog(OptiesDoel& doel, QWidget* parent)
       doel_(doel) {
   setObjectName("Form2");
   setWindowTitle(tr("Options"));
-  setFixedSize(px(6750), px(5445));
+  setFixedSize(px(kBreedte), px(5445));
 
-  tabs_ = new Tabkaart(px(6750 - 240) - 4, this);
+  tabs_ = new Tabkaart(px(kBreedte - 240) - 4, this);
   tabs_->setObjectName("tabs");
-  tabs_->setGeometry(px(120), px(120), px(6750 - 240), px(4560));
+  tabs_->setGeometry(px(120), px(120), px(kBreedte - 240), px(4560));
   const char* titels[] = {QT_TR_NOOP("Multi player game"), QT_TR_NOOP("Single player game"), QT_TR_NOOP("Display"),
                           QT_TR_NOOP("Modem preferences")};
   QWidget* tab[4];
@@ -97,15 +100,18 @@ OptiesDialoog::OptiesDialoog(OptiesDoel& doel, QWidget* parent)
   bouw_single(tab[1]);
   bouw_display(tab[2]);
   bouw_modem(tab[3]);
+  // The chess engines of standard chess, and its clock.
+  motoren_ = new MotorenTab;
+  tabs_->addTab(motoren_, tr("Engines"));
 
   // Command1(1) "Cancel" on the left, Command1(0) "OK" on the right.
   auto* annuleren = new QPushButton(tr("Cancel"), this);
   annuleren->setObjectName("annuleren");
-  annuleren->setGeometry(px(6750 - 120 - 1215 - 120 - 1215), px(4800), px(1215), px(435));
+  annuleren->setGeometry(px(kBreedte - 120 - 1215 - 120 - 1215), px(4800), px(1215), px(435));
   auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName("ok");
   ok->setDefault(true);
-  ok->setGeometry(px(6750 - 120 - 1215), px(4800), px(1215), px(435));
+  ok->setGeometry(px(kBreedte - 120 - 1215), px(4800), px(1215), px(435));
   connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
   connect(ok, &QPushButton::clicked, this, &OptiesDialoog::ok);
 }
@@ -238,6 +244,8 @@ void OptiesDialoog::voorbereiden() {
   vul(flow_, vertaald(kFlow));
   vul(uitlijning_statusbar_, vertaald(kUitlijning));
   vul(uitlijning_toolbar_, vertaald(kUitlijning));
+  // The engines and the time control as kept.
+  motoren_->laad();
   // The serial-link selections from its settings.
   const Poortinstellingen& poort = doel_.poortinstellingen();
   const QString s = QString::fromStdString(poort.Settings);
@@ -311,6 +319,8 @@ void OptiesDialoog::ok() {
   doel_.zet_toon_doelen(toon_doelen_->isChecked());
   // The opponent plays at the level chosen.
   doel_.zet_niveau(moeilijkheid());
+  // The engines, the default one and the time control.
+  motoren_->bewaar();
   // The dialog closes.
   accept();
   // Then the way of playing, once this dialog is gone: a link opens the

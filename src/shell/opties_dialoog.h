@@ -16,6 +16,8 @@ class QTabWidget;
 
 namespace ruitbord {
 
+class MotorenTab;
+
 class OptiesDialoog : public QDialog {
   Q_OBJECT
  public:
@@ -28,6 +30,8 @@ class OptiesDialoog : public QDialog {
   Niveau moeilijkheid() const;
   // The way of playing that is selected on the "Multi player game" tab.
   Speelweg speelweg() const;
+  // The "Engines" tab.
+  MotorenTab* motorentab() const { return motoren_; }
 
  private:
   void bouw_multi(QWidget* tab);
@@ -60,6 +64,7 @@ class OptiesDialoog : public QDialog {
   QComboBox* echo_;
   QComboBox* flow_;
   std::vector<Poortkeuze> poorten_;  // the Commport list's ports
+  MotorenTab* motoren_;
 };
 
 }  // namespace ruitbord

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "motor/engine_process.h"
+
 namespace ruitbord {
 
 QString Teksten::kleur(Kleur k) { return k == Kleur::wit ? tr("White") : tr("Black"); }
@@ -22,6 +24,29 @@ QString Teksten::score(const Evaluatie& e) {
 }
 
 QString Teksten::diepte(int diepte) { return tr("Depth %1").arg(diepte); }
+QString Teksten::motorfout(const motor::Failure& fout) {
+  QString reden;
+  switch (fout.kind) {
+    case motor::Failure::did_not_start: reden = tr("could not be started"); break;
+    case motor::Failure::crashed: reden = tr("stopped by itself"); break;
+    case motor::Failure::no_answer: reden = tr("did not answer in time"); break;
+    case motor::Failure::illegal_move: reden = tr("played an illegal move"); break;
+    case motor::Failure::malformed: reden = tr("wrote lines that are not its protocol"); break;
+  }
+  // The engine's own words, in English, for whoever knows the engine.
+  const QString detail = QString::fromStdString(fout.detail).simplified();
+  if (detail.isEmpty()) return reden;
+  return QStringLiteral("%1 (%2)").arg(reden, detail.size() > 120 ? detail.left(119) + QChar(0x2026) : detail);
+}
+
+QString Teksten::protocol(motor::Protocol p) {
+  switch (p) {
+    case motor::Protocol::uci: return QStringLiteral("UCI");
+    case motor::Protocol::cecp: return QStringLiteral("CECP");
+    case motor::Protocol::unknown: break;
+  }
+  return {};
+}
 
 QString Teksten::van(const Tekst& t) {
   const QString naam = QString::fromStdString(t.naam);

@@ -7,6 +7,11 @@
 #include "board/tekst.h"
 #include "game/scherm.h"
 
+namespace ruitbord::motor {
+struct Failure;
+enum class Protocol;
+}  // namespace ruitbord::motor
+
 namespace ruitbord {
 
 class Teksten {
@@ -20,6 +25,10 @@ class Teksten {
   // "White mates in 3"; and its depth, "Depth 18".
   static QString score(const Evaluatie& e);
   static QString diepte(int diepte);
+  // Why an engine failed, to follow its name: "crashed (ended with status 1)".
+  static QString motorfout(const motor::Failure& fout);
+  // An engine's protocol: "UCI", "CECP"; empty when unknown.
+  static QString protocol(motor::Protocol p);
 };
 
 }  // namespace ruitbord

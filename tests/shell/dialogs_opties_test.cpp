@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/motorinstellingen.h"
 #include "shell/opties_dialoog.h"
 
 namespace ruitbord {
@@ -391,6 +393,27 @@ TEST(Opties, TheLevelOpensAsSetAndOkAppliesIt) {
     d.reject();
   });
   d.openen();
+}
+
+// The "Engines" tab's time control: none at first; OK keeps the one
+// chosen, Cancel nothing.
+TEST(Opties, TheClockOfStandardChessIsKeptOnOk) {
+  QSettings(QStringLiteral("ruitbord"), QStringLiteral("ruitbord")).remove(QStringLiteral("game/timecontrol"));
+  for (const bool ok : {false, true}) {
+    NepDoel doel;
+    bedien(doel, [ok](OptiesDialoog& d) {
+      auto* tijd = kind<QComboBox>(d, "tijdcontrole");
+      EXPECT_EQ(tijd->currentText(), QLatin1String("None"));
+      tijd->setCurrentIndex(tijd->findText(QStringLiteral("3 min + 2 s")));
+      klik(d, ok ? "ok" : "annuleren");
+    });
+    EXPECT_EQ(Motorinstellingen::tijdcontrole(), ok ? std::optional(Tijdcontrole{3, 2}) : std::nullopt);
+  }
+  NepDoel weer;
+  bedien(weer, [](OptiesDialoog& d) {
+    EXPECT_EQ(kind<QComboBox>(d, "tijdcontrole")->currentText(), QLatin1String("3 min + 2 s"));
+  });
+  QSettings(QStringLiteral("ruitbord"), QStringLiteral("ruitbord")).remove(QStringLiteral("game/timecontrol"));
 }
 
 }  // namespace
