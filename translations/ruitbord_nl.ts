@@ -727,8 +727,8 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>No chess engine was found. To play standard chess against the computer, install the stockfish package, or add an engine in Options &gt; Engines.</source>
-        <translation>Er is geen schaakengine gevonden. Om standaardschaak tegen de computer te spelen: installeer het pakket stockfish, of voeg een engine toe in Opties &gt; Engines.</translation>
+        <source>No chess engine was found, so Ruitbord&apos;s own computer plays. For a stronger opponent, install the stockfish package, or add an engine in Options &gt; Engines.</source>
+        <translation>Er is geen schaakengine gevonden, dus speelt Ruitbords eigen computer. Voor een sterkere tegenstander: installeer het pakket stockfish, of voeg een engine toe in Opties &gt; Engines.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,17 @@ void Partij::speel_tegen_motor(const Motorkeuze& keuze) {
   motorspeler.speel_tegen(keuze, speler == Kleur::wit ? Kleur::zwart : Kleur::wit);
 }
 
+void Partij::ga_door_met_motor(const Motorkeuze& keuze) {
+  if (wijze.gekoppeld() || wijze.per_post() || !regels.standaard() || demo.speelt()) {
+    speel_tegen_motor(keuze);
+    return;
+  }
+  spel.zet_spelers(1);
+  scherm.menu_vinkje(Menu::een, true);
+  scherm.menu_vinkje(Menu::multi, false);
+  motorspeler.speel_tegen(keuze, motorspeler.motorkant());
+}
+
 Proefzet Partij::proefzet(int van, int naar, std::optional<Soort> promotie) const {
   if (!regels.standaard()) return regels.proefzet(van, naar);
   // The other computer names its promotion piece: the click's own question

@@ -112,6 +112,9 @@ struct Partij : private Koppelspel {
   // engine that played before is ended) and it moves as soon as it is
   // ready when it has White. Not while linked or in e-mail play.
   void speel_tegen_motor(const Motorkeuze& keuze);
+  // Engine `keuze` takes over the side the last engine played, in the game
+  // on the board (after a failure, another engine goes on with it).
+  void ga_door_met_motor(const Motorkeuze& keuze);
   // Game > Computer plays both sides: the engine plays the player's side
   // too, and the player watches. Only in a game against an engine.
   void computer_speelt_beide(bool aan) { motorspeler.beide_kanten(aan); }

@@ -83,6 +83,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
     std::function<std::optional<Soort>(Kleur)> promotie = {};
     // The game to open from a file of several; nothing for Cancel.
     std::function<std::optional<std::size_t>(const std::vector<Partijregel>&)> partijkeuze = {};
+    // A game against an engine; nothing for Cancel or with no engine.
+    std::function<std::optional<Motorkeuze>()> motorspel = {};
   };
   void vervang_dialogen(Dialogen dialogen) { dialogen_ = std::move(dialogen); }
   const Dialogen& dialogen() const { return dialogen_; }
@@ -120,6 +122,7 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   // A box that names the engine and its fault, without waiting: the game
   // goes on as two players unless the player asks for another engine.
   void motor_faalt(const Tekst& tekst) override;
+  void klokstand(const std::optional<Klokstand>& stand) override;
 
   // Game > Rules: the game follows rules r from now on, once the player
   // agrees to end a game in progress; the choice holds for the next start
@@ -289,6 +292,11 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void zet_analyse(bool aan);
   // What Options > Engines chose, put to work.
   void volg_motorinstellingen();
+  void maak_motorspel();
+  // Game > Single player (and the toolbar's Single, which leaves the check
+  // marks).
+  void speel_alleen(Spelmodus::Vinkjes vinkjes);
+  std::optional<Motorkeuze> kies_motor();
   // The menus and the title follow the rules in play.
   void regels_tonen();
   // The title: the file's part, the rules' part, the link's part.

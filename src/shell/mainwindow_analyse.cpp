@@ -25,9 +25,12 @@ void MainWindow::maak_analysemenu() {
   zet_analyse(instellingen.value(QStringLiteral("view/analysis"), false).toBool());
 }
 
-// The player's default engine hints and analyses.
+// The player's default engine hints and analyses; the clocks keep the
+// time control chosen (a new one starts them afresh).
 void MainWindow::volg_motorinstellingen() {
   partij_.analyse.zet_motor(QString::fromStdString(Motorinstellingen::standaardmotor().value_or(std::string())));
+  const auto tijd = Motorinstellingen::tijdcontrole();
+  if (tijd != partij_.tijdcontrole()) partij_.zet_tijdcontrole(tijd);
 }
 
 void MainWindow::zet_analyse(bool aan) {

@@ -79,6 +79,7 @@ void MainWindow::maak_menus() {
   redo = actie(beeld, "redo", tr("&Redo"));
   redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
   maak_analysemenu();
+  maak_motorspel();
 
   spel = menu(balk, "spel", tr("&Game"));
   mnudemo = spel->addMenu(tr("&Demo"));
@@ -134,7 +135,7 @@ void MainWindow::maak_menus() {
   // The game-mode commands move these check marks themselves.
   connect(een, &QAction::triggered, this, [this, &p](bool aan) {
     een->setChecked(!aan);
-    p.spelmodus.kies(1, Spelmodus::Vinkjes::verzetten);
+    speel_alleen(Spelmodus::Vinkjes::verzetten);
   });
   connect(multi, &QAction::triggered, this, [this, &p](bool aan) {
     multi->setChecked(!aan);
@@ -219,7 +220,7 @@ void MainWindow::on_toolbar_button(const QString& key) {
   if (key == QLatin1String("Castle")) partij_.rokade.rokeer(Rokade::Zetlijst::overslaan);
   if (key == QLatin1String("Help")) help->contents();
   if (key == QLatin1String("Demo")) partij_.demo.starten();
-  if (key == QLatin1String("Single")) partij_.spelmodus.kies(1, Spelmodus::Vinkjes::laten);
+  if (key == QLatin1String("Single")) speel_alleen(Spelmodus::Vinkjes::laten);
   if (key == QLatin1String("Multi")) partij_.spelmodus.kies(2, Spelmodus::Vinkjes::laten);
   if (key == QLatin1String("Undo")) partij_.ongedaan.maak_ongedaan();
   if (key == QLatin1String("Prefs")) cmd_options();

@@ -114,9 +114,9 @@ Motorkeuze MotorspelDialoog::keuze() const {
 std::optional<Motorkeuze> kies_motorspel(QWidget* ouder) {
   const std::vector<Motor> motoren = Motorinstellingen::motoren();
   if (motoren.empty()) {
-    toon_melding(ouder, MotorspelDialoog::tr("No chess engine was found. To play standard chess against the "
-                                             "computer, install the stockfish package, or add an engine in "
-                                             "Options > Engines."));
+    toon_melding(ouder, MotorspelDialoog::tr("No chess engine was found, so Ruitbord's own computer plays. For a "
+                                             "stronger opponent, install the stockfish package, or add an engine "
+                                             "in Options > Engines."));
     return std::nullopt;
   }
   MotorspelDialoog dialoog(motoren, kies_standaardmotor(motoren, Motorinstellingen::bewaarde_standaardmotor()),
