@@ -36,7 +36,10 @@ void Klokken::volg(StandaardRegels::Wijziging w) {
   if (!lopen()) return toon();
   const std::int64_t nu = nu_();
   if (w == StandaardRegels::Wijziging::nieuw) klok_->zet_terug();
-  if (regels_.uit()) {
+  // The clocks start with the game's first move: until then nobody is
+  // playing yet (the program just opened, a dialog is up, an engine is
+  // starting).
+  if (regels_.uit() || regels_.partij().gespeeld() == 0) {
     klok_->stop(nu);
   } else if (w == StandaardRegels::Wijziging::zet && klok_->loopt() && *klok_->loopt() != aan_zet(regels_)) {
     klok_->zet_gedaan(nu);

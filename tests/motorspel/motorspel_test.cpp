@@ -219,21 +219,28 @@ TEST(Motorspel, FaultsOfTheEngineAndWhatTheyLeadTo) {
   }
 }
 
-// With a clock the engine plays on it: after its move the player's clock
-// runs and the engine's has used some of its time; when the player's flag
-// falls the engine wins on time.
+// With a clock the engine plays on it: the clocks start with the first
+// move, each side's runs in its turn; when the player's flag falls the
+// engine wins on time.
 TEST(Motorspel, TheClockWithAnEngine) {
   TestPartij t;
   std::int64_t nu = 0;
   t.partij.klokken.zet_tijdbron([&nu] { return nu; });
   t.partij.zet_tijdcontrole(Tijdcontrole{1, 0});
   t.partij.speel_tegen_motor(keuze(kStockfish, Spelerskant::zwart));
+  // The clocks stand still until the game's first move, the engine's...
   ASSERT_TRUE(t.scherm.klok);
-  EXPECT_EQ(*t.scherm.klok, (Klokstand{60000, 60000, Kleur::wit}));
-  nu = 1500;  // the engine thinks for a second and a half
+  EXPECT_EQ(*t.scherm.klok, (Klokstand{60000, 60000, std::nullopt}));
   ASSERT_TRUE(tot_zetten(t, 1));
-  EXPECT_EQ(*t.scherm.klok, (Klokstand{58500, 60000, Kleur::zwart}));
-  nu = 1500 + 60000;
+  EXPECT_EQ(*t.scherm.klok, (Klokstand{60000, 60000, Kleur::zwart}));
+  // ...then each side's runs in turn.
+  nu = 1000;  // the player thinks for a second
+  klik_zet(t, "e7e5");
+  EXPECT_EQ(*t.scherm.klok, (Klokstand{60000, 59000, Kleur::wit}));
+  nu = 2500;  // the engine for a second and a half
+  ASSERT_TRUE(tot_zetten(t, 3));
+  EXPECT_EQ(*t.scherm.klok, (Klokstand{58500, 59000, Kleur::zwart}));
+  nu = 2500 + 59000;
   t.partij.klokken.tik();
   ASSERT_TRUE(partij(t).uitslag());
   EXPECT_EQ(partij(t).uitslag()->einde, Einde::tijd);
