@@ -5,6 +5,7 @@
 
 #include "chess/movegen.h"
 #include "chess/san.h"
+#include "game/motorreden.h"
 #include "motor/engine_finder.h"
 
 namespace ruitbord {
@@ -17,16 +18,6 @@ constexpr int kHintDiepte = 12;
 
 bool heeft_zetten(const chess::Position& p) { return chess::legal_moves(p).size > 0; }
 
-Tekst reden(const motor::Failure& f) {
-  switch (f.kind) {
-    case motor::Failure::did_not_start: return {Tekstsoort::motor_start_niet};
-    case motor::Failure::crashed: return {Tekstsoort::motor_crashte};
-    case motor::Failure::no_answer: return {Tekstsoort::motor_zwijgt};
-    case motor::Failure::illegal_move: return {Tekstsoort::motor_illegaal};
-    case motor::Failure::malformed: return {Tekstsoort::motor_onzin};
-  }
-  return {Tekstsoort::motor_crashte};
-}
 
 }  // namespace
 
@@ -238,7 +229,7 @@ void Analyse::beste_zet(chess::Move m) {
 }
 
 void Analyse::faalt(const motor::Failure& f) {
-  const Tekst tekst{.soort = Tekstsoort::motor_mislukt, .naam = motornaam(), .delen = {reden(f)}};
+  const Tekst tekst{.soort = Tekstsoort::motor_mislukt, .naam = motornaam(), .delen = {motorreden(f)}};
   mislukt_ = true;
   hint_gevraagd_ = false;
   beeindig_motor(true);

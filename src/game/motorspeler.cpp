@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "game/motorreden.h"
 #include "game/schaakvelden.h"
 
 namespace ruitbord {
@@ -22,17 +23,6 @@ std::optional<Soort> promotie_van(chess::Move m) {
   }
 }
 
-// Why the engine was stopped, as the player reads it.
-Tekst reden(const motor::Failure& f) {
-  switch (f.kind) {
-    case motor::Failure::did_not_start: return {Tekstsoort::motor_start_niet};
-    case motor::Failure::crashed: return {Tekstsoort::motor_crashte};
-    case motor::Failure::no_answer: return {Tekstsoort::motor_zwijgt};
-    case motor::Failure::illegal_move: return {Tekstsoort::motor_illegaal};
-    case motor::Failure::malformed: return {Tekstsoort::motor_onzin};
-  }
-  return {Tekstsoort::motor_onzin};
-}
 
 }  // namespace
 
@@ -186,7 +176,7 @@ void Motorspeler::fout(const motor::Failure& f) {
   scherm_.menu_vinkje(Menu::multi, true);
   scherm_.menu_vinkje(Menu::een, false);
   scherm_.bericht(regels_.beurttekst(s.beurt().kleur().value_or(Kleur::wit)));
-  scherm_.motor_faalt({.soort = Tekstsoort::motor_fout, .naam = naam, .delen = {reden(f)}});
+  scherm_.motor_faalt({.soort = Tekstsoort::motor_fout, .naam = naam, .delen = {motorreden(f)}});
   if (bij_fout_) bij_fout_();
 }
 
