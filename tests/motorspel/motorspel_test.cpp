@@ -10,6 +10,7 @@
 #include <fstream>
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 #include "chess/movegen.h"
 #include "chess/uci.h"
@@ -227,7 +228,13 @@ TEST(Motorspel, TheClockWithAnEngine) {
   std::int64_t nu = 0;
   t.partij.klokken.zet_tijdbron([&nu] { return nu; });
   t.partij.zet_tijdcontrole(Tijdcontrole{1, 0});
-  t.partij.speel_tegen_motor(keuze(kStockfish, Spelerskant::zwart));
+  // Stockfish with what it is told written down.
+  const test::TijdelijkeMap map;
+  const std::filesystem::path gehoord = map.pad() / "gehoord";
+  const std::filesystem::path pad = map.pad() / "stockfish";
+  std::ofstream(pad) << "#!/bin/sh\ntee " << gehoord << " | exec " << kStockfish << "\n";
+  std::filesystem::permissions(pad, std::filesystem::perms::owner_all);
+  t.partij.speel_tegen_motor(keuze(pad.c_str(), Spelerskant::zwart));
   // The clocks stand still until the game's first move, the engine's...
   ASSERT_TRUE(t.scherm.klok);
   EXPECT_EQ(*t.scherm.klok, (Klokstand{60000, 60000, std::nullopt}));
@@ -240,6 +247,10 @@ TEST(Motorspel, TheClockWithAnEngine) {
   nu = 2500;  // the engine for a second and a half
   ASSERT_TRUE(tot_zetten(t, 3));
   EXPECT_EQ(*t.scherm.klok, (Klokstand{58500, 59000, Kleur::zwart}));
+  // It was given both clocks for that move.
+  std::stringstream regels;
+  regels << std::ifstream(gehoord).rdbuf();
+  EXPECT_NE(regels.str().find("wtime 60000 btime 59000"), std::string::npos) << regels.str();
   nu = 2500 + 59000;
   t.partij.klokken.tik();
   ASSERT_TRUE(partij(t).uitslag());
