@@ -12,6 +12,7 @@
 #include "chess/square_names.h"
 #include "game/schaakvelden.h"
 #include "support/recorder.h"
+#include "support/schaakhulp.h"
 
 namespace ruitbord {
 namespace {
@@ -24,7 +25,7 @@ constexpr int kGeduld = 30000;
 const QString kStockfish = QStringLiteral("/usr/games/stockfish");
 const QString kFairymax = QStringLiteral("/usr/games/fairymax");
 
-int veld(std::string_view naam) { return bordveld(chess::make_square(naam[0] - 'a', naam[1] - '1')); }
+using test::veld;
 
 struct Analysepartij : test::TestPartij {
   Analysepartij() {
@@ -33,17 +34,8 @@ struct Analysepartij : test::TestPartij {
   }
   Analyse& analyse() { return partij.analyse; }
   const chess::Position& stand() const { return partij.standaardregels.partij().stand(); }
-  void stel_op(std::string_view fen) {
-    const auto gelezen = chess::read_fen(fen);
-    ASSERT_TRUE(gelezen.position) << gelezen.error;
-    Schaakpartij p;
-    p.begin(*gelezen.position);
-    partij.standaardregels.neem_partij(p);
-  }
-  void zet(std::string_view zet) {
-    partij.invoer.klik(veld(zet.substr(0, 2)));
-    partij.invoer.klik(veld(zet.substr(2, 2)));
-  }
+  void stel_op(std::string_view fen) { test::stel_op(partij, fen); }
+  void zet(std::string_view zet) { test::klik_zet(partij, zet); }
   // Waits for an update of the panel that `past` takes.
   bool wacht_op_evaluatie(const std::function<bool(const Evaluatie&)>& past) {
     return QTest::qWaitFor(

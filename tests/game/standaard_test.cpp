@@ -12,6 +12,7 @@
 #include "game/schaakvelden.h"
 #include "records/logboek.h"
 #include "support/recorder.h"
+#include "support/schaakhulp.h"
 
 namespace ruitbord {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 using test::S;
 
 // The board square of a square named like "e2".
-int veld(std::string_view naam) { return bordveld(chess::make_square(naam[0] - 'a', naam[1] - '1')); }
+using test::veld;
 
 struct Standaard : test::TestPartij {
   explicit Standaard(int spelers = 2) {
@@ -27,18 +28,9 @@ struct Standaard : test::TestPartij {
     partij.speel_volgens(Regelset::standaard);
   }
   // A position from FEN, no moves played yet.
-  void stel_op(std::string_view fen) {
-    const auto gelezen = chess::read_fen(fen);
-    ASSERT_TRUE(gelezen.position) << gelezen.error;
-    Schaakpartij p;
-    p.begin(*gelezen.position);
-    partij.standaardregels.neem_partij(p);
-  }
+  void stel_op(std::string_view fen) { test::stel_op(partij, fen); }
   // Clicks "e2e4": the piece, then its destination.
-  void zet(std::string_view zet) {
-    partij.invoer.klik(veld(zet.substr(0, 2)));
-    partij.invoer.klik(veld(zet.substr(2, 2)));
-  }
+  void zet(std::string_view zet) { test::klik_zet(partij, zet); }
   void zetten(std::initializer_list<std::string_view> lijst) {
     for (auto z : lijst) zet(z);
   }

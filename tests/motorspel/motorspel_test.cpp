@@ -16,6 +16,7 @@
 #include "chess/uci.h"
 #include "game/schaakvelden.h"
 #include "support/recorder.h"
+#include "support/schaakhulp.h"
 
 namespace ruitbord {
 namespace {
@@ -34,7 +35,7 @@ Motorkeuze keuze(const char* pad, Spelerskant speler, int sterkte = 1) {
   return {.naam = pad, .pad = pad, .speler = speler, .sterkte = sterkte};
 }
 
-int veld(std::string_view naam) { return bordveld(chess::make_square(naam[0] - 'a', naam[1] - '1')); }
+using test::veld;
 
 // The faulty engine in one of its modes as a program of its own, as the
 // player would name it.
