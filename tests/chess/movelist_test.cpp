@@ -2,6 +2,7 @@
 // also of boards no game reaches and the FEN reader refuses.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string_view>
 
 #include "chess/movegen.h"
