@@ -35,11 +35,15 @@ bool Klokken::lopen() const { return klok_ && mag_lopen_(); }
 void Klokken::volg(StandaardRegels::Wijziging w) {
   if (!lopen()) return toon();
   const std::int64_t nu = nu_();
-  if (w == StandaardRegels::Wijziging::nieuw) klok_->zet_terug();
-  // The clocks start with the game's first move: until then nobody is
-  // playing yet (the program just opened, a dialog is up, an engine is
-  // starting).
-  if (regels_.uit() || regels_.partij().gespeeld() == 0) {
+  if (w == StandaardRegels::Wijziging::nieuw) {
+    klok_->zet_terug();
+    bespeeld_ = false;
+  }
+  if (w == StandaardRegels::Wijziging::zet) bespeeld_ = true;
+  // The clocks start with the first move played in the game on the board:
+  // until then nobody is playing yet (the program just opened, a dialog is
+  // up, an engine is starting, an opened game is only looked at).
+  if (regels_.uit() || regels_.partij().gespeeld() == 0 || !bespeeld_) {
     klok_->stop(nu);
   } else if (w == StandaardRegels::Wijziging::zet && klok_->loopt() && *klok_->loopt() != aan_zet(regels_)) {
     klok_->zet_gedaan(nu);

@@ -29,7 +29,8 @@ class Klokken {
   void zet_tijdcontrole(std::optional<Tijdcontrole> tc);
   std::optional<Tijdcontrole> tijdcontrole() const;
   // The game changed (StandaardRegels::bij_wijziging): a move charges its
-  // side and adds the increment, a new game gives both full time, anything
+  // side and adds the increment, a new game (an opened or pasted one too)
+  // gives both full time and stands until a move is played in it, anything
   // else lets the side to move's clock run.
   void volg(StandaardRegels::Wijziging w);
   // What the clocks show now, for an engine's search; nothing when none
@@ -53,6 +54,8 @@ class Klokken {
   QElapsedTimer sinds_;
   std::function<std::int64_t()> nu_;
   bool getoond_ = false;
+  // A move was played since the game was put on the board.
+  bool bespeeld_ = true;
 };
 
 }  // namespace ruitbord

@@ -92,6 +92,21 @@ void Motorspeler::beeindig() {
   regels_.zet_computerkant(Kleur::zwart);
 }
 
+void Motorspeler::andere_partij() {
+  if (!keuze_) return;
+  beeindig();
+  if (s.spelers() == 1) {
+    s.zet_spelers(2);
+    scherm_.menu_vinkje(Menu::multi, true);
+    scherm_.menu_vinkje(Menu::een, false);
+  }
+}
+
+bool Motorspeler::aanbieden(Aanbod aanbod) {
+  if (aanbod == Aanbod::nieuw) andere_partij();
+  return false;
+}
+
 void Motorspeler::beide_kanten(bool aan) {
   beide_ = aan;
   volg();

@@ -47,6 +47,12 @@ class Motorspeler : public Tegenpartij {
   void speel_tegen(const Motorkeuze& keuze, Kleur motorkant);
   // Ends the engine; the game has no engine side any more.
   void beeindig();
+  // Another game goes on the board (New, Open, Paste position): the game
+  // against the engine ends before it, and the new one is for two players
+  // at this computer until the player starts an engine game again.
+  void andere_partij();
+  // New ends the game against the engine (andere_partij) and goes ahead.
+  bool aanbieden(Aanbod aanbod) override;
   // The engine plays both sides (only while it plays at all).
   void beide_kanten(bool aan);
   bool beide_kanten() const { return beide_; }

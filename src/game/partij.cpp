@@ -10,6 +10,8 @@ namespace ruitbord {
 
 void Partij::voor_twee_computers() {
   if (demo.speelt()) demo.stoppen();
+  // Linked, no engine plays: one that did is ended.
+  motorspeler.beeindig();
   if (spel.spelers() != 2) {
     // Two people play, one at each computer.
     spel.zet_spelers(2);
@@ -55,6 +57,19 @@ void Partij::volg_de_partij() {
     motorspeler.volg();
   });
   motorspeler.zet_klokken([this] { return klokken.voor_motor(); });
+}
+
+void Partij::eindig_motorspel_bij_openen() {
+  bestanden.voor_openen = [this, eerder = std::move(bestanden.voor_openen)](const Bord& bord) {
+    if (eerder && !eerder(bord)) return false;
+    motorspeler.andere_partij();
+    return true;
+  };
+  pgn.voor_openen = [this, eerder = std::move(pgn.voor_openen)](const chess::PgnGame& game) {
+    if (eerder && !eerder(game)) return false;
+    motorspeler.andere_partij();
+    return true;
+  };
 }
 
 bool Partij::klokken_mogen() const {
@@ -178,6 +193,7 @@ bool Partij::neem_fen(const std::string& tekst) {
     return false;
   }
   if (demo.speelt()) demo.stoppen();
+  motorspeler.andere_partij();
   if (!regels.standaard()) speel_volgens(Regelset::standaard);
   opstelling.nieuw();
   Schaakpartij partij;

@@ -42,6 +42,7 @@ struct Partij : private Koppelspel {
         bestanden(spel, scherm, opstelling, regels, pgn, kies_regels(), programmamap, &wijze),
         demo(spel, scherm, opstelling, regels, rokade, programmamap, &wijze), mail(mail) {
     volg_de_partij();
+    eindig_motorspel_bij_openen();
   }
   Partij(const Partij&) = delete;
   Partij& operator=(const Partij&) = delete;
@@ -168,6 +169,9 @@ struct Partij : private Koppelspel {
   void wissel_regels(Regelset r);
   // The clocks and the engine follow every change of the game.
   void volg_de_partij();
+  // A game file that is opened ends the game against an engine, once the
+  // file is read and taken (e-mail play may refuse it).
+  void eindig_motorspel_bij_openen();
   bool klokken_mogen() const;
 };
 

@@ -17,6 +17,7 @@ class Regelkeuze : public Spelregels {
   // The set that answers from now on; the caller starts the new game.
   void gebruik(Regelset r) { set_ = r; }
   bool standaard() const { return set_ == Regelset::standaard; }
+  const StandaardRegels& standaardregels() const { return standaard_; }
 
   void beginstand(Spel& s) const override { nu().beginstand(s); }
   bool is_beginbord(const Bord& b) const override { return nu().is_beginbord(b); }

@@ -4,6 +4,7 @@
 
 #include "game/pgnbestanden.h"
 #include "game/regelkeuze.h"
+#include "game/standaardregels.h"
 #include "records/bestand.h"
 #include "records/recent.h"
 
@@ -76,7 +77,7 @@ bool Spelbestanden::bewaren(const std::string& pad, bool gekozen) {
     bestandsmap_ = map_van(pad);
     spelpad_ = pad;
   }
-  bewaard_ = s.bord();
+  onthoud_bewaard();
   recent_document(pad, programma());
   return true;
 }
@@ -87,7 +88,23 @@ void Spelbestanden::saveas() {
   bewaren(bestandsnaam(pad), true);
 }
 
+Spelbestanden::Schaakspel Spelbestanden::schaakspel() const {
+  const Schaakpartij& p = regels_.standaardregels().partij();
+  return {p.beginstand(), p.zetten(), p.uitslag()};
+}
+
+void Spelbestanden::onthoud_bewaard() {
+  bewaard_ = s.bord();
+  if (regels_.standaard()) bewaard_schaakspel_ = schaakspel();
+  else bewaard_schaakspel_.reset();
+}
+
 bool Spelbestanden::onbewaard() const {
+  if (regels_.standaard()) {
+    const Schaakspel nu = schaakspel();
+    if (nu.zetten.empty() && !nu.uitslag) return false;
+    return nu != bewaard_schaakspel_;
+  }
   if (bewaard_ && s.bord() == *bewaard_) return false;
   return !regels_.is_beginbord(s.bord());
 }
@@ -158,7 +175,7 @@ void Spelbestanden::openen(const std::string& pad) {
 void Spelbestanden::geopend(const std::string& pad) {
   bestandsmap_ = map_van(pad);
   spelpad_ = pad;
-  bewaard_ = s.bord();
+  onthoud_bewaard();
   recent_document(pad, programma());
   if (wacht_) wacht_->spel_geopend();
 }

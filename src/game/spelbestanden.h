@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/schaakpartij.h"
 #include "game/tegenpartij.h"
 #include "game/opstelling.h"
 #include "game/scherm.h"
@@ -51,8 +52,12 @@ class Spelbestanden {
   // is none.
   const std::string& spelpad() const { return spelpad_; }
 
-  // Whether the board holds moves that no game file holds: it differs from
-  // the starting position and from the board last saved or opened.
+  // Whether the game holds moves that no game file holds. In Ruitbord's
+  // rules the file is the board: it differs from the starting position and
+  // from the board last saved or opened. In standard chess the file is the
+  // game: it has moves or a result, and its start, moves or result differ
+  // from those last saved or opened (a board back at the start after moves
+  // holds them all the same).
   bool onbewaard() const;
 
   // Asked with the board of a file that has been read, before the game is
@@ -75,7 +80,18 @@ class Spelbestanden {
   std::string programmamap_;
   std::string bestandsmap_;
   std::string spelpad_;
+  // The file's side of the game last saved or opened: the board, and in
+  // standard chess its game.
+  void onthoud_bewaard();
   std::optional<Bord> bewaard_;  // the board last saved or opened
+  struct Schaakspel {
+    chess::Position start;
+    std::vector<chess::Move> zetten;
+    std::optional<Uitslag> uitslag;
+    bool operator==(const Schaakspel&) const = default;
+  };
+  std::optional<Schaakspel> bewaard_schaakspel_;
+  Schaakspel schaakspel() const;
   Tegenpartij* wacht_;  // linked, Open is not available; Save saves this computer's copy
 };
 

@@ -328,7 +328,7 @@ void StandaardRegels::neem_partij(Schaakpartij partij) {
   if (!partij_.uitslag())
     if (const auto u = partij_.einde_van_stand()) partij_.beslis(*u);
   s.klik_klaar();
-  toon_partij();
+  toon_partij(Wijziging::nieuw);
 }
 
 void StandaardRegels::opgeven(Kleur k) {
@@ -411,13 +411,13 @@ void StandaardRegels::toon_stand() {
   }
 }
 
-void StandaardRegels::toon_partij() {
+void StandaardRegels::toon_partij(Wijziging w) {
   hint_.reset();
   toon_stand();
   beurt_volgt();
   toon_zetlijst();
   toon_markeringen();
-  gewijzigd(Wijziging::anders);
+  gewijzigd(w);
   stand_gewijzigd();
 }
 

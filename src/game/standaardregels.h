@@ -70,8 +70,9 @@ class StandaardRegels : public Spelregels {
   void zet_computerkant(Kleur k) { computerkant_ = k; }
   Kleur computerkant() const { return computerkant_; }
 
-  // What changed the game: a new one begun, a move played, or anything else
-  // (undo, redo, a game put on the board, its end by the players).
+  // What changed the game: a new one begun (New, or a game put on the
+  // board: an opened or pasted one), a move played, or anything else (undo,
+  // redo, its end by the players).
   enum class Wijziging { nieuw, zet, anders };
   // Called after every change of the game, once the screen shows it. The
   // clocks and an engine follow the game this way.
@@ -97,9 +98,9 @@ class StandaardRegels : public Spelregels {
   // Brings the board's codes, the pictures and the counters in line with
   // the position.
   void toon_stand();
-  // The whole game anew, after undo, redo or a game put on the board: the
-  // position, the side to move, the move list and the marks.
-  void toon_partij();
+  // The whole game anew, after undo, redo or a game put on the board (w:
+  // nieuw): the position, the side to move, the move list and the marks.
+  void toon_partij(Wijziging w = Wijziging::anders);
   void toon_zetlijst();
   // One move's entry: voor, the position it was played in.
   void in_zetlijst(const chess::Position& voor, const std::string& san, bool eerste);

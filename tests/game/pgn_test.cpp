@@ -9,6 +9,7 @@
 #include "chess/pgn.h"
 #include "game/schaakvelden.h"
 #include "support/recorder.h"
+#include "support/schaakhulp.h"
 
 namespace ruitbord {
 namespace {
@@ -171,6 +172,40 @@ TEST(Pgn, EachFileBringsItsRules) {
   EXPECT_EQ(t.partij.regelset(), Regelset::ruitbord);
   EXPECT_EQ(t.scherm.regelset_getoond, Regelset::ruitbord);
   EXPECT_TRUE(t.partij.ruitbordregels.is_beginbord(t.s.bord()));
+}
+
+// What leaving a game of standard chess would lose: moves, or a result,
+// that no file holds. A game that came back to the starting position (a
+// draw by repetition) has moves all the same.
+TEST(Pgn, UnsavedMovesAreTheGamesNotTheBoards) {
+  Bestanden t;
+  t.partij.speel_volgens(Regelset::standaard);
+  EXPECT_FALSE(t.partij.bestanden.onbewaard());
+  test::klik_zet(t.partij, "e2e4");
+  EXPECT_TRUE(t.partij.bestanden.onbewaard());
+  t.scherm.opslaan_antwoorden = {t.pad("eerste")};
+  t.partij.bestanden.saveas();
+  EXPECT_FALSE(t.partij.bestanden.onbewaard());
+  t.partij.opstelling.nieuw_spel();
+  EXPECT_FALSE(t.partij.bestanden.onbewaard());  // nothing played yet
+  for (int i = 0; i < 2; ++i)
+    for (const char* zet : {"g1f3", "g8f6", "f3g1", "f6g8"}) test::klik_zet(t.partij, zet);
+  ASSERT_TRUE(t.partij.standaardregels.uit());
+  EXPECT_EQ(t.partij.standaardregels.partij().uitslag()->einde, Einde::herhaling);
+  EXPECT_TRUE(t.partij.bestanden.onbewaard());
+  t.scherm.opslaan_antwoorden = {t.pad("tweede")};
+  t.partij.bestanden.save();
+  EXPECT_FALSE(t.partij.bestanden.onbewaard());
+  // The same moves again lose nothing; a result alone is not saved.
+  t.partij.bestanden.openen(t.pad("eerste.pgn"));
+  EXPECT_FALSE(t.partij.bestanden.onbewaard());
+  t.partij.ongedaan.maak_ongedaan();
+  test::klik_zet(t.partij, "e2e4");
+  EXPECT_FALSE(t.partij.bestanden.onbewaard());
+  t.scherm.antwoorden = {true};
+  t.partij.remise_aanbieden();
+  ASSERT_TRUE(t.partij.standaardregels.uit());
+  EXPECT_TRUE(t.partij.bestanden.onbewaard());
 }
 
 TEST(Fen, PastedPositionsAreTakenOrRefusedWithTheReason) {

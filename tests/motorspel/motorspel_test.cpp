@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <algorithm>
 #include <set>
 #include <sstream>
@@ -259,6 +260,75 @@ TEST(Motorspel, TheClockWithAnEngine) {
   EXPECT_EQ(t.scherm.laatste_melding(), (Tekst{.soort = S::tijd_om, .kleur = Kleur::wit, .kleur2 = Kleur::zwart}));
   EXPECT_EQ(t.scherm.klok, (Klokstand{58500, 0, std::nullopt}));
   EXPECT_FALSE(t.partij.motorspeler.denkt());
+}
+
+
+// Opening a game, pasting a position or New ends the game against the
+// engine and its clocks, finished or not: the game put on the board is
+// shown for two at this computer, its clocks full and standing until a
+// move is played in it, and no engine moves in it.
+TEST(Motorspel, AnotherGameOnTheBoardEndsTheEngineGame) {
+  struct Geval {
+    const char* naam;
+    bool opgegeven;  // the engine game was resigned first
+    std::function<void(TestPartij&)> doe;
+    std::size_t zetten;  // in the game put on the board
+  };
+  const auto open_partij_2 = [](TestPartij& t) {
+    const std::filesystem::path pad = t.map.pad() / "twee.pgn";
+    std::ofstream(pad) << "[White \"a\"]\n[Black \"b\"]\n[Result \"*\"]\n\n1. d4 d5 *\n\n"
+                       << "[White \"c\"]\n[Black \"d\"]\n[Result \"*\"]\n\n1. e4 e5 2. Nf3 Nc6 *\n";
+    t.scherm.partijkeuzes = {1};
+    t.partij.bestanden.openen(pad.string());
+  };
+  const auto plak = [](TestPartij& t) {
+    ASSERT_TRUE(t.partij.neem_fen("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2"));
+  };
+  const auto nieuw = [](TestPartij& t) { t.partij.opstelling.nieuw_spel(); };
+  const Geval gevallen[] = {
+      {"open", true, open_partij_2, 4}, {"open", false, open_partij_2, 4}, {"paste", true, plak, 0},
+      {"paste", false, plak, 0},        {"new", true, nieuw, 0},           {"new", false, nieuw, 0},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.naam) + (g.opgegeven ? " after resigning" : ""));
+    TestPartij t;
+    std::int64_t nu = 0;
+    t.partij.klokken.zet_tijdbron([&nu] { return nu; });
+    t.partij.zet_tijdcontrole(Tijdcontrole{1, 0});
+    // The engine has White and waits for the player's move.
+    t.partij.speel_tegen_motor(keuze(kFairymax, Spelerskant::zwart));
+    ASSERT_TRUE(tot_zetten(t, 1));
+    nu = 5000;
+    klik_zet(t, "e7e5");
+    ASSERT_TRUE(tot_zetten(t, 3));
+    if (g.opgegeven) {
+      t.scherm.antwoorden = {true};
+      t.partij.opgeven();
+      ASSERT_TRUE(t.partij.standaardregels.uit());
+    }
+    ASSERT_TRUE(t.partij.motorspeler.motor());
+    const qint64 pid = t.partij.motorspeler.motor()->pid();
+    nu = 10000;
+    g.doe(t);
+    ASSERT_EQ(partij(t).gespeeld(), g.zetten);
+    EXPECT_FALSE(t.partij.standaardregels.uit());
+    // The engine is gone and asks nothing; two play at this computer.
+    EXPECT_FALSE(t.partij.motorspeler.denkt());
+    EXPECT_FALSE(t.partij.motorspeler.keuze());
+    EXPECT_EQ(t.s.spelers(), 2);
+    EXPECT_TRUE(t.scherm.menu_vinkje_staat[Menu::multi]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return weg(pid); }, kGeduld));
+    EXPECT_EQ(partij(t).gespeeld(), g.zetten);
+    // The clocks stand with full time: no flag falls in the study.
+    EXPECT_EQ(t.scherm.klok, (Klokstand{60000, 60000, std::nullopt}));
+    nu = 100000;
+    t.partij.klokken.tik();
+    EXPECT_FALSE(t.partij.standaardregels.uit());
+    // A move played in it starts them.
+    klik_zet(t, "d2d4");
+    ASSERT_EQ(partij(t).gespeeld(), g.zetten + 1);
+    EXPECT_EQ(t.scherm.klok, (Klokstand{60000, 60000, Kleur::zwart}));
+  }
 }
 
 }  // namespace
