@@ -27,7 +27,13 @@ void MainWindow::speel_alleen(Spelmodus::Vinkjes vinkjes) {
     return;
   }
   const bool geen_motor = Motorinstellingen::motoren().empty();
-  const auto keuze = kies_motor();
+  std::optional<Motorkeuze> keuze;
+  {
+    // While the dialog is up nobody can move: an engine's move of the game
+    // on the board waits until it closes, and with it the player's clock.
+    const Tegenpartij::Bezig bezig(&partij_.wijze);
+    keuze = kies_motor();
+  }
   if (keuze) {
     partij_.speel_tegen_motor(*keuze);
     // The player's own side at the bottom.

@@ -63,6 +63,38 @@ TEST(Motorspel, AfterAFailureAnotherEngineGoesOnWithTheGame) {
   v.w->partij().beeindig_motor();
 }
 
+// While the game dialog is up nobody can move: the move of the engine
+// playing the game on the board waits until it closes, and so does the
+// player's clock.
+TEST(Motorspel, WhileTheGameDialogIsUpTheEnginesMoveAndTheClockWait) {
+  Motorvenster v;
+  Partij& p = v.w->partij();
+  p.zet_tijdcontrole(Tijdcontrole{3, 0});
+  p.speel_tegen_motor(kStockfishWit);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return p.motorspeler.denkt(); }, 30000));
+  bool beantwoord = false;
+  MainWindow::Dialogen d = v.w->dialogen();
+  d.motorspel = [&]() -> std::optional<Motorkeuze> {
+    // The engine's answer comes while the dialog is up.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !p.motorspeler.denkt(); }, 30000));
+    EXPECT_EQ(p.standaardregels.partij().gespeeld(), 0u);
+    EXPECT_TRUE(p.klokken.stand());
+    if (p.klokken.stand()) EXPECT_FALSE(p.klokken.stand()->loopt);
+    beantwoord = true;
+    return std::nullopt;  // Cancel: the game goes on
+  };
+  v.w->vervang_dialogen(d);
+  actie(*v.w, "een")->trigger();
+  EXPECT_TRUE(beantwoord);
+  // Then the move is played and the player's clock runs.
+  EXPECT_EQ(p.standaardregels.partij().gespeeld(), 1u);
+  ASSERT_TRUE(p.klokken.stand());
+  EXPECT_EQ(p.klokken.stand()->loopt, Kleur::zwart);
+  p.beeindig_motor();
+  p.zet_tijdcontrole(std::nullopt);
+  v.w->zet_omgedraaid(false);
+}
+
 TEST(Motorspel, TheClocksShowWhileATimeControlIsSet) {
   Motorvenster v;
   const Klokweergave* klokken = Form7(*v.w).klokken;
