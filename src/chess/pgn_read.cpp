@@ -76,8 +76,12 @@ class Reader {
   }
 
   PgnRead run() {
-    if (text_.size() > limits_.max_bytes)
-      refuse(PgnError::Kind::too_large, "it holds more than " + std::to_string(limits_.max_bytes) + " bytes");
+    if (text_.size() > limits_.max_bytes) {
+      constexpr std::size_t mb = std::size_t{1} << 20;
+      refuse(PgnError::Kind::too_large,
+             "it holds more than " + (limits_.max_bytes % mb == 0 ? std::to_string(limits_.max_bytes / mb) + " MB"
+                                                                   : std::to_string(limits_.max_bytes) + " bytes"));
+    }
     while (!refused_) {
       skip_space();
       if (at_end()) break;
