@@ -154,7 +154,7 @@ std::optional<std::string> Pgnbestanden::bestand_voor(const std::string& pad, bo
   }
   if (eigen_bestand && nu) {
     const Plek& oud = *plek_;
-    if (nu->compare(oud.begin, oud.bytes.size(), oud.bytes) != 0 || oud.begin + oud.bytes.size() > nu->size()) {
+    if (oud.begin + oud.bytes.size() > nu->size() || nu->compare(oud.begin, oud.bytes.size(), oud.bytes) != 0) {
       scherm_.melding({.soort = Tekstsoort::pgn_veranderd, .naam = pad});
       return std::nullopt;
     }

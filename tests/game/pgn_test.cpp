@@ -250,7 +250,17 @@ TEST(Pgn, SaveAsksAnotherNameWhenTheFileChanged) {
   schrijf(pad, inhoud);
   t.scherm.partijkeuzes = {1};
   t.partij.bestanden.openen(pad);
+  // Another program wrote a move into the game before it; and then cut
+  // the file short.
   const std::string anders = "[Event \"A\"]\n\n1. e4 e5 2. Nf3 1-0\n\n[Event \"B\"]\n\n1. d4 d5 *\n";
+  const std::string korter = "[Event \"A\"]\n\n1. e4 e5 1-0\n";
+  schrijf(pad, korter);
+  t.scherm.opslaan_antwoorden = {""};
+  t.partij.bestanden.save();
+  EXPECT_EQ(lees(pad), korter);
+  ASSERT_EQ(t.scherm.meldingen.size(), 1u);
+  EXPECT_EQ(t.scherm.meldingen[0].soort, S::pgn_veranderd);
+  t.scherm.meldingen.clear();
   schrijf(pad, anders);
   t.partij.invoer.klik(bordveld(chess::make_square(2, 1)));
   t.partij.invoer.klik(bordveld(chess::make_square(2, 3)));
