@@ -29,6 +29,7 @@ void require_fen_round_trip(const Position& pos) {
 void controleer_fen(std::string_view bytes) {
   const FenRead read = read_fen(bytes);
   eis(read.position.has_value() == read.error.empty(), "a FEN gives a position or a reason, not both");
+  eis(read.position.has_value() || read.notes.empty(), "a refused FEN has a reason and no notes");
   if (!read.position) return;
   require_fen_round_trip(*read.position);
   for (Move m : legal_moves(*read.position)) {

@@ -1,9 +1,11 @@
 #include "chess/fen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <vector>
 
+#include "chess/arising.h"
 #include "chess/square_names.h"
 
 namespace ruitbord::chess {
@@ -12,13 +14,16 @@ namespace {
 
 constexpr std::string_view kPieceLetters = "PNBRQKpnbrqk";
 
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The fields between runs of white space, a line end included.
 std::vector<std::string_view> fields_of(std::string_view text) {
   std::vector<std::string_view> fields;
   std::size_t i = 0;
   while (i < text.size() && fields.size() < 8) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && is_space(text[i])) ++i;
     const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+    while (i < text.size() && !is_space(text[i])) ++i;
     if (i > start) fields.push_back(text.substr(start, i - start));
   }
   return fields;
@@ -30,7 +35,7 @@ bool read_number(std::string_view s, int low, int high, int& value) {
   return ec == std::errc() && end == s.data() + s.size() && value >= low && value <= high;
 }
 
-FenRead refuse(std::string reason) { return {std::nullopt, std::move(reason)}; }
+FenRead refuse(std::string reason) { return {std::nullopt, std::move(reason), {}}; }
 
 std::string read_placement(std::string_view text, Position& pos) {
   int rank = 7, file = 0;
@@ -55,26 +60,39 @@ std::string read_placement(std::string_view text, Position& pos) {
   return {};
 }
 
-std::string read_castling(std::string_view text, Position& pos) {
+// KQkq, or the files of the rooks as Shredder and X-FEN write them: HAha.
+// A right whose king and rook are not at home is left out with a note; so
+// is the file of a rook that standard chess does not castle with.
+std::string read_castling(std::string_view text, Position& pos, std::vector<std::string>& notes) {
   if (text == "-") return {};
   std::uint8_t rights = 0;
+  std::string seen;
   for (char c : text) {
-    const auto i = std::string_view("KQkq").find(c);
-    if (i == std::string_view::npos) return std::string("bad castling letter '") + c + "'";
-    const auto right = std::uint8_t(1 << i);
-    if (rights & right) return std::string("castling letter '") + c + "' twice";
+    const bool upper = c >= 'A' && c <= 'Z';
+    const char lower = upper ? char(c - 'A' + 'a') : c;
+    std::uint8_t right = 0;
+    if (lower == 'k' || lower == 'h') right = upper ? white_king_side : black_king_side;
+    else if (lower == 'q' || lower == 'a') right = upper ? white_queen_side : black_queen_side;
+    else if (lower < 'b' || lower > 'g') return std::string("bad castling letter '") + c + "'";
+    if (seen.find(c) != std::string::npos) return std::string("castling letter '") + c + "' twice";
+    seen += c;
+    if (!right) {
+      notes.push_back(std::string("castling right '") + c + "' left out: only the rooks of the a- and h-files castle");
+      continue;
+    }
+    const std::uint8_t before = pos.castling_rights();
+    pos.set_castling_rights(before | right);
+    if (pos.castling_rights() == before && !(rights & right))
+      notes.push_back(std::string("castling right '") + c + "' left out: its king and rook are not on their home squares");
     rights |= right;
-    const Color c_side = i < 2 ? white : black;
-    const Square home = c_side == white ? 4 : 60;
-    const Square rook_home = home + (i % 2 == 0 ? 3 : -4);
-    if (pos.piece_on(home) != make_piece(c_side, king) || pos.piece_on(rook_home) != make_piece(c_side, rook))
-      return std::string("castling right '") + c + "' without king and rook on their home squares";
   }
-  pos.set_castling_rights(rights);
   return {};
 }
 
-std::string read_en_passant(std::string_view text, Position& pos) {
+// The square a pawn of the side not to move has just passed over, if the
+// board agrees with it.
+std::string read_en_passant(std::string_view text, const Position& pos, Square& passed) {
+  passed = no_square;
   if (text == "-") return {};
   const Square s = text.size() == 2 ? parse_square(text) : no_square;
   if (s == no_square) return "bad en passant square";
@@ -85,7 +103,7 @@ std::string read_en_passant(std::string_view text, Position& pos) {
   if (rank_of(s) != rank || pos.piece_on(pushed) != make_piece(~us, pawn) || pos.piece_on(s) != no_piece ||
       pos.piece_on(origin) != no_piece)
     return "impossible en passant square " + std::string(text);
-  pos.set_en_passant(s);
+  passed = s;
   return {};
 }
 
@@ -93,7 +111,7 @@ std::string read_en_passant(std::string_view text, Position& pos) {
 
 FenRead read_fen(std::string_view text) {
   const auto fields = fields_of(text);
-  if (fields.size() != 4 && fields.size() != 6) return refuse("a FEN has 6 fields (or 4 without the clocks)");
+  if (fields.size() < 4 || fields.size() > 6) return refuse("a FEN has 6 fields (or 4 without the clocks)");
   Position pos;
   if (auto e = read_placement(fields[0], pos); !e.empty()) return refuse(e);
   for (Color c : {white, black})
@@ -102,17 +120,18 @@ FenRead read_fen(std::string_view text) {
   if (pos.pieces(pawn) & (rank_1 | rank_8)) return refuse("a pawn on the first or last rank");
   if (fields[1] != "w" && fields[1] != "b") return refuse("the side to move is not w or b");
   pos.set_side_to_move(fields[1] == "w" ? white : black);
-  if (pos.attacked(pos.king_square(~pos.side_to_move()), pos.side_to_move()))
-    return refuse("the side not to move is in check");
-  if (auto e = read_castling(fields[2], pos); !e.empty()) return refuse(e);
-  if (auto e = read_en_passant(fields[3], pos); !e.empty()) return refuse(e);
+  std::vector<std::string> notes;
+  if (auto e = read_castling(fields[2], pos, notes); !e.empty()) return refuse(e);
+  Square passed = no_square;
+  if (auto e = read_en_passant(fields[3], pos, passed); !e.empty()) return refuse(e);
+  if (auto e = why_it_cannot_arise(pos, passed); !e.empty()) return refuse(e);
+  pos.set_en_passant(passed);
+  // A move number of 0, as some puzzle collections write, is the first.
   int halfmove = 0, fullmove = 1;
-  if (fields.size() == 6) {
-    if (!read_number(fields[4], 0, 9999, halfmove)) return refuse("bad halfmove clock");
-    if (!read_number(fields[5], 1, 99999, fullmove)) return refuse("bad move number");
-  }
-  pos.set_clocks(halfmove, fullmove);
-  return {pos, {}};
+  if (fields.size() >= 5 && !read_number(fields[4], 0, 9999, halfmove)) return refuse("bad halfmove clock");
+  if (fields.size() == 6 && !read_number(fields[5], 0, 99999, fullmove)) return refuse("bad move number");
+  pos.set_clocks(halfmove, std::max(fullmove, 1));
+  return {pos, {}, std::move(notes)};
 }
 
 std::string write_fen(const Position& pos) {

@@ -8,10 +8,7 @@ namespace ruitbord::chess {
 
 namespace {
 
-bool has_legal_move(const Position& pos) {
-  Move moves[256];
-  return generate_legal(pos, moves) > 0;
-}
+bool has_legal_move(const Position& pos) { return legal_moves(pos).size > 0; }
 
 constexpr Bitboard kLightSquares = 0x55AA55AA55AA55AAull;
 

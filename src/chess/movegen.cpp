@@ -48,6 +48,7 @@ struct Generator {
   static Bitboard east(Bitboard b) { return shift_up(b & ~file_h) << 1; }
 
   void run() {
+    if (!pos.pieces(us, king)) return;  // no king, no moves: only a built board can lack one
     const Bitboard occ = pos.occupied();
     const Bitboard ours = pos.pieces(us), theirs = pos.pieces(them);
     const Square ksq = pos.king_square(us);
@@ -172,20 +173,18 @@ int generate(const Position& pos, Move* out, Bitboard only_from) {
 
 bool MoveList::contains(Move m) const { return std::find(begin(), end(), m) != end(); }
 
-int generate_legal(const Position& pos, Move* out) { return generate(pos, out, ~Bitboard{0}); }
-
 MoveList legal_moves(const Position& pos) {
   MoveList list;
-  list.size = generate_legal(pos, list.moves);
+  list.size = generate(pos, list.moves, ~Bitboard{0});
   return list;
 }
 
 Bitboard legal_destinations(const Position& pos, Square from) {
   if (from < 0 || from > 63 || !(pos.pieces(pos.side_to_move()) & bit(from))) return 0;
-  Move moves[256];
-  const int n = generate(pos, moves, bit(from));
+  MoveList list;
+  list.size = generate(pos, list.moves, bit(from));
   Bitboard b = 0;
-  for (int i = 0; i < n; ++i) b |= bit(moves[i].to());
+  for (Move m : list) b |= bit(m.to());
   return b;
 }
 

@@ -5,11 +5,10 @@
 namespace ruitbord::chess {
 
 std::uint64_t perft(const Position& pos, int depth) {
-  Move moves[256];
-  const int n = generate_legal(pos, moves);
-  if (depth <= 1) return depth == 1 ? std::uint64_t(n) : 1;
+  const MoveList moves = legal_moves(pos);
+  if (depth <= 1) return depth == 1 ? std::uint64_t(moves.size) : 1;
   std::uint64_t total = 0;
-  for (int i = 0; i < n; ++i) total += perft(pos.after(moves[i]), depth - 1);
+  for (Move m : moves) total += perft(pos.after(m), depth - 1);
   return total;
 }
 

@@ -84,6 +84,15 @@ void Position::set_side_to_move(Color c) {
 }
 
 void Position::set_castling_rights(std::uint8_t rights) {
+  // A right stays only with its king and rook at home: castling moves them.
+  const auto at_home = [this](Color c, Square rook_square) {
+    const int back = c == white ? 0 : 56;
+    return board_[back + 4] == make_piece(c, king) && board_[back + rook_square] == make_piece(c, rook);
+  };
+  if (!at_home(white, 7)) rights &= ~white_king_side;
+  if (!at_home(white, 0)) rights &= ~white_queen_side;
+  if (!at_home(black, 7)) rights &= ~black_king_side;
+  if (!at_home(black, 0)) rights &= ~black_queen_side;
   key_ ^= keys.castling[castling_] ^ keys.castling[rights & 15];
   castling_ = rights & 15;
 }

@@ -48,7 +48,8 @@ class Position {
   }
 
   // The builders of the FEN reader; they keep the hash up to date. The en
-  // passant square is kept only where the side to move can take.
+  // passant square is kept only where the side to move can take, a castling
+  // right only where its king and rook stand at home.
   void put(Piece p, Square s);
   void set_side_to_move(Color c);
   void set_castling_rights(std::uint8_t rights);

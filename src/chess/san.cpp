@@ -16,8 +16,7 @@ PieceType piece_of_letter(char c) {
 
 std::string check_mark(const Position& after) {
   if (!after.in_check()) return {};
-  Move moves[256];
-  return generate_legal(after, moves) ? "+" : "#";
+  return legal_moves(after).size ? "+" : "#";
 }
 
 }  // namespace

@@ -162,8 +162,9 @@ int Zoeker::zoek(const Position& pos, int diepte, int alfa, int beta, int ply) {
   if (diepte <= 0 || ply >= kMaxPly) return rust(pos, alfa, beta, ply);
   if (!tel_knoop()) return 0;
 
-  Move zetten[256];
-  const int n = generate_legal(pos, zetten);
+  MoveList lijst = legal_moves(pos);
+  Move* const zetten = lijst.moves;
+  const int n = lijst.size;
   if (n == 0) return schaak ? -(kMat - ply) : 0;
   if (pos.halfmove_clock() >= 100) return 0;
 
@@ -178,7 +179,7 @@ int Zoeker::zoek(const Position& pos, int diepte, int alfa, int beta, int ply) {
     }
   }
 
-  int waarde[256];
+  int waarde[kMaxMoves];
   orden(pos, zetten, waarde, n, tabelzet, ply);
   const int alfa_begin = alfa;
   int beste = -kOneindig;
@@ -217,8 +218,9 @@ int Zoeker::zoek(const Position& pos, int diepte, int alfa, int beta, int ply) {
 int Zoeker::rust(const Position& pos, int alfa, int beta, int ply) {
   if (!tel_knoop()) return 0;
   if (insufficient_material(pos)) return 0;
-  Move zetten[256];
-  int n = generate_legal(pos, zetten);
+  MoveList lijst = legal_moves(pos);
+  Move* const zetten = lijst.moves;
+  int n = lijst.size;
   const bool schaak = pos.in_check();
   if (n == 0) return schaak ? -(kMat - ply) : 0;
   int staand = -kOneindig;
@@ -228,7 +230,7 @@ int Zoeker::rust(const Position& pos, int alfa, int beta, int ply) {
     alfa = std::max(alfa, staand);
   }
   // Out of check every move counts; otherwise the captures alone.
-  int waarde[256];
+  int waarde[kMaxMoves];
   int m = 0;
   for (int i = 0; i < n; ++i) {
     if (!schaak && !is_slag(pos, zetten[i])) continue;

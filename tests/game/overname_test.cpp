@@ -75,6 +75,30 @@ TEST(Overname, WhatCannotTravelOrDoesNotFit) {
   EXPECT_FALSE(o.neem(veld));
 }
 
+// A standard game taken over starts from a position that can arise; the
+// other side's BOARD and START lines are read as they come off the wire.
+TEST(Overname, AStandardGameFromAPositionNoGameReachesIsRefused) {
+  const struct {
+    const char* bord;
+    const char* begin;
+    bool genomen;
+  } gevallen[] = {
+      {"BOARD 4k3/8/8/8/8/8/8/4K3", "START b - - 0 1", true},
+      {"BOARD QQQQQQQQ/PPPPPPPP/8/8/8/8/8/k1K4Q", "START b - - 0 1", false},
+      {"BOARD QQQQQQnk/Q4Qnn/Q5QQ/Q6Q/Q6Q/Q6Q/Q6Q/KQQQQQQQ", "START w - - 0 1", false},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.bord);
+    Schaakovername o;
+    for (const char* regel : {g.bord, g.begin}) {
+      const auto gelezen = lees_bericht(regel, kKoppelVersie);
+      ASSERT_TRUE(std::holds_alternative<Bericht>(gelezen)) << regel;
+      EXPECT_EQ(o.neem(std::get<Bericht>(gelezen)), regel == g.bord || g.genomen) << regel;
+    }
+    EXPECT_EQ(o.compleet(), g.genomen);
+  }
+}
+
 TEST(Overname, AGameNobodyHasPlayed) {
   TestPartij t;
   t.partij.opstelling.opstelling();

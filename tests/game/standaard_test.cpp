@@ -325,5 +325,18 @@ TEST(Standaard, ResigningAndDrawsAtOneComputer) {
   }
 }
 
+// Paste position refuses a position no game reaches, with the reason, and
+// keeps the game on the board.
+TEST(Standaard, PasteRefusesAPositionNoGameReaches) {
+  Standaard t;
+  t.zet("e2e4");
+  const std::string voor = t.fen();
+  EXPECT_FALSE(t.partij.neem_fen("QQQQQQnk/Q4Qnn/Q5QQ/Q6Q/Q6Q/Q6Q/Q6Q/KQQQQQQQ w - - 0 1\n"));
+  EXPECT_EQ(t.fen(), voor);
+  ASSERT_EQ(t.scherm.meldingen.size(), 1u);
+  EXPECT_EQ(t.scherm.meldingen[0].soort, S::fen_ongeldig);
+  EXPECT_EQ(t.scherm.meldingen[0].naam, "White has more than 16 pieces");
+}
+
 }  // namespace
 }  // namespace ruitbord
