@@ -311,6 +311,10 @@ TEST(Pgn, ReadsTheFilesOfDebiansChessPackages) {
   } kFiles[] = {
       {"charles-xii-at-bender.pgn", 4, 0, 0},
       {"lichess-practice-the-fork.pgn", 17, 1, 15},
+      // FEN tags with castling rights whose rook has gone, and with move
+      // number 0.
+      {"lichess-practice-greek-gift.pgn", 6, 0, 0},
+      {"mate_in_2-first-10.pgn", 10, 0, 0},
   };
   for (const auto& f : kFiles) {
     const PgnRead read = read_pgn(file_text(f.name));
