@@ -1,4 +1,5 @@
 // The readers of standard chess, in memory: FEN and PGN.
+#include <optional>
 #include <string>
 
 #include "chess/fen.h"
@@ -42,10 +43,29 @@ void controleer_fen(std::string_view bytes) {
 
 void controleer_pgn(std::string_view bytes) {
   const PgnRead read = read_pgn(bytes);
-  if (read.error) {
-    eis(read.error->game == int(read.games.size()) + 1, "a fault names the game after those read");
+  if (read.error && read.error->kind != PgnError::Kind::game) {
+    eis(read.games.empty() && read.entries.empty(), "a file refused whole gives no games");
     eis(read.error->line >= 1, "a fault names a line");
+    return;
   }
+  // Every game of the file is listed in order, within the file, read or
+  // with its fault; the first fault is the file's.
+  std::size_t read_games = 0, end = 0;
+  std::optional<PgnError> first;
+  for (const PgnEntry& e : read.entries) {
+    eis(end <= e.begin && e.begin <= e.end && e.end <= bytes.size(), "a game's bytes lie in order within the file");
+    end = e.end;
+    eis(e.game.has_value() != e.error.has_value(), "a game is read or has its fault, not both");
+    if (e.game) eis(*e.game == read_games++, "the games read are counted in the file's order");
+    if (e.error) {
+      eis(e.error->line >= e.line && e.error->line >= 1, "a fault names a line of its game");
+      eis(e.error->game == int(&e - read.entries.data()) + 1, "a fault names its game");
+      if (!first) first = e.error;
+    }
+  }
+  eis(read_games == read.games.size(), "every game read is listed");
+  eis(read.error.has_value() == first.has_value() && (!first || first->game == read.error->game),
+      "the file's fault is its first game's fault");
   for (const PgnGame& game : read.games) {
     Position pos = game.start;
     for (Move m : game.moves) {
@@ -53,11 +73,11 @@ void controleer_pgn(std::string_view bytes) {
       pos.play(m);
     }
     const std::string written = write_pgn(game);
-    // The movetext in lines of at most 80; a tag keeps its value on its line.
+    // The movetext in lines shorter than 80; a tag keeps its value on its line.
     std::size_t line = 0;
     for (std::size_t i = written.find("\n\n"); i < written.size(); ++i) {
       line = written[i] == '\n' ? 0 : line + 1;
-      eis(line <= 80, "a written game's movetext has lines of at most 80 characters");
+      eis(line < 80, "a written game's movetext has lines shorter than 80 characters");
     }
     const PgnRead again = read_pgn(written);
     eis(!again.error && again.games.size() == 1, "a written game reads again");

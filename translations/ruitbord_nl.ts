@@ -931,6 +931,10 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <source>This file holds several games. Choose the one to open:</source>
         <translation>Dit bestand bevat meerdere partijen. Kies de partij die je wilt openen:</translation>
     </message>
+    <message>
+        <source>Game %1, line %2: %3</source>
+        <translation>Partij %1, regel %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>ruitbord::PromotieDialoog</name>
@@ -1486,6 +1490,18 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
     <message>
         <source>The PGN file %1 holds no game.</source>
         <translation>Het PGN-bestand %1 bevat geen partij.</translation>
+    </message>
+    <message>
+        <source>The PGN file %1 is too large to open: %2.</source>
+        <translation>Het PGN-bestand %1 is te groot om te openen: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a PGN file: nothing in it reads as a game.</source>
+        <translation>Het bestand %1 is geen PGN-bestand: niets erin is te lezen als een partij.</translation>
+    </message>
+    <message>
+        <source>The PGN file %1 has changed since the game was opened, and no longer holds it where it was. Save the game under another name.</source>
+        <translation>Het PGN-bestand %1 is veranderd sinds de partij werd geopend en bevat haar niet meer waar ze stond. Bewaar de partij onder een andere naam.</translation>
     </message>
     <message>
         <source>There is no move to redo.</source>

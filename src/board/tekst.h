@@ -146,6 +146,9 @@ enum class Tekstsoort {
   fen_ongeldig,        // the text is not a position: `naam` says why
   pgn_onleesbaar,      // the PGN file `naam`: game `getal`, line `getal2`: `naam2`
   pgn_leeg,            // the PGN file `naam` holds no game
+  pgn_te_groot,        // the PGN file `naam` is beyond what is read: `naam2` says which bound
+  pgn_geen_pgn,        // the file `naam` is not PGN at all
+  pgn_veranderd,       // the PGN file `naam` no longer holds the game where it was: Save asks another name
   geen_opnieuw,        // there is no move to redo
   geen_demopartij,     // the demo replays the game on the board, and it has no moves
   // The chess engines: the hint and the analysis.

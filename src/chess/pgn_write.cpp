@@ -8,7 +8,8 @@ namespace ruitbord::chess {
 
 namespace {
 
-constexpr std::size_t kLineWidth = 80;
+// The export format keeps lines shorter than 80 characters.
+constexpr std::size_t kLineWidth = 79;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kSevenTagRoster = {{
     {"Event", "?"},
@@ -36,7 +37,7 @@ std::string tag_line(std::string_view name, std::string_view value) {
   return s + "\"]\n";
 }
 
-// Joins the movetext's words into lines of at most 80 characters.
+// Joins the movetext's words into lines of at most 79 characters.
 class Lines {
  public:
   void add(const std::string& word) {

@@ -43,9 +43,13 @@ struct Evaluatie {
   bool operator==(const Evaluatie&) const = default;
 };
 
-// One game of a PGN file, as the list to choose from shows it.
+// One game of a PGN file, as the list to choose from shows it. A game that
+// cannot be read is listed with its fault, and cannot be chosen.
 struct Partijregel {
   std::string wit, zwart, evenement, datum, uitslag;
+  bool leesbaar = true;
+  int regel = 0;        // the file's line where its fault is
+  std::string reden{};  // the fault, as the PGN reader words it
 };
 
 class Scherm {
@@ -132,11 +136,13 @@ class Scherm {
     (void)k;
     return Soort::koningin;
   }
-  // A file holds several games: the one to open (counted from 0), or
-  // nothing for Cancel. The default takes the first.
+  // A file holds several games: the one to open (counted from 0; one
+  // that can be read), or nothing for Cancel. The default takes the first
+  // that can be read.
   virtual std::optional<std::size_t> kies_partij(const std::vector<Partijregel>& lijst) {
-    (void)lijst;
-    return 0;
+    for (std::size_t i = 0; i < lijst.size(); ++i)
+      if (lijst[i].leesbaar) return i;
+    return std::nullopt;
   }
 
   // An engine was stopped (motor_fout: which, and why); the game and the

@@ -13,8 +13,8 @@ namespace ruitbord {
 namespace {
 // A game file is a few hundred bytes; only this much of a file is read.
 constexpr std::size_t kGrootste = 1 << 20;
-// A PGN file can hold a whole collection of games.
-constexpr std::size_t kGrootstePgn = std::size_t{64} << 20;
+// A PGN file can hold a whole collection of games, up to the reader's bound.
+constexpr std::size_t kGrootstePgn = kPgnGrenzen.max_bytes;
 
 Tekst titel_voor(const std::string& naam) { return {.soort = Tekstsoort::venstertitel, .naam = naam}; }
 
@@ -64,8 +64,19 @@ std::string Spelbestanden::bestandsnaam(const std::string& pad) const {
   return regels_.standaard() ? met_pgn_extensie(pad) : met_extensie(pad);
 }
 
-bool Spelbestanden::bewaren(const std::string& pad, bool gekozen) {
-  const std::string inhoud = regels_.standaard() ? pgn_.tekst() : schrijf_spelbestand(stand_van(s));
+bool Spelbestanden::bewaren(const std::string& pad, bool gekozen, bool toevoegen) {
+  std::string inhoud;
+  if (regels_.standaard()) {
+    auto pgn = pgn_.bestand_voor(pad, toevoegen);
+    if (!pgn) return false;
+    inhoud = std::move(*pgn);
+  } else {
+    inhoud = schrijf_spelbestand(stand_van(s));
+  }
+  return schrijven(pad, gekozen, inhoud);
+}
+
+bool Spelbestanden::schrijven(const std::string& pad, bool gekozen, const std::string& inhoud) {
   const std::string reden = schrijf_bestand(pad, inhoud);
   if (!reden.empty()) {
     scherm_.melding({.soort = Tekstsoort::niet_bewaard, .naam = pad, .delen = {letterlijk(reden)}});
@@ -77,6 +88,7 @@ bool Spelbestanden::bewaren(const std::string& pad, bool gekozen) {
     bestandsmap_ = map_van(pad);
     spelpad_ = pad;
   }
+  if (regels_.standaard()) pgn_.bewaard();
   onthoud_bewaard();
   recent_document(pad, programma());
   return true;
@@ -85,7 +97,9 @@ bool Spelbestanden::bewaren(const std::string& pad, bool gekozen) {
 void Spelbestanden::saveas() {
   const std::string pad = scherm_.bestand_opslaan();
   if (pad.empty()) return;
-  bewaren(bestandsnaam(pad), true);
+  const std::string naam = bestandsnaam(pad);
+  std::error_code fout;
+  bewaren(naam, true, regels_.standaard() && std::filesystem::is_regular_file(naam, fout));
 }
 
 Spelbestanden::Schaakspel Spelbestanden::schaakspel() const {
@@ -111,7 +125,16 @@ bool Spelbestanden::onbewaard() const {
 
 void Spelbestanden::save() {
   if (s.bestandsnaam().empty()) return saveas();
-  bewaren(bestandsmap_.empty() ? s.bestandsnaam() : bestandsmap_ + "/" + s.bestandsnaam(), false);
+  const std::string pad = bestandsmap_.empty() ? s.bestandsnaam() : bestandsmap_ + "/" + s.bestandsnaam();
+  // A PGN file that cannot take the game back (the player was told why)
+  // leaves the choice of another file.
+  if (regels_.standaard()) {
+    const auto inhoud = pgn_.bestand_voor(pad, false);
+    if (!inhoud) return saveas();
+    schrijven(pad, false, *inhoud);
+    return;
+  }
+  bewaren(pad, false);
 }
 
 void Spelbestanden::open() {
@@ -134,10 +157,6 @@ void Spelbestanden::openen(const std::string& pad) {
   auto bytes = lees_bestand(pad, kGrootstePgn + 1);
   const bool eigen = std::filesystem::path(pad).extension() == ".rb2";
   if (bytes && (is_pgn_naam(pad) || (!eigen && lijkt_pgn(*bytes)))) {
-    if (bytes->size() > kGrootstePgn) {
-      scherm_.melding({Tekstsoort::beschadigd});
-      return;
-    }
     if (!pgn_.openen(pad, *bytes)) return;
     scherm_.titel(titel_voor(naam_van(pad)));
     s.noem_bestand(naam_van(pad));

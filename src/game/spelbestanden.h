@@ -32,7 +32,11 @@ class Spelbestanden {
                 std::function<void(Regelset)> kies_regels, std::string programmamap, Tegenpartij* wacht = nullptr)
       : s(spel), scherm_(scherm), opstelling_(opstelling), regels_(regels), pgn_(pgn),
         kies_regels_(std::move(kies_regels)), programmamap_(std::move(programmamap)), wacht_(wacht) {}
+  // Save: a PGN file that no longer holds the game where it was read
+  // is not written; the player names another file.
   void save();
+  // Save As: a game of standard chess saved to a PGN file that exists is
+  // added after its games, so that no game of it is lost.
   void saveas();
   void open();
   // Opens the game file `pad` as Open does once its dialog has chosen it;
@@ -42,8 +46,11 @@ class Spelbestanden {
 
   // Writes the game to `pad`, as Save As (`gekozen`: the file becomes the
   // game's file and its name goes into the title) or as Save does; a file
-  // that cannot be written is reported. True when it was written.
-  bool bewaren(const std::string& pad, bool gekozen);
+  // that cannot be written is reported. A game of standard chess goes back
+  // into its place in the PGN file it came from, the file's other games
+  // kept; `toevoegen`: after the games of the PGN file at `pad`. True when
+  // it was written.
+  bool bewaren(const std::string& pad, bool gekozen, bool toevoegen = false);
 
   // The folder of the game file last saved to or opened: Save writes
   // bestandsnaam in this folder.
@@ -66,6 +73,8 @@ class Spelbestanden {
 
  private:
   std::string programma() const;
+  // Writes the file's text, as bewaren() does once it is made.
+  bool schrijven(const std::string& pad, bool gekozen, const std::string& inhoud);
   // The file has been read: the place it came from is now the game's.
   void geopend(const std::string& pad);
   // The name a game's file gets from what the player typed.

@@ -31,8 +31,20 @@ class Partijlijst : public QAbstractTableModel {
   QVariant data(const QModelIndex& i, int rol) const override {
     if (!i.isValid() || (rol != Qt::DisplayRole && rol != Qt::ToolTipRole)) return {};
     const Partijregel& r = lijst_[static_cast<std::size_t>(i.row())];
+    if (!r.leesbaar) {
+      // A game that cannot be read: where and why, across the row.
+      if (i.column() != 0 && rol == Qt::DisplayRole) return {};
+      return PartijkeuzeDialoog::tr("Game %1, line %2: %3").arg(i.row() + 1).arg(r.regel).arg(QString::fromStdString(r.reden));
+    }
     const std::array<const std::string*, 5> velden = {&r.wit, &r.zwart, &r.evenement, &r.datum, &r.uitslag};
     return QString::fromStdString(*velden[static_cast<std::size_t>(i.column())]);
+  }
+
+  // A game that cannot be read is shown greyed and cannot be chosen.
+  Qt::ItemFlags flags(const QModelIndex& i) const override {
+    if (!i.isValid()) return Qt::NoItemFlags;
+    if (!lijst_[static_cast<std::size_t>(i.row())].leesbaar) return Qt::ItemNeverHasChildren;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
   }
 
   QVariant headerData(int kolom, Qt::Orientation richting, int rol) const override {
@@ -99,10 +111,15 @@ PartijkeuzeDialoog::PartijkeuzeDialoog(const std::vector<Partijregel>& lijst, QW
   opbouw->addWidget(lijst_, 1);
   opbouw->addWidget(knoppen);
 
-  if (!lijst.empty()) {
-    const QModelIndex eerste = lijst_->model()->index(0, 0);
-    lijst_->setCurrentIndex(eerste);
+  // The first game that can be read is chosen.
+  for (std::size_t i = 0; i < lijst.size(); ++i) {
+    if (!lijst[i].leesbaar) continue;
+    lijst_->setCurrentIndex(lijst_->model()->index(static_cast<int>(i), 0));
+    break;
   }
+  // A bad game's reason runs across the row.
+  for (std::size_t i = 0; i < lijst.size(); ++i)
+    if (!lijst[i].leesbaar) lijst_->setFirstColumnSpanned(static_cast<int>(i), QModelIndex(), true);
   lijst_->setFocus();
   // Room for the five columns and the games, from eight rows to twenty
   // (more scroll), within the screen.
@@ -119,7 +136,7 @@ PartijkeuzeDialoog::PartijkeuzeDialoog(const std::vector<Partijregel>& lijst, QW
 
 std::optional<std::size_t> PartijkeuzeDialoog::gekozen() const {
   const QModelIndex i = lijst_->currentIndex();
-  if (!i.isValid()) return std::nullopt;
+  if (!i.isValid() || !(i.flags() & Qt::ItemIsEnabled)) return std::nullopt;
   return static_cast<std::size_t>(i.row());
 }
 

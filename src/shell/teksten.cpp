@@ -220,6 +220,12 @@ QString Teksten::van(const Tekst& t) {
           .arg(t.getal2)
           .arg(naam2);
     case S::pgn_leeg: return tr("The PGN file %1 holds no game.").arg(naam);
+    case S::pgn_te_groot: return tr("The PGN file %1 is too large to open: %2.").arg(naam, naam2);
+    case S::pgn_geen_pgn: return tr("The file %1 is not a PGN file: nothing in it reads as a game.").arg(naam);
+    case S::pgn_veranderd:
+      return tr("The PGN file %1 has changed since the game was opened, and no longer holds it where it was. "
+                "Save the game under another name.")
+          .arg(naam);
     case S::geen_opnieuw: return tr("There is no move to redo.");
     case S::geen_demopartij: return tr("The demo replays the game on the board: open a PGN game first.");
 

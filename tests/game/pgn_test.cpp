@@ -7,6 +7,7 @@
 
 #include "chess/fen.h"
 #include "chess/pgn.h"
+#include "game/pgnbestanden.h"
 #include "game/schaakvelden.h"
 #include "support/recorder.h"
 #include "support/schaakhulp.h"
@@ -119,9 +120,20 @@ TEST(Pgn, WhatCannotBeOpenedChangesNothing) {
     std::deque<std::optional<std::size_t>> keuzes = {};
   };
   const std::vector<Geval> gevallen = {
+      // One game, and it cannot be read (a file of several lists it: see
+      // ABadGameIsListedAndTheOthersOpen).
       {"illegal move",
-       "[Event \"A\"]\n\n1. e4 e5 2. Nf3 Nc6\n\n[Event \"B\"]\n\n1. d4 d5\n2. Ke3 *\n",
-       Tekst{.soort = S::pgn_onleesbaar, .naam2 = "", .getal = 2, .getal2 = 8}},
+       "[Event \"B\"]\n\n1. d4 d5\n2. Ke3 *\n",
+       Tekst{.soort = S::pgn_onleesbaar, .naam2 = "", .getal = 1, .getal2 = 4}},
+      {"every game bad",
+       "[Event \"A\"]\n\n1. e4 e5 2. Nf4 Nc6\n\n[Event \"B\"]\n\n1. d4 d5\n2. Ke3 *\n",
+       Tekst{.soort = S::pgn_onleesbaar, .naam2 = "", .getal = 1, .getal2 = 3}},
+      {"not pgn", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\x03\0>\0 [Event", 21), Tekst{.soort = S::pgn_geen_pgn}},
+      {"too many games", [] {
+         std::string s;
+         for (std::size_t i = 0; i <= kPgnGrenzen.max_games; ++i) s += "* ";
+         return s;
+       }(), Tekst{.soort = S::pgn_te_groot, .naam2 = "it holds more than 100000 games"}},
       {"no game", "% nothing here\n", Tekst{.soort = S::pgn_leeg}},
       {"cancelled", "[Event \"A\"]\n\n1. e4 *\n\n[Event \"B\"]\n\n1. d4 *\n", std::nullopt, {std::nullopt}},
   };
@@ -147,10 +159,143 @@ TEST(Pgn, WhatCannotBeOpenedChangesNothing) {
       EXPECT_EQ(m.getal, g.melding->getal);
       EXPECT_EQ(m.getal2, g.melding->getal2);
       if (m.soort == S::pgn_onleesbaar) EXPECT_FALSE(m.naam2.empty());
+      if (m.soort == S::pgn_te_groot) EXPECT_EQ(m.naam2, g.melding->naam2);
     } else {
       EXPECT_TRUE(t.scherm.meldingen.empty());
     }
   }
+}
+
+// A file of several games, some of which cannot be read: each is listed
+// with its fault and line, cannot be chosen, and the others open.
+TEST(Pgn, ABadGameIsListedAndTheOthersOpen) {
+  const std::string inhoud =
+      "[Event \"A\"]\n\n1. e4 e5 2. Nf3 Nc6\n\n[Event \"B\"]\n\n1. d4 d5\n2. Ke3 *\n\n[Event \"C\"]\n\n1. c4 *\n";
+  for (const std::optional<std::size_t> keuze : {std::optional<std::size_t>{1}, std::optional<std::size_t>{2}}) {
+    Bestanden t;
+    t.partij.speel_volgens(Regelset::standaard);
+    const std::string pad = t.pad("in.pgn");
+    schrijf(pad, inhoud);
+    t.scherm.partijkeuzes = {keuze};
+    t.partij.bestanden.openen(pad);
+    ASSERT_EQ(t.scherm.partijlijsten.size(), 1u);
+    const auto& lijst = t.scherm.partijlijsten[0];
+    ASSERT_EQ(lijst.size(), 3u);
+    EXPECT_TRUE(lijst[0].leesbaar);
+    EXPECT_EQ(lijst[0].evenement, "A");
+    EXPECT_FALSE(lijst[1].leesbaar);
+    EXPECT_EQ(lijst[1].regel, 8);
+    EXPECT_EQ(lijst[1].reden, "illegal or unknown move 'Ke3'");
+    EXPECT_TRUE(lijst[2].leesbaar);
+    EXPECT_EQ(lijst[2].evenement, "C");
+    EXPECT_TRUE(t.scherm.meldingen.empty());
+    // The bad game does not open; the one after it does.
+    EXPECT_EQ(t.partij.standaardregels.partij().gespeeld(), *keuze == 1 ? 0u : 1u);
+  }
+}
+
+// Save puts a game back into its place in the file of many games it came
+// from: every other byte of the file stays, comments, variations and all.
+TEST(Pgn, SaveKeepsTheOtherGamesOfTheFile) {
+  const std::string voor = "{ A collection }\n\n[Event \"A\"]\n\n1. e4 {best} e5 (1... c5 2. Nf3) 2. Nf3 $1 1-0\n\n";
+  const std::string oud = "[Event \"B\"]\n[White \"Wit\"]\n\n1. d4 {a comment} d5 (1... Nf6) 2. c4 *";
+  const std::string na = "\n\n[Event \"C\"]\n\n1. c4 (1. g3) c5 1/2-1/2\n";
+  Bestanden t;
+  const std::string pad = t.pad("games.pgn");
+  schrijf(pad, voor + oud + na);
+
+  // Opened and saved unchanged: the file stays byte for byte.
+  t.scherm.partijkeuzes = {1};
+  t.partij.bestanden.openen(pad);
+  ASSERT_EQ(t.partij.standaardregels.partij().gespeeld(), 3u);
+  t.partij.bestanden.save();
+  EXPECT_EQ(lees(pad), voor + oud + na);
+  EXPECT_TRUE(t.scherm.meldingen.empty());
+
+  // A move more: the game is written in its place, the rest stays.
+  t.partij.invoer.klik(bordveld(chess::make_square(4, 6)));
+  t.partij.invoer.klik(bordveld(chess::make_square(4, 5)));
+  ASSERT_EQ(t.partij.standaardregels.partij().gespeeld(), 4u);
+  t.partij.bestanden.save();
+  const std::string nu = lees(pad);
+  ASSERT_GE(nu.size(), voor.size() + na.size());
+  EXPECT_EQ(nu.substr(0, voor.size()), voor);
+  EXPECT_EQ(nu.substr(nu.size() - na.size()), na);
+  const std::string partij = nu.substr(voor.size(), nu.size() - voor.size() - na.size());
+  EXPECT_EQ(partij.rfind("[Event \"B\"]\n", 0), 0u) << partij;
+  EXPECT_NE(partij.find("[White \"Wit\"]"), std::string::npos) << partij;
+  EXPECT_NE(partij.find("1. d4 d5 2. c4 e6 *"), std::string::npos) << partij;
+  const chess::PgnRead gelezen = chess::read_pgn(nu);
+  ASSERT_FALSE(gelezen.error);
+  ASSERT_EQ(gelezen.games.size(), 3u);
+  EXPECT_EQ(gelezen.games[1].moves.size(), 4u);
+  EXPECT_TRUE(t.scherm.meldingen.empty());
+
+  // Again, now from its new place: still one game B, the others the same.
+  t.partij.invoer.klik(bordveld(chess::make_square(1, 0)));
+  t.partij.invoer.klik(bordveld(chess::make_square(2, 2)));
+  t.partij.bestanden.save();
+  const std::string weer = lees(pad);
+  EXPECT_EQ(weer.substr(0, voor.size()), voor);
+  EXPECT_EQ(weer.substr(weer.size() - na.size()), na);
+  EXPECT_NE(weer.find("1. d4 d5 2. c4 e6 3. Nc3 *"), std::string::npos) << weer;
+  EXPECT_EQ(chess::read_pgn(weer).games.size(), 3u);
+}
+
+// A file that changed since the game was opened is not written over: the
+// player is told, and names another file.
+TEST(Pgn, SaveAsksAnotherNameWhenTheFileChanged) {
+  const std::string inhoud = "[Event \"A\"]\n\n1. e4 e5 1-0\n\n[Event \"B\"]\n\n1. d4 d5 *\n";
+  Bestanden t;
+  const std::string pad = t.pad("games.pgn");
+  schrijf(pad, inhoud);
+  t.scherm.partijkeuzes = {1};
+  t.partij.bestanden.openen(pad);
+  // Another program wrote a move into the game before it; and then cut
+  // the file short.
+  const std::string anders = "[Event \"A\"]\n\n1. e4 e5 2. Nf3 1-0\n\n[Event \"B\"]\n\n1. d4 d5 *\n";
+  const std::string korter = "[Event \"A\"]\n\n1. e4 e5 1-0\n";
+  schrijf(pad, korter);
+  t.scherm.opslaan_antwoorden = {""};
+  t.partij.bestanden.save();
+  EXPECT_EQ(lees(pad), korter);
+  ASSERT_EQ(t.scherm.meldingen.size(), 1u);
+  EXPECT_EQ(t.scherm.meldingen[0].soort, S::pgn_veranderd);
+  t.scherm.meldingen.clear();
+  schrijf(pad, anders);
+  t.partij.invoer.klik(bordveld(chess::make_square(2, 1)));
+  t.partij.invoer.klik(bordveld(chess::make_square(2, 3)));
+  t.scherm.opslaan_antwoorden = {t.pad("other")};
+  t.partij.bestanden.save();
+  EXPECT_EQ(lees(pad), anders);
+  ASSERT_EQ(t.scherm.meldingen.size(), 1u);
+  EXPECT_EQ(t.scherm.meldingen[0].soort, S::pgn_veranderd);
+  EXPECT_EQ(t.scherm.meldingen[0].naam, pad);
+  const chess::PgnRead gered = chess::read_pgn(lees(t.pad("other.pgn")));
+  ASSERT_EQ(gered.games.size(), 1u);
+  EXPECT_EQ(gered.games[0].moves.size(), 3u);
+  EXPECT_EQ(t.scherm.titel_tekst, test::venstertitel("other.pgn"));
+}
+
+// Save As to a PGN file that exists adds the game after its games; to a
+// new file it writes the game alone.
+TEST(Pgn, SaveAsToAnExistingFileAddsTheGame) {
+  Bestanden t;
+  t.scherm.partijkeuzes = {1};
+  t.partij.bestanden.openen(kGames);
+  const std::string bestaand = "[Event \"Mine\"]\n\n1. e4 {mine} e5 *\n";
+  schrijf(t.pad("mine.pgn"), bestaand);
+  t.scherm.opslaan_antwoorden = {t.pad("mine.pgn")};
+  t.partij.bestanden.saveas();
+  const std::string nu = lees(t.pad("mine.pgn"));
+  EXPECT_EQ(nu.substr(0, bestaand.size() + 1), bestaand + "\n");
+  const chess::PgnRead gelezen = chess::read_pgn(nu);
+  ASSERT_EQ(gelezen.games.size(), 2u);
+  EXPECT_EQ(gelezen.games[1].tag("Event"), "Casual");
+  EXPECT_EQ(gelezen.games[1].moves.size(), 4u);
+  // Saved again, the game stays in its new place: the file keeps two games.
+  t.partij.bestanden.save();
+  EXPECT_EQ(lees(t.pad("mine.pgn")), nu);
 }
 
 TEST(Pgn, EachFileBringsItsRules) {

@@ -248,5 +248,33 @@ TEST(Regels, TheGameListOpensTheGameChosenAndCancelOpensNone) {
   EXPECT_EQ(gezien, std::vector<std::size_t>{3});
 }
 
+// A game of the file that cannot be read is listed greyed with its line
+// and fault, and cannot be chosen: the keys pass over it.
+TEST(Regels, TheGameListShowsABadGameThatCannotBeChosen) {
+  const std::vector<Partijregel> lijst = {
+      {"", "", "", "", "", false, 7, "illegal or unknown move 'Ke3'"},
+      {"Fischer, Robert J.", "Spassky, Boris V.", "World Championship", "1972.07.11", "0-1"},
+      {"", "", "", "", "", false, 31, "a comment '{' is not closed"},
+      {"Euwe, Max", "Alekhine, Alexander", "World Championship", "1935.10.03", "1/2-1/2"},
+  };
+  PartijkeuzeDialoog dialoog(lijst);
+  EXPECT_EQ(dialoog.gekozen(), std::optional<std::size_t>(1));
+  const QAbstractItemModel* model = dialoog.lijst()->model();
+  EXPECT_EQ(model->index(0, 0).data().toString(), "Game 1, line 7: illegal or unknown move 'Ke3'");
+  EXPECT_EQ(model->index(2, 0).data().toString(), "Game 3, line 31: a comment '{' is not closed");
+  EXPECT_FALSE(model->index(2, 0).flags() & Qt::ItemIsEnabled);
+  EXPECT_FALSE(model->index(2, 0).flags() & Qt::ItemIsSelectable);
+  EXPECT_TRUE(model->index(3, 0).flags() & Qt::ItemIsEnabled);
+  EXPECT_TRUE(dialoog.lijst()->isFirstColumnSpanned(2, QModelIndex()));
+
+  // Down from the first game passes over the bad one to the next.
+  PartijkeuzeDialoog d(lijst);
+  QTimer::singleShot(0, &d, [&] {
+    QTest::keyClick(d.lijst(), Qt::Key_Down);
+    QTest::keyClick(d.lijst(), Qt::Key_Return);
+  });
+  EXPECT_EQ(d.kies(), std::optional<std::size_t>(3));
+}
+
 }  // namespace
 }  // namespace ruitbord::test

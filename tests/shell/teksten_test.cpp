@@ -55,6 +55,13 @@ const Geval kGevallen[] = {
     {{.soort = S::pgn_onleesbaar, .naam = "/tmp/a.pgn", .naam2 = "illegal move Nf6", .getal = 2, .getal2 = 31},
      "The PGN file /tmp/a.pgn cannot be read: game 2, line 31: illegal move Nf6"},
     {{.soort = S::pgn_leeg, .naam = "/tmp/a.pgn"}, "The PGN file /tmp/a.pgn holds no game."},
+    {{.soort = S::pgn_te_groot, .naam = "/tmp/a.pgn", .naam2 = "it holds more than 100000 games"},
+     "The PGN file /tmp/a.pgn is too large to open: it holds more than 100000 games."},
+    {{.soort = S::pgn_geen_pgn, .naam = "/tmp/a.pgn"},
+     "The file /tmp/a.pgn is not a PGN file: nothing in it reads as a game."},
+    {{.soort = S::pgn_veranderd, .naam = "/tmp/a.pgn"},
+     "The PGN file /tmp/a.pgn has changed since the game was opened, and no longer holds it where it was. Save "
+     "the game under another name."},
     {{S::geen_opnieuw}, "There is no move to redo."},
     {{S::geen_demopartij}, "The demo replays the game on the board: open a PGN game first."},
 
