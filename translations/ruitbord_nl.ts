@@ -1504,6 +1504,10 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Het PGN-bestand %1 is veranderd sinds de partij werd geopend en bevat haar niet meer waar ze stond. Bewaar de partij onder een andere naam.</translation>
     </message>
     <message>
+        <source>The game in the PGN file %1 has comments, variations or annotations that would be lost if the changed game were written over it. Save the game under another name.</source>
+        <translation>De partij in het PGN-bestand %1 heeft commentaar, varianten of tekens die verloren zouden gaan als de veranderde partij eroverheen werd geschreven. Bewaar de partij onder een andere naam.</translation>
+    </message>
+    <message>
         <source>There is no move to redo.</source>
         <translation>Er is geen zet om opnieuw te doen.</translation>
     </message>

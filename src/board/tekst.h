@@ -149,6 +149,7 @@ enum class Tekstsoort {
   pgn_te_groot,        // the PGN file `naam` is beyond what is read: `naam2` says which bound
   pgn_geen_pgn,        // the file `naam` is not PGN at all
   pgn_veranderd,       // the PGN file `naam` no longer holds the game where it was: Save asks another name
+  pgn_zou_verliezen,   // the changed game's comments or variations would be lost in `naam`: Save asks another name
   geen_opnieuw,        // there is no move to redo
   geen_demopartij,     // the demo replays the game on the board, and it has no moves
   // The chess engines: the hint and the analysis.

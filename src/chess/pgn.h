@@ -21,6 +21,9 @@ struct PgnGame {
   std::vector<Move> moves;
   // "1-0", "0-1", "1/2-1/2" or "*".
   std::string result = "*";
+  // The game's text held more than its main line: comments, NAGs,
+  // variations or moves after a null move, which `moves` leaves out.
+  bool passed_over = false;
 
   // The value of a tag, or empty.
   std::string tag(std::string_view name) const;

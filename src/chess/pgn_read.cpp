@@ -106,11 +106,14 @@ class Reader {
           read_tag();
         }
       } else if (c == '{') {
+        if (in_game_) game_.passed_over = true;
         skip_comment();
       } else if (c == ';') {
+        if (in_game_) game_.passed_over = true;
         skip_line();
       } else if (c == '(') {
         begin_game_if_needed();
+        game_.passed_over = true;
         if (++depth_ > kMaxVariationDepth) fail("variations nested too deeply");
         ++i_;
       } else if (c == ')' || c == '}') {
@@ -118,6 +121,7 @@ class Reader {
         if (c == ')' && depth_ > 0) --depth_;
         ++i_;
       } else if (c == '$') {
+        if (in_game_) game_.passed_over = true;
         ++i_;
         std::size_t digits = 0;
         while (!at_end() && text_[i_] >= '0' && text_[i_] <= '9' && digits++ < 4) ++i_;
@@ -302,10 +306,13 @@ class Reader {
     if (skipping()) return;
     if (is_null_move(token)) {
       // Only the moves before it are read: a position has no null move.
-      after_null_move_ = true;
+      after_null_move_ = game_.passed_over = true;
       return;
     }
-    if (is_annotation(token)) return;
+    if (is_annotation(token)) {
+      game_.passed_over = true;
+      return;
+    }
     if (game_.moves.size() >= limits_.max_plies)
       return fail("more than " + std::to_string(limits_.max_plies) + " moves");
     const auto move = read_san(position_, token);

@@ -162,6 +162,12 @@ std::optional<std::string> Pgnbestanden::bestand_voor(const std::string& pad, bo
     const chess::PgnGame game = huidige();
     const bool onveranderd =
         geopend_ && game.tags == geopend_->tags && game.start == geopend_->start && game.moves == geopend_->moves;
+    // The comments and variations of a changed game are not kept yet: its
+    // text is not written over with less than it held.
+    if (!onveranderd && geopend_ && geopend_->passed_over) {
+      scherm_.melding({.soort = Tekstsoort::pgn_zou_verliezen, .naam = pad});
+      return std::nullopt;
+    }
     const std::string partij = onveranderd ? oud.bytes : std::string(zonder_witregels(tekst()));
     std::string inhoud = nu->substr(0, oud.begin) + partij + nu->substr(oud.begin + oud.bytes.size());
     if (!onveranderd && inhoud.back() != '\n') inhoud += '\n';

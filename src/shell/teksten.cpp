@@ -226,6 +226,10 @@ QString Teksten::van(const Tekst& t) {
       return tr("The PGN file %1 has changed since the game was opened, and no longer holds it where it was. "
                 "Save the game under another name.")
           .arg(naam);
+    case S::pgn_zou_verliezen:
+      return tr("The game in the PGN file %1 has comments, variations or annotations that would be lost if the "
+                "changed game were written over it. Save the game under another name.")
+          .arg(naam);
     case S::geen_opnieuw: return tr("There is no move to redo.");
     case S::geen_demopartij: return tr("The demo replays the game on the board: open a PGN game first.");
 

@@ -277,6 +277,36 @@ TEST(Pgn, SaveAsksAnotherNameWhenTheFileChanged) {
   EXPECT_EQ(t.scherm.titel_tekst, test::venstertitel("other.pgn"));
 }
 
+// A changed game whose text had comments, variations or a null move is not
+// written over with its main line alone: the player names another file.
+TEST(Pgn, SaveKeepsTheCommentsAndVariationsOfAChangedGame) {
+  for (const std::string partij : {"1. e4 {the best} e5 *", "1. e4 (1. d4 d5) e5 *", "1. e4 $1 e5 *",
+                                   "1. e4 e5 ; a line\n*", "1. e4 e5 2. -- Nc6 *"}) {
+    SCOPED_TRACE(partij);
+    const std::string inhoud = "[Event \"A\"]\n\n" + partij + "\n\n[Event \"B\"]\n\n1. d4 d5 *\n";
+    Bestanden t;
+    const std::string pad = t.pad("games.pgn");
+    schrijf(pad, inhoud);
+    t.scherm.partijkeuzes = {0};
+    t.partij.bestanden.openen(pad);
+    // Unchanged, the game keeps its bytes.
+    t.partij.bestanden.save();
+    EXPECT_EQ(lees(pad), inhoud);
+    EXPECT_TRUE(t.scherm.meldingen.empty());
+    t.partij.invoer.klik(bordveld(chess::make_square(6, 0)));
+    t.partij.invoer.klik(bordveld(chess::make_square(5, 2)));
+    t.scherm.opslaan_antwoorden = {t.pad("other")};
+    t.partij.bestanden.save();
+    EXPECT_EQ(lees(pad), inhoud);
+    ASSERT_EQ(t.scherm.meldingen.size(), 1u);
+    EXPECT_EQ(t.scherm.meldingen[0].soort, S::pgn_zou_verliezen);
+    EXPECT_EQ(t.scherm.meldingen[0].naam, pad);
+    const chess::PgnRead gered = chess::read_pgn(lees(t.pad("other.pgn")));
+    ASSERT_EQ(gered.games.size(), 1u);
+    EXPECT_EQ(gered.games[0].moves.back(), chess::Move(chess::make_square(6, 0), chess::make_square(5, 2)));
+  }
+}
+
 // Save As to a PGN file that exists adds the game after its games; to a
 // new file it writes the game alone.
 TEST(Pgn, SaveAsToAnExistingFileAddsTheGame) {

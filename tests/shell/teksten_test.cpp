@@ -62,6 +62,9 @@ const Geval kGevallen[] = {
     {{.soort = S::pgn_veranderd, .naam = "/tmp/a.pgn"},
      "The PGN file /tmp/a.pgn has changed since the game was opened, and no longer holds it where it was. Save "
      "the game under another name."},
+    {{.soort = S::pgn_zou_verliezen, .naam = "/tmp/a.pgn"},
+     "The game in the PGN file /tmp/a.pgn has comments, variations or annotations that would be lost if the "
+     "changed game were written over it. Save the game under another name."},
     {{S::geen_opnieuw}, "There is no move to redo."},
     {{S::geen_demopartij}, "The demo replays the game on the board: open a PGN game first."},
 
