@@ -44,6 +44,7 @@ void text(const std::string& s) { eis(!line_fault(s), "a text of an event is cle
 // illegal move.
 void require_legal_san(const std::vector<std::string>& san, std::size_t words) {
   eis(san.size() <= words, "a PV in SAN is no longer than the PV");
+  eis(san.size() <= kMaxPvMoves, "a PV in SAN is no longer than can be shown");
   chess::Position p = chess::Position::start();
   for (const std::string& s : san) {
     const auto m = chess::read_san(p, s);
@@ -94,6 +95,7 @@ void check_uci(const std::string& line) {
           }
           eis(ev.currmove.empty() || is_long_algebraic(ev.currmove), "currmove is long algebraic");
           for (const std::string& m : ev.pv) eis(is_long_algebraic(m), "every PV move is long algebraic");
+          eis(ev.pv.size() <= kMaxPvMoves, "a PV keeps no more moves than can be shown");
           if (ev.text) text(*ev.text);
           require_legal_san(pv_to_san(chess::Position::start(), ev.pv), ev.pv.size());
         }
@@ -131,6 +133,7 @@ void check_cecp(const std::string& line, CecpState& state) {
           eis(ev.ply >= 0 && ev.ply <= 1000, "a ply within bounds");
           eis(ev.score >= -kMaxCecpScore && ev.score <= kMaxCecpScore, "a score within bounds");
           eis(ev.time_cs >= 0 && ev.nodes >= 0, "time and nodes not below zero");
+          eis(ev.pv.size() <= kMaxPvWords, "a PV keeps no more words than can be shown");
           for (const std::string& w : ev.pv) {
             eis(!w.empty() && w.find_first_of(" \t") == std::string::npos, "a PV word holds no blank");
             text(w);

@@ -1564,6 +1564,10 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>%1 wordt gestart...</translation>
     </message>
     <message>
+        <source>Starting %1... (%2 of %3 s)</source>
+        <translation>%1 wordt gestart... (%2 van %3 s)</translation>
+    </message>
+    <message>
         <source>The engine %1 failed: %2. It was stopped.</source>
         <translation>De engine %1 faalde: %2. Hij is gestopt.</translation>
     </message>

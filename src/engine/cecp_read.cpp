@@ -101,7 +101,10 @@ CecpEvent read_thinking(std::string_view line) {
   const std::string_view pv_text = tab == std::string_view::npos
                                        ? (head.size() > 4 ? line.substr(head[4].data() - line.data()) : std::string_view{})
                                        : line.substr(tab + 1);
-  for (std::string_view w : split_words(pv_text)) t.pv.emplace_back(w);
+  for (std::string_view w : split_words(pv_text)) {
+    if (t.pv.size() == kMaxPvWords) break;
+    t.pv.emplace_back(w);
+  }
   return t;
 }
 

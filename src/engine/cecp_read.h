@@ -64,7 +64,8 @@ struct Tell {
 
 // Thinking output: "ply score time nodes pv...", time in centiseconds;
 // after a tab, up to three more numbers may stand before it (selective
-// depth, speed, table base hits). The pv is free text, kept word by word.
+// depth, speed, table base hits). The pv is free text, kept word by word:
+// its first kMaxPvWords words, room for kMaxPvMoves moves and their numbers.
 struct Thinking {
   int ply = 0;
   int score = 0;  // centipawns; 100000 + N and -100000 - N are mates by custom
@@ -103,6 +104,7 @@ struct CecpState {
 };
 
 inline constexpr int kMaxCecpScore = 10'000'000;
+inline constexpr std::size_t kMaxPvWords = 2 * kMaxPvMoves;
 
 CecpEvent read_cecp_line(std::string_view line, const CecpState& state);
 

@@ -13,6 +13,11 @@ namespace ruitbord::engine {
 // No line an engine sends is longer; a longer one is a fault, not a line.
 inline constexpr std::size_t kMaxLineLength = 8192;
 
+// No more moves of a principal variation are kept than a player can read
+// in the analysis: a line may hold some 1,500 moves, and each one kept is
+// played out and written again for every update.
+inline constexpr std::size_t kMaxPvMoves = 64;
+
 // A line that is not the engine's protocol at all: the protocol lets an
 // engine print other lines, and the program ignores them.
 struct Unknown {

@@ -24,6 +24,7 @@ std::vector<std::string> pv_to_san(const chess::Position& pos, const std::vector
   std::vector<std::string> san;
   chess::Position p = pos;
   for (const std::string& text : moves) {
+    if (san.size() == kMaxPvMoves) break;
     const std::optional<chess::Move> m = chess::read_uci(p, text);
     if (!m) break;
     san.push_back(chess::write_san(p, *m));
@@ -36,6 +37,7 @@ std::vector<std::string> cecp_pv_to_san(const chess::Position& pos, const std::v
   std::vector<std::string> san;
   chess::Position p = pos;
   for (const std::string& text : words) {
+    if (san.size() == kMaxPvMoves) break;
     if (move_number(text)) continue;
     std::optional<chess::Move> m = is_long_algebraic(text) ? chess::read_uci(p, text) : chess::read_san(p, text);
     if (!m) break;

@@ -1,11 +1,13 @@
 #pragma once
 // An engine's principal variation as players read it: SAN, played out from
 // the position the engine was given. The engine's words are checked only
-// here, by the chess core; the first move that is not legal ends the line.
+// here, by the chess core; the first move that is not legal ends the line,
+// and so does the move past kMaxPvMoves.
 #include <string>
 #include <vector>
 
 #include "chess/position.h"
+#include "engine/line_text.h"
 
 namespace ruitbord::engine {
 

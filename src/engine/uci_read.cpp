@@ -143,7 +143,7 @@ UciEvent read_info(std::string_view line, const Words& w) {
       std::size_t j = i + 1;
       if (key == "currline" && j < w.size() && read_number(w[j], 0, 4096)) ++j;  // the cpu number
       for (; j < w.size() && is_long_algebraic(w[j]); ++j)
-        if (key == "pv") info.pv.emplace_back(w[j]);
+        if (key == "pv" && info.pv.size() < kMaxPvMoves) info.pv.emplace_back(w[j]);
       if (j == i + 1 && key == "pv") return bad("pv without a move");
       if (j < w.size() && !info_keyword(w[j])) return bad("a bad move in " + std::string(key));
       i = j;

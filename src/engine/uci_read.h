@@ -61,7 +61,7 @@ struct Info {
   std::optional<Score> score;
   std::optional<std::array<int, 3>> wdl;  // per mille: win, draw, loss
   std::string currmove;
-  std::vector<std::string> pv;
+  std::vector<std::string> pv;  // its first kMaxPvMoves moves; all are checked
   std::optional<std::string> text;  // "info string ..."
   friend bool operator==(const Info&, const Info&) = default;
 };

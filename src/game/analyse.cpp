@@ -114,8 +114,7 @@ void Analyse::toon_paneel() {
   if (mislukt_) return;  // the failure stays said
   if (programma().isEmpty()) return scherm_.analysetekst({Tekstsoort::geen_motor});
   if (!heeft_zetten(standaard_.partij().stand())) return scherm_.analysetekst({Tekstsoort::geen_zet_meer});
-  if (!motor_ || !(motor_->is_ready() || motor_->is_searching() || gezocht_nr_))
-    return scherm_.analysetekst({.soort = Tekstsoort::motor_start, .naam = motornaam()});
+  if (!motor_ || !(motor_->is_ready() || motor_->is_searching() || gezocht_nr_)) return scherm_.analysetekst(starttekst());
   scherm_.analysetekst({});
 }
 
@@ -176,8 +175,25 @@ void Analyse::start_motor() {
     klaar_nr_ = stand_nr_;
     bijwerken();
   });
+  // The start may take a while (a large network to load): the seconds go
+  // by in the panel, and for a hint in the message panel.
+  start_seconden_ = 0;
+  connect(motor, &motor::EngineProcess::starting, this, [this](int seconden) {
+    start_seconden_ = seconden;
+    toon_paneel();
+    if (hint_gevraagd_ && !aan_) scherm_.bericht(starttekst());
+  });
   toon_paneel();
   motor->start(programma(), argumenten_);
+}
+
+Tekst Analyse::starttekst() const {
+  Tekst t{.soort = Tekstsoort::motor_start, .naam = motornaam()};
+  if (motor_ && motor_->is_starting() && start_seconden_ > 0) {
+    t.getal = start_seconden_;
+    t.getal2 = motor_->start_seconds();
+  }
+  return t;
 }
 
 // The engine goes: asked to quit, or, when it failed, already ended. It
@@ -204,7 +220,9 @@ void Analyse::gereed() {
 }
 
 void Analyse::update(const motor::Analysis& a) {
-  if (gezocht_nr_ != stand_nr_ || !a.score) return;
+  // With several lines (multipv) the first is the engine's best: the
+  // others are not the evaluation.
+  if (gezocht_nr_ != stand_nr_ || !a.score || a.multipv != 1) return;
   // A bound (the search failed high or low) comes with a short PV: the
   // last exact update stands until the next one.
   if (a.score->bound != engine::Score::exact && laatste_) return;

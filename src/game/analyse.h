@@ -73,6 +73,8 @@ class Analyse : public QObject {
   std::optional<chess::Move> beste_tot_nu(int diepte) const;
   QString programma() const;
   std::string motornaam() const;
+  // "Starting ...", with the seconds gone by once there are any.
+  Tekst starttekst() const;
 
   Scherm& scherm_;
   StandaardRegels& standaard_;
@@ -93,6 +95,7 @@ class Analyse : public QObject {
   std::optional<std::uint64_t> klaar_nr_;     // the analysis search that ended by its limit
   std::optional<motor::Analysis> laatste_;    // the latest update for stand_nr_
   int hint_diepte_ = 1;
+  int start_seconden_ = 0;  // of the engine's start, while it lasts
   mutable std::optional<QString> gevonden_;   // the engine found, once looked for
   QTimer hinttimer_;  // a hint while analysing: the best move so far, at the latest
 };

@@ -67,6 +67,12 @@ void Motorspeler::speel_tegen(const Motorkeuze& keuze, Kleur motorkant) {
     partij_.opgegeven(partij_.schaakpartij().stand().side_to_move() == chess::white ? Kleur::wit : Kleur::zwart);
   });
   QObject::connect(m, &motor::EngineProcess::failed, m, [this](const motor::Failure& f) { fout(f); });
+  // An engine slow to start (a large network to load) while the board
+  // waits for it: the seconds go by in the message panel.
+  QObject::connect(m, &motor::EngineProcess::starting, m, [this, m](int seconden) {
+    if (mag_denken())
+      scherm_.bericht({.soort = Tekstsoort::motor_start, .naam = keuze_->naam, .getal = seconden, .getal2 = m->start_seconds()});
+  });
   m->start(QString::fromStdString(keuze.pad));
 }
 

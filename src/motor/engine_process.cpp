@@ -1,5 +1,6 @@
 #include "motor/engine_process.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdlib>
@@ -10,18 +11,25 @@
 #include "engine/cecp_write.h"
 #include "engine/line_text.h"
 #include "engine/pv_san.h"
-
-#ifdef Q_OS_LINUX
-#include <sys/prctl.h>
+#include "motor/process_group.h"
 
 #include <csignal>
-#endif
 
 namespace ruitbord::motor {
 
 namespace {
 
 constexpr std::string_view kMoveNow = "?\n";  // CECP: move now
+// No engine needs more answers to its features than this; one that sends
+// feature lines on and on, never reading, is not answered beyond it.
+constexpr int kMaxFeatureAnswers = 256;
+
+// A line that answers "uci": a slow UCI engine's, read while CECP is asked.
+bool late_uci(const std::string& line) {
+  const engine::UciEvent e = engine::read_uci_line(line);
+  return std::holds_alternative<engine::UciOk>(e) || std::holds_alternative<engine::UciId>(e) ||
+         std::holds_alternative<engine::UciOption>(e);
+}
 
 // A CECP thinking score as a score: 100000 + N is a mate in N by custom.
 engine::Score cecp_score(int score) {
@@ -40,17 +48,22 @@ EngineProcess::EngineProcess(Timeouts timeouts, QObject* parent) : QObject(paren
   qRegisterMetaType<Failure>();
   qRegisterMetaType<chess::Move>();
   timer_.setSingleShot(true);
+  probe_timer_.setSingleShot(true);
   end_timer_.setSingleShot(true);
   process_.setStandardErrorFile(QProcess::nullDevice());
-#ifdef Q_OS_LINUX
-  // Should this program die without ending the engine, the kernel ends it.
-  process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-#endif
+  // Its own process group, ended whole; should this program die without
+  // ending it, it ends all the same.
+  if (auto own_group = own_process_group()) process_.setChildProcessModifier(own_group);
   connect(&process_, &QProcess::started, this, [this] {
     pid_ = process_.processId();
+    group_ = true;
     state_ = State::probing_uci;
     send(engine::uci::kUci);
-    timer_.start(timeouts_.handshake_ms);
+    timer_.start(timeouts_.start_ms);
+    probe_timer_.start(timeouts_.handshake_ms);
+    seconds_ = 0;
+    since_start_.start();
+    tick_timer_.start(250);
   });
   connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;  // the rest ends in `finished`
@@ -60,26 +73,39 @@ EngineProcess::EngineProcess(Timeouts timeouts, QObject* parent) : QObject(paren
   connect(&process_, &QProcess::readyReadStandardOutput, this, &EngineProcess::read_output);
   connect(&process_, &QProcess::finished, this, &EngineProcess::process_ended);
   connect(&timer_, &QTimer::timeout, this, &EngineProcess::handshake_timed_out);
+  connect(&probe_timer_, &QTimer::timeout, this, &EngineProcess::probe_timed_out);
+  connect(&tick_timer_, &QTimer::timeout, this, [this] {
+    if (!is_starting()) return tick_timer_.stop();
+    const int seconds = int(since_start_.elapsed() / 1000);
+    if (seconds <= seconds_) return;
+    seconds_ = seconds;
+    emit starting(seconds);
+  });
   connect(&end_timer_, &QTimer::timeout, this, [this] {
     if (process_.state() == QProcess::NotRunning) return;
     if (end_step_++ == 0) {
-      process_.terminate();
+      signal_group(SIGTERM);
       end_timer_.start(timeouts_.quit_ms);
     } else {
-      process_.kill();
+      signal_group(SIGKILL);
     }
   });
+}
+
+void EngineProcess::signal_group(int signal) {
+  if (group_) motor::signal_group(pid_, signal);
+  if (signal == SIGKILL && process_.state() != QProcess::NotRunning) process_.kill();
 }
 
 EngineProcess::~EngineProcess() {
   process_.disconnect(this);
   timer_.stop();
+  probe_timer_.stop();
+  tick_timer_.stop();
   end_timer_.stop();
-  if (process_.state() != QProcess::NotRunning) {
-    process_.kill();
-    // A killed process is gone at once; this only collects its status.
-    process_.waitForFinished(1000);
-  }
+  signal_group(SIGKILL);
+  // A killed process is gone at once; this only collects its status.
+  if (process_.state() != QProcess::NotRunning) process_.waitForFinished(1000);
 }
 
 void EngineProcess::start(const QString& program, const QStringList& arguments) {
@@ -89,6 +115,9 @@ void EngineProcess::start(const QString& program, const QStringList& arguments) 
   strength_ = {};
   cecp_ = {};
   cecp_feature_seen_ = false;
+  cecp_more_time_ = false;
+  features_answered_ = 0;
+  uci_heard_ = false;
   reader_ = engine::LineReader{};
   protocol_ = Protocol::unknown;
   process_.setProgram(program);
@@ -129,6 +158,9 @@ void EngineProcess::handle_line(const engine::LineReader::Line& line) {
     handle_uci(event);
   } else if (protocol_ == Protocol::uci) {
     handle_uci(engine::read_uci_line(line.text));
+  } else if (state_ == State::probing_cecp && late_uci(line.text)) {
+    // A UCI engine that was slow to answer "uci" answers it now.
+    handle_uci(engine::read_uci_line(line.text));
   } else {
     handle_cecp(engine::read_cecp_line(line.text, cecp_));
   }
@@ -136,13 +168,15 @@ void EngineProcess::handle_line(const engine::LineReader::Line& line) {
 
 void EngineProcess::handle_uci(const engine::UciEvent& event) {
   if (const auto* id = std::get_if<engine::UciId>(&event)) {
+    uci_heard_ = true;
     if (id->field == engine::UciId::name) name_ = id->value;
   } else if (const auto* o = std::get_if<engine::UciOption>(&event)) {
+    uci_heard_ = true;
     if (o->name == "UCI_LimitStrength" && o->type == engine::UciOption::check) strength_.limit_strength = true;
     if (o->name == "UCI_Elo" && o->type == engine::UciOption::spin) strength_.elo = {{o->min, o->max}};
     if (o->name == "Skill Level" && o->type == engine::UciOption::spin) strength_.skill_level = {{o->min, o->max}};
   } else if (std::holds_alternative<engine::UciOk>(event)) {
-    if (state_ == State::probing_uci) {
+    if (is_starting()) {
       protocol_ = Protocol::uci;
       become_ready();
     }
@@ -161,6 +195,7 @@ void EngineProcess::handle_uci(const engine::UciEvent& event) {
     a.depth = info->depth.value_or(0);
     a.score = info->score;
     a.nodes = info->nodes;
+    a.multipv = info->multipv.value_or(1);
     a.pv_san = engine::pv_to_san(position_, info->pv);
     emit analysis(a);
   } else if (const auto* m = std::get_if<engine::Malformed>(&event)) {
@@ -170,22 +205,7 @@ void EngineProcess::handle_uci(const engine::UciEvent& event) {
 
 void EngineProcess::handle_cecp(const engine::CecpEvent& event) {
   if (const auto* f = std::get_if<engine::Feature>(&event)) {
-    cecp_feature_seen_ = true;
-    cecp_ = engine::after_features(cecp_, *f);
-    for (const auto& [feature, value] : f->pairs) {
-      // Moves go both ways as coordinates: SAN is refused.
-      const bool refuse = feature == "san" && value == "1";
-      if (refuse) cecp_.san = false;
-      if (auto answer = refuse ? engine::cecp::rejected(feature) : engine::cecp::accepted(feature)) send(*answer);
-    }
-    if (state_ == State::probing_cecp) {
-      if (cecp_.done) {
-        protocol_ = Protocol::cecp;
-        become_ready();
-      } else {
-        timer_.start(timeouts_.handshake_ms);  // done=0: it asks for more time
-      }
-    }
+    cecp_features(*f);
   } else if (const auto* m = std::get_if<engine::CecpMove>(&event)) {
     if (state_ == State::cancelling) {
       // The abandoned search's move: the engine played it on its own board.
@@ -227,18 +247,52 @@ void EngineProcess::handle_cecp(const engine::CecpEvent& event) {
   }
 }
 
+// The features are agreed during the handshake only: later ones are neither
+// taken nor answered.
+void EngineProcess::cecp_features(const engine::Feature& f) {
+  if (state_ != State::probing_cecp) return;
+  cecp_feature_seen_ = true;
+  cecp_ = engine::after_features(cecp_, f);
+  for (const auto& [feature, value] : f.pairs) {
+    if (feature == "done" && value == "0") cecp_more_time_ = true;
+    // Moves go both ways as coordinates: SAN is refused.
+    const bool refuse = feature == "san" && value == "1";
+    if (refuse) cecp_.san = false;
+    if (features_answered_ >= kMaxFeatureAnswers) continue;
+    if (auto answer = refuse ? engine::cecp::rejected(feature) : engine::cecp::accepted(feature)) {
+      send(*answer);
+      ++features_answered_;
+    }
+  }
+  if (cecp_.done) {
+    protocol_ = Protocol::cecp;
+    become_ready();
+  }
+}
+
+// A step of the handshake, within the start's deadline: silence after "uci"
+// asks in CECP too; CECP features without done=1 (and no done=0) stand.
+void EngineProcess::probe_timed_out() {
+  if (state_ == State::probing_uci && !uci_heard_) {
+    begin_cecp();
+  } else if (state_ == State::probing_cecp && cecp_feature_seen_ && !cecp_more_time_) {
+    protocol_ = Protocol::cecp;
+    become_ready();
+  }
+}
+
 void EngineProcess::handshake_timed_out() {
   switch (state_) {
     case State::probing_uci:
-      begin_cecp();
-      break;
     case State::probing_cecp:
-      // Features without done=1 within the time: the features so far stand.
-      if (cecp_feature_seen_) {
+      // The start's deadline: CECP features without done=1 stand, all else
+      // has failed.
+      if (state_ == State::probing_cecp && cecp_feature_seen_) {
         protocol_ = Protocol::cecp;
         become_ready();
       } else {
-        fail(Failure::no_answer, "speaks neither UCI nor CECP");
+        const std::string within = " within " + std::to_string(start_seconds()) + " s";
+        fail(Failure::no_answer, uci_heard_ ? "no uciok" + within : "neither UCI nor CECP" + within);
       }
       break;
     case State::searching:
@@ -260,11 +314,13 @@ void EngineProcess::begin_cecp() {
   state_ = State::probing_cecp;
   send(engine::cecp::kXboard);
   send(engine::cecp::kProtover);
-  timer_.start(timeouts_.handshake_ms);
+  probe_timer_.start(timeouts_.handshake_ms);
 }
 
 void EngineProcess::become_ready() {
   timer_.stop();
+  probe_timer_.stop();
+  tick_timer_.stop();
   if (name_.empty() && protocol_ == Protocol::cecp) name_ = cecp_.myname;
   if (name_.empty()) name_ = QFileInfo(program_).fileName().toStdString();
   if (protocol_ == Protocol::cecp) send(engine::cecp::kEasy);  // no thinking on the opponent's time
@@ -433,7 +489,12 @@ void EngineProcess::move_found(const std::optional<chess::Move>& move, const std
 
 void EngineProcess::process_ended() {
   timer_.stop();
+  probe_timer_.stop();
+  tick_timer_.stop();
   end_timer_.stop();
+  // What it started and left behind goes with it.
+  signal_group(SIGKILL);
+  group_ = false;
   if (state_ != State::failed && state_ != State::quitting && state_ != State::idle) {
     // What it wrote before it ended is read first: a last line may say why.
     read_output();
@@ -456,14 +517,18 @@ void EngineProcess::fail(Failure::Kind kind, std::string detail) {
   state_ = State::failed;
   waiting_.reset();
   timer_.stop();
-  // A faulty engine gets no say: it is killed.
-  if (process_.state() != QProcess::NotRunning) process_.kill();
+  probe_timer_.stop();
+  tick_timer_.stop();
+  // A faulty engine gets no say: it is killed, and all it started.
+  signal_group(SIGKILL);
   emit failed(Failure{kind, std::move(detail)});
 }
 
 void EngineProcess::quit() {
   if (state_ == State::quitting) return;
   timer_.stop();
+  probe_timer_.stop();
+  tick_timer_.stop();
   waiting_.reset();
   if (process_.state() == QProcess::NotRunning) {
     state_ = State::idle;

@@ -6,6 +6,7 @@
 // and the protocol's pure reader, and every move it plays through the
 // chess core; what is wrong ends the engine and comes out as a Failure.
 #include <QObject>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -70,13 +71,20 @@ struct Analysis {
   std::optional<engine::Score> score;
   std::optional<std::int64_t> nodes;
   std::vector<std::string> pv_san;  // the legal prefix of the PV, in SAN
+  int multipv = 1;                  // which of the engine's lines, the best first
 };
 
 class EngineProcess : public QObject {
   Q_OBJECT
  public:
   struct Timeouts {
-    int handshake_ms = 5000;  // for uciok, and again for CECP's features
+    // The start, from the launch until ready: one deadline, never moved. An
+    // engine that loads a large network may take its time.
+    int start_ms = 60000;
+    // Silent this long after "uci", it is asked in CECP too (and may still
+    // answer in UCI); this long after "protover 2", CECP features without
+    // done=1 stand, unless it asked for more time by done=0.
+    int handshake_ms = 5000;
     int margin_ms = 5000;     // beyond the engine's own time, before it counts as hung
     int think_ms = 60000;     // a search without a time limit (nodes, depth) before it counts as hung
     int quit_ms = 1000;       // after quit before terminate, and after terminate before kill
@@ -86,7 +94,9 @@ class EngineProcess : public QObject {
   EngineProcess(Timeouts timeouts, QObject* parent);
   ~EngineProcess() override;  // kills a running engine
 
-  // Starts the program and finds its protocol: `ready` or `failed` follows.
+  // Starts the program, in a process group of its own, and finds its
+  // protocol: `ready` or `failed` follows, `starting` each second until then.
+  // Whatever the engine starts ends with it.
   void start(const QString& program, const QStringList& arguments = {});
   // Asks for a move: `analysis` updates and then `best_move`, `resigned`
   // or `failed`.
@@ -119,9 +129,14 @@ class EngineProcess : public QObject {
   bool is_searching() const { return state_ == State::searching; }
   bool is_running() const { return process_.state() != QProcess::NotRunning; }
   qint64 pid() const { return pid_; }
+  bool is_starting() const { return state_ == State::probing_uci || state_ == State::probing_cecp; }
+  // The start's deadline in whole seconds, for those who show it passing.
+  int start_seconds() const { return (timeouts_.start_ms + 999) / 1000; }
 
  signals:
   void ready();
+  // Still starting: the whole seconds since the launch.
+  void starting(int seconds);
   void analysis(const ruitbord::motor::Analysis& update);
   // The move, checked legal; a null move when the position has none.
   void best_move(ruitbord::chess::Move move);
@@ -139,7 +154,9 @@ class EngineProcess : public QObject {
   void handle_uci(const engine::UciEvent& event);
   void handle_cecp(const engine::CecpEvent& event);
   void handshake_timed_out();
+  void probe_timed_out();
   void begin_cecp();
+  void cecp_features(const engine::Feature& feature);
   void become_ready();
   void move_found(const std::optional<chess::Move>& move, const std::string& text);
   // The cancelled search is over: ready, and the search that waited goes.
@@ -147,19 +164,28 @@ class EngineProcess : public QObject {
   void process_ended();
   void fail(Failure::Kind kind, std::string detail);
   void send(std::string_view text);
-  void end_process();
+  // The engine and all it started: `signal` to its process group.
+  void signal_group(int signal);
   chess::Position searched_position() const;
 
   Timeouts timeouts_;
   QProcess process_;
-  QTimer timer_;      // the handshake and the hang limit
-  QTimer end_timer_;  // quit, terminate, kill
+  QTimer timer_;        // the start's deadline, then the hang limit
+  QTimer probe_timer_;  // the handshake's steps within the start
+  QTimer tick_timer_;   // the seconds of the start, for the player
+  QTimer end_timer_;    // quit, terminate, kill
   int end_step_ = 0;
+  QElapsedTimer since_start_;
+  int seconds_ = 0;  // the last told
   engine::LineReader reader_;
   State state_ = State::idle;
   Protocol protocol_ = Protocol::unknown;
   engine::CecpState cecp_;
   bool cecp_feature_seen_ = false;
+  bool cecp_more_time_ = false;  // done=0: it asked to wait for done=1
+  int features_answered_ = 0;
+  bool uci_heard_ = false;       // an id or option line came: it speaks UCI
+  bool group_ = false;           // its process group may still hold processes
   std::string name_;
   QString program_;
   StrengthOptions strength_;

@@ -35,6 +35,7 @@ void verbreed(QMessageBox& doos) {
 QMessageBox* nieuwe_doos(QMessageBox::Icon icoon, const QString& tekst, QMessageBox::StandardButtons knoppen,
                         QWidget* ouder) {
   auto* doos = new QMessageBox(icoon, kTitel, tekst, knoppen, ouder);
+  doos->setTextFormat(Qt::PlainText);
   doos->setAttribute(Qt::WA_DeleteOnClose);
   verbreed(*doos);
   return doos;
@@ -44,12 +45,14 @@ QMessageBox* nieuwe_doos(QMessageBox::Icon icoon, const QString& tekst, QMessage
 
 void toon_melding(QWidget* ouder, const QString& tekst) {
   QMessageBox doos(QMessageBox::NoIcon, kTitel, tekst, QMessageBox::Ok, ouder);
+  doos.setTextFormat(Qt::PlainText);
   verbreed(doos);
   doos.exec();
 }
 
 bool toon_vraag(QWidget* ouder, const QString& tekst) {
   QMessageBox doos(QMessageBox::Question, kTitel, tekst, QMessageBox::Yes | QMessageBox::No, ouder);
+  doos.setTextFormat(Qt::PlainText);
   doos.setDefaultButton(QMessageBox::Yes);
   doos.setEscapeButton(QMessageBox::No);
   verbreed(doos);

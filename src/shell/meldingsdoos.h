@@ -1,7 +1,8 @@
 #pragma once
 // The program's message box: the text, one OK button (or Yes and No) and the title
 // "Ruitbord '98", wide enough that the window manager shows the whole
-// title.
+// title. The text is plain text, whatever it holds: it may name what came
+// from outside (an engine's name, a file's), which is never read as HTML.
 #include <QString>
 #include <functional>
 

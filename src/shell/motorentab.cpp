@@ -15,6 +15,7 @@
 
 #include "chess/san.h"
 #include "motor/engine_process.h"
+#include "shell/platte_tip.h"
 #include "shell/teksten.h"
 
 namespace ruitbord {
@@ -171,8 +172,8 @@ void MotorenTab::vernieuw() {
     rij->setText(kNaam, is_standaard ? tr("%1 (default)").arg(naam) : naam);
     rij->setText(kProtocol, protocoltekst(m));
     rij->setText(kPad, QString::fromStdString(m.pad));
-    rij->setToolTip(kPad, QString::fromStdString(m.pad));
-    rij->setToolTip(kNaam, naam);
+    rij->setToolTip(kPad, platte_tip(QString::fromStdString(m.pad)));
+    rij->setToolTip(kNaam, platte_tip(naam));
     if (is_standaard) {
       QFont vet = rij->font(kNaam);
       vet.setBold(true);
@@ -280,6 +281,11 @@ void MotorenTab::testen() {
   connect(rit, &motor::EngineProcess::failed, this, [this, rit, programma](const motor::Failure& fout) {
     const QString naam = rit->name().empty() ? programma : QString::fromStdString(rit->name());
     meld(tr("%1 %2.").arg(naam, Teksten::motorfout(fout)));
+  });
+  // A slow start (a large network to load): the seconds go by.
+  connect(rit, &motor::EngineProcess::starting, this, [this, rit, programma](int seconden) {
+    meld(Teksten::van({.soort = Tekstsoort::motor_start, .naam = programma.toStdString(), .getal = seconden,
+                       .getal2 = rit->start_seconds()}));
   });
   meld(tr("Starting %1…").arg(programma));
   rit->start(QString::fromStdString(pad));

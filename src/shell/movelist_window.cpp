@@ -2,12 +2,15 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QTextLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "shell/klokweergave.h"
+#include "shell/platte_tip.h"
 #include "shell/twips.h"
 
 namespace ruitbord {
@@ -24,6 +27,62 @@ QListWidget* maak_lijst(QWidget* ouder, const char* naam, int x, int y) {
   lijst->setSelectionMode(QAbstractItemView::SingleSelection);
   lijst->setUniformItemSizes(true);  // one line of text each
   return lijst;
+}
+
+// The height of `tekst` wrapped at words in `breedte`, as a label draws it.
+int hoogte_van(const QFontMetrics& maat, int breedte, const QString& tekst) {
+  return maat.boundingRect(QRect(0, 0, breedte, 1 << 20), Qt::TextWordWrap, tekst).height();
+}
+
+// A line of moves as far as it fits `vak`: whole moves, a move number never
+// last, " \u2026" where it goes on. The line is laid out once; only the words
+// of its last visible row are weighed again.
+QString passend(const QString& v, const QFont& font, const QRect& vak) {
+  const QFontMetrics maat(font);
+  QTextLayout opmaak(v, font);
+  QTextOption wijze;
+  wijze.setWrapMode(QTextOption::WordWrap);
+  opmaak.setTextOption(wijze);
+  opmaak.beginLayout();
+  qreal hoogte = 0;
+  int begin = 0, einde = 0;  // the last row that fits
+  bool alles = true;
+  for (QTextLine rij = opmaak.createLine(); rij.isValid(); rij = opmaak.createLine()) {
+    rij.setLineWidth(vak.width());
+    const qreal onder = std::ceil(hoogte + maat.leading()) + rij.height();
+    if (onder > vak.height()) {
+      alles = false;
+      break;
+    }
+    hoogte = onder;
+    begin = rij.textStart();
+    einde = rij.textStart() + rij.textLength();
+  }
+  opmaak.endLayout();
+  if (alles) return v;
+
+  const QString weglating = QStringLiteral(" \u2026");
+  QStringList woorden = v.left(einde).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const qsizetype vast = v.left(begin).split(QLatin1Char(' '), Qt::SkipEmptyParts).size();  // the rows above
+  const auto zonder_nummer = [&] {
+    while (!woorden.isEmpty() && woorden.last().endsWith(QLatin1Char('.'))) woorden.removeLast();
+  };
+  zonder_nummer();
+  // The last row's moves go one by one until the ellipsis fits beside them.
+  while (woorden.size() > vast &&
+         maat.horizontalAdvance(woorden.mid(vast).join(QLatin1Char(' ')) + weglating) > vak.width()) {
+    woorden.removeLast();
+    zonder_nummer();
+  }
+  QString tekst = woorden.join(QLatin1Char(' ')) + weglating;
+  // Where the label wraps otherwise than the layout: a move less, at most a
+  // few times.
+  for (int keer = 0; keer < 4 && !woorden.isEmpty() && hoogte_van(maat, vak.width(), tekst) > vak.height(); ++keer) {
+    woorden.removeLast();
+    zonder_nummer();
+    tekst = woorden.join(QLatin1Char(' ')) + weglating;
+  }
+  return woorden.isEmpty() ? weglating.trimmed() : tekst;
 }
 
 QLabel* maak_kop(QWidget* ouder, const QString& tekst, int x) {
@@ -46,11 +105,13 @@ MoveListWindow::MoveListWindow(QWidget* parent)
   analysepaneel->setFrameShape(QFrame::StyledPanel);
   score = new QLabel(analysepaneel);
   score->setObjectName(QStringLiteral("score"));
+  score->setTextFormat(Qt::PlainText);
   QFont vet = score->font();
   vet.setBold(true);
   score->setFont(vet);
   diepte = new QLabel(analysepaneel);
   diepte->setObjectName(QStringLiteral("diepte"));
+  diepte->setTextFormat(Qt::PlainText);
   diepte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   variant = new QLabel(analysepaneel);
   variant->setObjectName(QStringLiteral("variant"));
@@ -99,27 +160,15 @@ void MoveListWindow::toon_klokken(std::optional<Klokstand> stand) {
 bool MoveListWindow::analyse_zichtbaar() const { return !analysepaneel->isHidden(); }
 
 // The line as far as it fits the panel, in whole moves, with an ellipsis
-// where it goes on; all of it in the tooltip.
+// where it goes on; all of it (the engine's PV is bounded) in the tooltip.
 void MoveListWindow::zet_evaluatie(const QString& s, const QString& d, const QString& v) {
   score->setText(s);
   diepte->setText(d);
   if (!analysepaneel->isHidden()) analysepaneel->layout()->activate();
   const QRect vak = variant->contentsRect();
-  QString tekst = v;
-  if (!analysepaneel->isHidden() && vak.height() > 0) {
-    const QFontMetrics maat(variant->font());
-    const auto past = [&](const QString& t) {
-      return maat.boundingRect(QRect(0, 0, vak.width(), 1 << 20), Qt::TextWordWrap, t).height() <= vak.height();
-    };
-    QStringList woorden = v.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    while (!woorden.isEmpty() && !past(tekst)) {
-      woorden.removeLast();
-      while (!woorden.isEmpty() && woorden.last().endsWith(QLatin1Char('.'))) woorden.removeLast();
-      tekst = woorden.join(QLatin1Char(' ')) + QStringLiteral(" \u2026");
-    }
-  }
+  const QString tekst = analysepaneel->isHidden() || vak.height() <= 0 ? v : passend(v, variant->font(), vak);
   variant->setText(tekst);
-  variant->setToolTip(tekst == v ? QString() : v);
+  variant->setToolTip(tekst == v ? QString() : platte_tip(v));
   score->show();
   diepte->show();
 }

@@ -236,7 +236,10 @@ QString Teksten::van(const Tekst& t) {
     case S::geen_motor:
       return tr("No chess engine found: install the stockfish package, or add an engine in Options > Engines.");
     case S::hint: return tr("Hint: %1").arg(naam);
-    case S::motor_start: return tr("Starting %1...").arg(naam);
+    case S::motor_start:
+      // Once a second has gone by: how many, and of how many at most.
+      if (t.getal > 0) return tr("Starting %1... (%2 of %3 s)").arg(naam, QString::number(t.getal), QString::number(t.getal2));
+      return tr("Starting %1...").arg(naam);
     case S::motor_mislukt: return tr("The engine %1 failed: %2. It was stopped.").arg(naam, deel(0));
     case S::motor_start_niet: return tr("the program could not be started");
     case S::motor_crashte: return tr("it ended by itself");

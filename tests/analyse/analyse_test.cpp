@@ -169,6 +169,36 @@ TEST(Analyse, AFaultyEngineIsEndedAndNamed) {
   }
 }
 
+// An engine that analyses in several lines (multipv): the panel shows its
+// first, best line, never another.
+TEST(Analyse, ShowsTheFirstOfSeveralLines) {
+  Analysepartij t;
+  t.analyse().zet_motor(QStringLiteral(RUITBORD_FAULTY_ENGINE), {QStringLiteral("multipv")});
+  t.analyse().zet_aan(true);
+  // Depth 7 comes after every line of depths 5 and 6.
+  ASSERT_TRUE(t.wacht_op_evaluatie([](const Evaluatie& e) { return e.diepte == 7; }));
+  for (const Evaluatie& e : t.scherm.evaluaties) {
+    SCOPED_TRACE(e.variant);
+    EXPECT_TRUE(e.variant.starts_with("1. e4 e5"));
+    EXPECT_GT(e.centipionnen.value_or(0), 0);
+  }
+  EXPECT_EQ(t.scherm.evaluaties.back().variant, "1. e4 e5 2. Nf3");
+}
+
+// An engine slow to start: the panel counts the seconds of its start, and
+// of the most it may take.
+TEST(Analyse, ThePanelCountsTheSecondsOfASlowStart) {
+  Analysepartij t;
+  t.analyse().zet_motor(QStringLiteral(RUITBORD_FAULTY_ENGINE), {QStringLiteral("slow_uciok"), QStringLiteral("3")});
+  t.analyse().zet_aan(true);
+  const auto geteld = [&] {
+    return std::any_of(t.scherm.analyseteksten.begin(), t.scherm.analyseteksten.end(), [](const Tekst& a) {
+      return a.soort == S::motor_start && a.naam == "faulty_engine.sh" && a.getal >= 1 && a.getal2 == 60;
+    });
+  };
+  EXPECT_TRUE(QTest::qWaitFor(geteld, kGeduld)) << t.scherm.analyseteksten.back();
+}
+
 // In Ruitbord's own rules there is no engine to ask: the panel and the
 // hint say so, and no engine starts.
 TEST(Analyse, NoneInRuitbordRules) {

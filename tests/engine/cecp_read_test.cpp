@@ -164,6 +164,25 @@ TEST(Cecp, FeaturesChangeTheState) {
   EXPECT_TRUE(s.san && !s.ping && !s.colors && s.done);
 }
 
+// Thinking output as long as a line may be: its PV kept only as far as the
+// analysis can show it, and no further written in SAN.
+TEST(Cecp, KeepsOnlyThePvThatCanBeShown) {
+  const std::string line = "30 20 100 123456 " + knights_to_and_fro(1500);
+  ASSERT_LE(line.size(), kMaxLineLength);
+  const CecpEvent e = read_cecp_line(line, CecpState{});
+  const Thinking* t = std::get_if<Thinking>(&e);
+  ASSERT_TRUE(t);
+  ASSERT_EQ(t->pv.size(), kMaxPvWords);
+  EXPECT_EQ(t->pv.front(), "g1f3");
+  EXPECT_EQ(cecp_pv_to_san(chess::Position::start(), t->pv).size(), kMaxPvMoves);
+  std::vector<std::string> numbered;
+  for (int i = 0; i < 1000; ++i) {
+    if (i % 2 == 0) numbered.push_back(std::to_string(i / 2 + 1) + ".");
+    numbered.push_back(i % 4 == 0 ? "Nf3" : i % 4 == 1 ? "Nf6" : i % 4 == 2 ? "Ng1" : "Ng8");
+  }
+  EXPECT_EQ(cecp_pv_to_san(chess::Position::start(), numbered).size(), kMaxPvMoves);
+}
+
 // CECP thinking output is free text: coordinates, SAN, move numbers.
 TEST(Cecp, PvBecomesSanUpToTheFirstIllegalMove) {
   const chess::Position start = chess::Position::start();

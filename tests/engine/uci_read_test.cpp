@@ -168,6 +168,7 @@ TEST(Uci, TellsBrokenLinesFromOtherLines) {
       {"info currmove", "currmove without a move"},
       {"info currmove z9z9", "currmove without a move"},
       {"info wdl 1 2", "wdl without three numbers of at most 1000"},
+      {"info pv " + knights_to_and_fro(1500) + " e2e9", "a bad move in pv"},  // past what is kept
       {"copyprotection ok", nullptr},
       {"registration checking", nullptr},
       {"INFO depth 5", nullptr},
@@ -198,6 +199,26 @@ TEST(Uci, SkipsUnknownWordsInInfo) {
   const UciEvent s = read_uci_line("info depth 2 string depth 99 pv x");
   EXPECT_EQ(std::get<Info>(s).text, "depth 99 pv x");
   EXPECT_EQ(std::get<Info>(s).depth, 2);
+}
+
+// A PV as long as a line may be (1,500 moves): read whole, kept only as far
+// as the analysis can show it, and no further written in SAN.
+TEST(Uci, KeepsOnlyThePvThatCanBeShown) {
+  const std::string pv = knights_to_and_fro(1500);
+  const std::string line = "info depth 30 multipv 1 score cp 20 pv " + pv;
+  ASSERT_LE(line.size(), kMaxLineLength);
+  const UciEvent e = read_uci_line(line);
+  const Info* info = std::get_if<Info>(&e);
+  ASSERT_TRUE(info);
+  ASSERT_EQ(info->pv.size(), kMaxPvMoves);
+  EXPECT_EQ(info->pv.front(), "g1f3");
+  EXPECT_EQ(info->pv.back(), "f6g8");
+  std::vector<std::string> all;
+  for (std::string_view w : split_words(pv)) all.emplace_back(w);
+  const std::vector<std::string> san = pv_to_san(chess::Position::start(), all);
+  ASSERT_EQ(san.size(), kMaxPvMoves);
+  EXPECT_EQ(san.front(), "Nf3");
+  EXPECT_EQ(san.back(), "Ng8");
 }
 
 // The SAN of the PV's legal prefix, from the position the engine was given.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +25,29 @@ using chess::Position;
 constexpr int kPatience = 30000;
 
 bool gone(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == -1 && errno == ESRCH; }
+
+// Gone, or dead and left for whoever collects orphans here to collect.
+bool ended(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray fields = stat.readAll();
+  const qsizetype close = fields.lastIndexOf(')');  // the name may hold anything
+  return close < 0 || close + 2 >= fields.size() || fields[close + 2] == 'Z' || fields[close + 2] == 'X';
+}
+
+// The process the faulty engine started, named last in its name.
+qint64 forked_child(const std::string& name) { return QByteArray::fromStdString(name.substr(name.rfind(' ') + 1)).toLongLong(); }
+
+// The crash program (main.cpp) started with the engine `mode`: it dies at
+// once, and says the engine's pid and name.
+std::pair<qint64, std::string> crash_with_engine(const char* mode) {
+  QProcess program;
+  program.start(QCoreApplication::applicationFilePath(), {"--crash-with-engine", RUITBORD_FAULTY_ENGINE, mode});
+  if (!program.waitForFinished(kPatience) || program.exitStatus() != QProcess::CrashExit) return {0, {}};
+  const QList<QByteArray> lines = program.readAllStandardOutput().split('\n');
+  if (lines.size() < 2) return {0, {}};
+  return {lines[0].toLongLong(), lines[1].toStdString()};
+}
 
 Move uci_move(const Position& pos, const char* text) { return *chess::read_uci(pos, text); }
 
@@ -195,15 +219,81 @@ TEST(EngineProcess, DestructorEndsTheEngine) {
 // Should the program itself die, with no destructor run, its engine dies
 // too: even one that would not end when its input closes.
 TEST(EngineProcess, EngineDiesWithACrashedProgram) {
-  QProcess program;
-  program.start(QCoreApplication::applicationFilePath(), {"--crash-with-engine", RUITBORD_FAULTY_ENGINE, "deaf"});
-  ASSERT_TRUE(program.waitForFinished(kPatience));
-  EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
-  bool read = false;
-  const qint64 pid = program.readAllStandardOutput().trimmed().toLongLong(&read);
-  ASSERT_TRUE(read);
+  const auto [pid, name] = crash_with_engine("deaf");
+  ASSERT_GT(pid, 0) << "the program did not crash with its engine";
+  EXPECT_EQ(name, "Faulty deaf");
   // The orphan is killed by the kernel and collected by init: not at once.
   EXPECT_TRUE(QTest::qWaitFor([pid] { return gone(pid); }, kPatience));
+}
+
+// What an engine starts (here a shell's background job) ends with it,
+// however the engine ends: it quits, it fails, its owner goes, or the
+// program dies with no destructor run.
+TEST(EngineProcess, WhatTheEngineStartedEndsWithIt) {
+  for (const char* how : {"quit", "failure", "destructor", "program crash"}) {
+    SCOPED_TRACE(how);
+    qint64 child = 0;
+    if (std::string_view(how) == "program crash") {
+      const auto [pid, name] = crash_with_engine("forks_child");
+      ASSERT_GT(pid, 0) << "the program did not crash with its engine";
+      child = forked_child(name);
+      ASSERT_GT(child, 0) << name;
+    } else {
+      auto engine = std::make_unique<EngineProcess>();
+      Watch w(*engine);
+      engine->start(RUITBORD_FAULTY_ENGINE, {"forks_child"});
+      ASSERT_TRUE(until(w.ready, w.failures)) << w.failure().value_or(Failure{}).detail;
+      child = forked_child(engine->name());
+      ASSERT_GT(child, 0) << engine->name();
+      ASSERT_FALSE(ended(child));
+      if (std::string_view(how) == "quit") {
+        engine->quit();  // the script exits at once, its child left running
+        ASSERT_TRUE(until(w.finished, w.failures));
+      } else if (std::string_view(how) == "failure") {
+        Search s;  // it answers e2e4, which is no move after 1.e4
+        s.moves = {uci_move(Position::start(), "e2e4")};
+        ASSERT_TRUE(engine->go(s));
+        ASSERT_TRUE(until(w.failures, w.moves));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.finished.isEmpty(); }, kPatience));
+      } else {
+        engine.reset();
+      }
+    }
+    EXPECT_TRUE(QTest::qWaitFor([child] { return ended(child); }, kPatience));
+  }
+}
+
+// An engine that takes its time to say uciok (a large network to load) is
+// waited for, well past the few seconds of the handshake's first step, and
+// the seconds of its start are counted out for the player.
+TEST(EngineProcess, ASlowStartIsWaitedForAndCounted) {
+  EngineProcess engine;
+  Watch w(engine);
+  QSignalSpy seconds(&engine, &EngineProcess::starting);
+  engine.start(RUITBORD_FAULTY_ENGINE, {"slow_uciok", "7"});
+  ASSERT_TRUE(until(w.ready, w.failures)) << w.failure().value_or(Failure{}).detail;
+  EXPECT_EQ(engine.protocol(), Protocol::uci);
+  EXPECT_EQ(engine.name(), "Faulty slow_uciok");
+  EXPECT_GE(engine.start_seconds(), 60);
+  ASSERT_FALSE(seconds.isEmpty());
+  EXPECT_GE(seconds.first().first().toInt(), 1);
+  for (int i = 1; i < seconds.size(); ++i) EXPECT_GT(seconds[i].first().toInt(), seconds[i - 1].first().toInt());
+  EXPECT_FALSE(engine.is_starting());
+}
+
+// A CECP engine that sends features on and on without done=1 does not
+// hold the start open: at the one deadline its features so far stand.
+TEST(EngineProcess, EndlessFeaturesMeetTheStartsOneDeadline) {
+  EngineProcess::Timeouts t;
+  t.handshake_ms = 1000;
+  t.start_ms = 3000;
+  EngineProcess engine(t, nullptr);
+  Watch w(engine);
+  engine.start(RUITBORD_FAULTY_ENGINE, {"cecp_features"});
+  ASSERT_TRUE(until(w.ready, w.failures)) << w.failure().value_or(Failure{}).detail;
+  EXPECT_EQ(engine.protocol(), Protocol::cecp);
+  EXPECT_EQ(engine.name(), "Endless");
+  EXPECT_TRUE(engine.is_ready());
 }
 
 // An engine that ignores quit and SIGTERM is killed.
@@ -241,6 +331,7 @@ TEST(EngineProcess, FaultsEndTheEngineWithTheirKind) {
   // a script's answer on a loaded machine.
   EngineProcess::Timeouts t;
   t.handshake_ms = 5000;
+  t.start_ms = 8000;
   t.margin_ms = 3000;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.mode);

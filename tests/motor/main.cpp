@@ -9,12 +9,13 @@
 #include "motor/engine_process.h"
 
 // `--crash-with-engine PROGRAM ARGUMENT`: starts the engine, writes its pid and
-// dies at once by SIGKILL, so that no destructor runs. The test that
-// starts this program checks that the engine dies with it.
+// on the next line its name, and dies at once by SIGKILL, so that no
+// destructor runs. The test that starts this program checks that the
+// engine, and what it started, dies with it.
 static int crash_with_engine(const char* program, const char* argument) {
   ruitbord::motor::EngineProcess engine;
   QObject::connect(&engine, &ruitbord::motor::EngineProcess::ready, [&engine] {
-    std::printf("%lld\n", static_cast<long long>(engine.pid()));
+    std::printf("%lld\n%s\n", static_cast<long long>(engine.pid()), engine.name().c_str());
     std::fflush(stdout);
     std::raise(SIGKILL);
   });

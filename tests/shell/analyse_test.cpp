@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QSettings>
+#include <QTextDocument>
 
 #include "shell/movelist_window.h"
 #include "shell/teksten.h"
@@ -69,6 +70,41 @@ TEST(Analysepaneel, ShowsTheEvaluation) {
       {{.mat = -2}, "Black mates in 2"},
   };
   for (const auto& [e, tekst] : scores) EXPECT_EQ(Teksten::score(e), QString::fromUtf8(tekst));
+}
+
+// A line longer than the panel: as many whole moves as fit, a move number
+// never last, an ellipsis where it goes on; the whole line, as written, in
+// the tooltip.
+TEST(Analysepaneel, ALongLineEndsInAnEllipsis) {
+  Venster v;
+  MoveListWindow& lijst = Form7(*v.w);
+  lijst.toon_analyse(true);
+  lijst.show();
+  std::string variant;
+  for (int i = 0; i < 64; ++i) {
+    if (i % 2 == 0) variant += (i ? " " : "") + std::to_string(i / 2 + 1) + ".";
+    variant += i % 4 == 0 ? " Nf3" : i % 4 == 1 ? " Nf6" : i % 4 == 2 ? " Ng1" : " Ng8";
+  }
+  v.w->evaluatie({.diepte = 30, .centipionnen = 20, .variant = variant});
+  const QString getoond = lijst.variant->text();
+  ASSERT_TRUE(getoond.endsWith(QStringLiteral(" \u2026"))) << getoond.toStdString();
+  const QString begin = getoond.chopped(2);
+  EXPECT_TRUE(QString::fromStdString(variant).startsWith(begin + QLatin1Char(' '))) << getoond.toStdString();
+  EXPECT_FALSE(begin.endsWith(QLatin1Char('.'))) << getoond.toStdString();
+  EXPECT_GE(begin.count(QLatin1Char(' ')), 2);  // more than the first move
+  const QRect vak = lijst.variant->contentsRect();
+  EXPECT_LE(QFontMetrics(lijst.variant->font())
+                .boundingRect(QRect(0, 0, vak.width(), 1 << 20), Qt::TextWordWrap, getoond)
+                .height(),
+            vak.height());
+  QTextDocument tip;
+  tip.setHtml(lijst.variant->toolTip());
+  EXPECT_EQ(tip.toPlainText().toStdString(), variant);
+
+  // A line that fits stays whole, without a tooltip.
+  v.w->evaluatie({.diepte = 30, .centipionnen = 20, .variant = "1. Nf3 Nf6"});
+  EXPECT_EQ(lijst.variant->text(), QStringLiteral("1. Nf3 Nf6"));
+  EXPECT_TRUE(lijst.variant->toolTip().isEmpty());
 }
 
 // The hint's squares carry a mark of their own, apart from the last move's.

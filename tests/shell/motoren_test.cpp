@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryFile>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -238,6 +239,39 @@ TEST(MotorenTab, ProbesTestsAddsAndRemovesTheRealEngines) {
   tab.bewaar();
   EXPECT_EQ(Motorinstellingen::wijzigingen(), (Motorwijzigingen{{"/bin/true"}, {kStockfish}}));
   EXPECT_EQ(Motorinstellingen::standaardmotor(), kFairymax);
+  vergeet_instellingen();
+}
+
+// An engine's name is the engine's to choose: the list and its tooltips show
+// it as written, never as HTML.
+TEST(MotorenTab, ShowsAnEnginesNameAsWritten) {
+  vergeet_instellingen();
+  const std::string pad = "/bin/true";
+  const QString naam = QStringLiteral("<b>x</b> <img src=\"/usr/share/pixmaps/debian-logo.png\"> A &amp; B");
+  Motorinstellingen::zet_wijzigingen({{pad}, {}});
+  Motorinstellingen::bewaar_proef(pad, Motorproef{.protocol = motor::Protocol::uci,
+                                                  .naam = naam.toStdString(),
+                                                  .fout = std::nullopt,
+                                                  .gewijzigd = Motorinstellingen::wijzigingstijd(pad)});
+  MotorenTab tab;
+  tab.laad();
+  auto* lijst = tab.findChild<QTreeWidget*>(QStringLiteral("motoren"));
+  ASSERT_TRUE(lijst);
+  QTreeWidgetItem* rij = nullptr;
+  for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+    if (lijst->topLevelItem(i)->text(2).toStdString() == pad) rij = lijst->topLevelItem(i);
+  ASSERT_TRUE(rij);
+  EXPECT_TRUE(rij->text(0).startsWith(naam)) << rij->text(0).toStdString();
+  // A tooltip is read as HTML when it looks like HTML: what it shows is
+  // what the document makes of it.
+  const auto getoond = [](const QString& tip) {
+    if (!Qt::mightBeRichText(tip)) return tip;
+    QTextDocument d;
+    d.setHtml(tip);
+    return d.toPlainText();
+  };
+  EXPECT_EQ(getoond(rij->toolTip(0)), naam) << rij->toolTip(0).toStdString();
+  EXPECT_EQ(getoond(rij->toolTip(2)), QString::fromStdString(pad));
   vergeet_instellingen();
 }
 

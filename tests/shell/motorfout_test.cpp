@@ -4,6 +4,7 @@
 // both sides.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -41,6 +42,34 @@ TEST(Motorfout, TheBoxNamesTheEngineAndHoldsNothingUp) {
   andere_motor->click();
   EXPECT_FALSE(andere.isEmpty());
   EXPECT_TRUE(QTest::qWaitFor([&] { return doos() == nullptr; }, 5000));
+}
+
+// A label shows its text as written: plain text, or text that cannot be
+// taken for HTML.
+bool zoals_geschreven(const QLabel* l) {
+  return l->textFormat() == Qt::PlainText || (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text()));
+}
+
+// An engine's name is the engine's to choose: the box shows it as written,
+// never as HTML (a picture from disk, bold type).
+TEST(Motorfout, TheBoxShowsTheEnginesNameAsWritten) {
+  for (const char* naam : {"<b>x</b>", "<img src=\"/usr/share/pixmaps/debian-logo.png\"> Engine", "A &amp; B"}) {
+    SCOPED_TRACE(naam);
+    Venster v;
+    const auto doos = [&]() -> QMessageBox* {
+      for (QMessageBox* m : v.w->findChildren<QMessageBox*>())
+        if (m->isVisible()) return m;
+      return nullptr;
+    };
+    v.w->partij().speel_tegen_motor({.naam = naam, .pad = "/nonexistent/engine", .speler = Spelerskant::wit});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doos() != nullptr; }, 10000));
+    EXPECT_EQ(doos()->textFormat(), Qt::PlainText);
+    const QLabel* tekst = doos()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_TRUE(tekst);
+    EXPECT_TRUE(tekst->text().contains(QString::fromUtf8(naam))) << tekst->text().toStdString();
+    EXPECT_TRUE(zoals_geschreven(tekst)) << tekst->text().toStdString();
+    doos()->close();
+  }
 }
 
 TEST(Motorfout, ComputerPlaysBothSidesIsAChoiceOfTheGameMenu) {
