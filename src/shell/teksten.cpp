@@ -214,11 +214,9 @@ QString Teksten::van(const Tekst& t) {
     case S::vraag_regels: return tr("Play %1 from now on? The game on the board ends and a new one begins.").arg(deel(0));
     case S::fen_ongeldig: return tr("This is not a position that can be played: %1").arg(naam);
     case S::pgn_onleesbaar:
+      // One arg() for all: a file name holding "%2" stays as it is.
       return tr("The PGN file %1 cannot be read: game %2, line %3: %4")
-          .arg(naam)
-          .arg(t.getal)
-          .arg(t.getal2)
-          .arg(naam2);
+          .arg(naam, QString::number(t.getal), QString::number(t.getal2), naam2);
     case S::pgn_leeg: return tr("The PGN file %1 holds no game.").arg(naam);
     case S::pgn_te_groot: return tr("The PGN file %1 is too large to open: %2.").arg(naam, naam2);
     case S::pgn_geen_pgn: return tr("The file %1 is not a PGN file: nothing in it reads as a game.").arg(naam);

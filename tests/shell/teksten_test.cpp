@@ -54,6 +54,8 @@ const Geval kGevallen[] = {
     {{.soort = S::fen_ongeldig, .naam = "no white king"}, "This is not a position that can be played: no white king"},
     {{.soort = S::pgn_onleesbaar, .naam = "/tmp/a.pgn", .naam2 = "illegal move Nf6", .getal = 2, .getal2 = 31},
      "The PGN file /tmp/a.pgn cannot be read: game 2, line 31: illegal move Nf6"},
+    {{.soort = S::pgn_onleesbaar, .naam = "/tmp/a%2%1.pgn", .naam2 = "illegal move %3", .getal = 2, .getal2 = 31},
+     "The PGN file /tmp/a%2%1.pgn cannot be read: game 2, line 31: illegal move %3"},
     {{.soort = S::pgn_leeg, .naam = "/tmp/a.pgn"}, "The PGN file /tmp/a.pgn holds no game."},
     {{.soort = S::pgn_te_groot, .naam = "/tmp/a.pgn", .naam2 = "it holds more than 100000 games"},
      "The PGN file /tmp/a.pgn is too large to open: it holds more than 100000 games."},
