@@ -127,10 +127,13 @@ class Scherm {
   virtual void analysetekst(const Tekst& tekst) { (void)tekst; }
   // The piece side k's pawn becomes: queen, rook, bishop or knight;
   // nothing when the player cancels. Asked only for a move of this
-  // computer's player. The default takes a queen.
-  virtual std::optional<Soort> promotiekeuze(Kleur k) {
+  // computer's player. It does not wait for the choice: `antwoord` is
+  // called once the player chooses, perhaps before this returns, and
+  // meanwhile the other computer's lines and an engine's are read. The
+  // default takes a queen at once.
+  virtual void promotiekeuze(Kleur k, std::function<void(std::optional<Soort>)> antwoord) {
     (void)k;
-    return Soort::koningin;
+    antwoord(Soort::koningin);
   }
   // A file holds several games: the one to open (counted from 0), or
   // nothing for Cancel. The default takes the first.

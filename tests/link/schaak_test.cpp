@@ -7,6 +7,7 @@
 #include "beller.h"
 #include "chess/san.h"
 #include "game/schaakvelden.h"
+#include "support/schaakhulp.h"
 
 namespace ruitbord::test {
 namespace {
@@ -381,6 +382,57 @@ TEST(Schaak, ProgramsOfTheFirstVersion) {
     EXPECT_EQ(wit.k.fase(), Koppelfase::wachten);
     EXPECT_EQ(wit.k.foute_codes(), 0);
   }
+}
+
+}  // namespace
+}  // namespace ruitbord::test
+
+namespace ruitbord::test {
+namespace {
+
+// A caller made by hand greets the waiting side `a` in version 2 and takes
+// its game of standard chess as it comes; true once linked.
+bool beller_in_schaak(Computer& a, Beller& b) {
+  if (a.ka.wachten_tcp(0, kCode) || !b.verbind(a.ka.luisterpoort())) return false;
+  Bericht h;
+  h.soort = Berichtsoort::hallo;
+  h.naam = "Ruitbord";
+  h.versie = 2;
+  h.code = kCode;
+  h.spelsoort = Spelsoort::standaard;
+  b.stuur(schrijf_bericht(h));
+  std::string regel;
+  while ((regel = b.regel()).rfind("WELCOME", 0) != 0)
+    if (regel.empty()) return false;
+  return a.k.fase() == Koppelfase::gekoppeld;
+}
+
+// While the player chooses the piece a pawn becomes, the other computer's
+// lines are read and judged against the game as it stands: a move out of
+// turn is bad input at once, not the answer to the move still being
+// chosen.
+TEST(Schaak, ALineThatComesWhileThePromotionIsChosenIsJudgedAsTheGameStands) {
+  Computer wit;
+  partij(wit).speel_volgens(Regelset::standaard);
+  ASSERT_TRUE(partij(wit).neem_fen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
+  Beller b;
+  ASSERT_TRUE(beller_in_schaak(wit, b));
+  wit.scherm.later_promoties = true;
+  wit.t.zet(veld("a7"), veld("a8"));  // its piece still to choose
+  ASSERT_TRUE(wit.scherm.open_promotie);
+  const Spel voor = wit.s;
+  // Black's king moves, out of turn, with the check its board would give.
+  b.stuur("MOVE " + std::to_string(veld("e8")) + " " + std::to_string(veld("d8")) + "\n" +
+          controle(1, standcode(schaak(wit))));
+  ASSERT_TRUE(wacht([&] { return wit.k.fase() == Koppelfase::verbroken; })) << wit.scherm.laatste_melding();
+  EXPECT_TRUE(noemt(wit.scherm.laatste_melding(), S::buiten_beurt)) << wit.scherm.laatste_melding();
+  EXPECT_TRUE(zelfde_spel(wit.s, voor));
+  EXPECT_TRUE(b.dicht());
+  // The choice made, the move is this board's own; the king stays on e8.
+  wit.scherm.kies_promotie(Soort::toren);
+  EXPECT_EQ(wit.s.bord()[veld("a8")], "torenw");
+  EXPECT_EQ(wit.s.bord()[veld("e8")], "koningz");
+  EXPECT_EQ(schaak(wit).notatie(), (std::vector<std::string>{"a8=R+"}));
 }
 
 }  // namespace
