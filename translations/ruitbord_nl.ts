@@ -1472,6 +1472,14 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Het remiseaanbod is afgewezen.</translation>
     </message>
     <message>
+        <source>&amp;Wait again</source>
+        <translation>&amp;Opnieuw wachten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Play %1 from now on? The game on the board ends and a new one begins.</source>
         <translation>Overstappen op %1? De partij op het bord eindigt en er begint een nieuwe.</translation>
     </message>

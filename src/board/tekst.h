@@ -57,6 +57,8 @@ enum class Tekstsoort {
   verloren_beller,     // the link with `naam` was lost for `delen[0]`; call again
   verloren_wachter,    // as verloren_beller; waiting again on `delen[1]` with code `naam2`
   fout_van_overkant,   // the other computer sent `delen[0]`; the link closed
+  opnieuw_wachten,     // the button of that box on the waiting side: wait again, same port and code
+  knop_ok,             // a box's OK button
   titel_gekoppeld,     // the window title's part while linked with `naam`
   gekoppeld,           // linked with `naam`; this computer plays `kleur`
   speelt_hier,         // this computer plays `kleur`

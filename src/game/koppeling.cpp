@@ -152,6 +152,13 @@ void Koppeling::beeindigen() {
   if (fase_ == Koppelfase::verbroken) stoppen();
 }
 
+void Koppeling::opnieuw_wachten() {
+  if (fase_ != Koppelfase::verbroken || rol_ != Rol::wachter) return;
+  foute_codes_ = 0;
+  aangenomen_hallo_.reset();
+  zet_fase(Koppelfase::wachten, {.soort = Tekstsoort::wacht_op_oproep, .delen = {waar_}});
+}
+
 void Koppeling::sluit_lijn() {
   sluit_gasten();
   if (lijn_) {
@@ -175,12 +182,15 @@ void Koppeling::einde_zonder_koppeling(const Tekst& melding) {
   scherm_.melding(melding);
 }
 
-void Koppeling::verbreek(const Tekst& melding, Koppelfase na) {
+void Koppeling::verbreek(const Tekst& melding, Koppelfase na) { verbreek_met(melding, na, {}, nullptr); }
+
+void Koppeling::verbreek_met(const Tekst& melding, Koppelfase na, const Tekst& keuze, std::function<void()> gekozen) {
   sluit_lijn();
   aanbod_.reset();
   scherm_.titel_koppeling({});
   zet_fase(na, melding);
-  scherm_.melding(melding);
+  if (gekozen) scherm_.melding_met_keuze(melding, keuze, std::move(gekozen));
+  else scherm_.melding(melding);
 }
 
 void Koppeling::verloren(const Tekst& reden) {
@@ -197,7 +207,11 @@ void Koppeling::verloren(const Tekst& reden) {
 }
 
 void Koppeling::fout_van_overkant(Tekstsoort wat) {
-  verbreek({.soort = Tekstsoort::fout_van_overkant, .naam = overkant_, .delen = {{wat}}});
+  const Tekst melding{.soort = Tekstsoort::fout_van_overkant, .naam = overkant_, .delen = {{wat}}};
+  if (rol_ != Rol::wachter) return verbreek(melding);
+  // The waiting side does not wait again by itself after bad input, which
+  // may come again; its player may have it wait again as it did.
+  verbreek_met(melding, Koppelfase::verbroken, {Tekstsoort::opnieuw_wachten}, [this] { opnieuw_wachten(); });
 }
 
 void Koppeling::gekoppeld_met(Kleur kant) {

@@ -91,6 +91,9 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   // "With one computer": as stoppen(), and the link that broke is
   // forgotten too.
   void beeindigen() override;
+  // The waiting side whose link closed for bad input waits again, on the
+  // same port (or cable) with the same code, once its player says so.
+  void opnieuw_wachten();
   // Regularly, every tenth of a second or so: keeps the line alive, notices
   // silence, greets again, gives up on a greeting.
   void tik() override;
@@ -202,6 +205,9 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   // The link is gone; the game stays. `melding` is told once. The waiting
   // side may go on waiting (`na`).
   void verbreek(const Tekst& melding, Koppelfase na = Koppelfase::verbroken);
+  // The link closes, its box telling `melding`; the box may offer a
+  // second choice (`keuze`, `gekozen`).
+  void verbreek_met(const Tekst& melding, Koppelfase na, const Tekst& keuze, std::function<void()> gekozen);
   // The line of the link broke, or went silent: the waiting side waits
   // again on its own, the caller may call again.
   void verloren(const Tekst& reden);

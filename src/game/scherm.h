@@ -64,6 +64,13 @@ class Scherm {
   // closed, except while zonder_wachten() holds.
   virtual void melding(const Tekst& tekst) = 0;
   virtual void piep() = 0;
+  // A message box as melding(), shown without waiting, that offers one
+  // more choice besides OK: `keuze`, and `gekozen` is called when the
+  // player takes it. The default shows the message alone.
+  virtual void melding_met_keuze(const Tekst& tekst, const Tekst& keuze, std::function<void()> gekozen) {
+    (void)keuze, (void)gekozen;
+    melding(tekst);
+  }
 
   // Move list window: lijst 1 is List1 (White), 2 is List2 (Black).
   virtual void zetlijst_toevoegen(int lijst, const std::string& tekst) = 0;

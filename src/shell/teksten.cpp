@@ -114,6 +114,8 @@ QString Teksten::van(const Tekst& t) {
     case S::gekoppeld: return tr("Linked with %1: this computer plays %2.").arg(naam, kleur(t.kleur));
     case S::speelt_hier: return tr("This computer plays %1").arg(kleur(t.kleur));
     case S::wacht_op_overkant: return tr("Waiting for the other computer");
+    case S::opnieuw_wachten: return tr("&Wait again");
+    case S::knop_ok: return tr("OK");
     case S::wacht_op_antwoord: return tr("Waiting for the other computer's answer");
     case S::eerst_antwoorden: return tr("Answer the other computer's offer first");
     case S::speelt_daar: return tr("%1 plays at the other computer").arg(kleur(t.kleur));

@@ -93,6 +93,15 @@ class Recorder : public Scherm {
     meldingen.push_back(tekst);
     if (bij_melding) bij_melding(tekst);
   }
+  // A box with a second choice: the choices offered, in order, and the
+  // last one's, for the test to take.
+  std::vector<Tekst> keuzes;
+  std::function<void()> open_keuze;
+  void melding_met_keuze(const Tekst& tekst, const Tekst& keuze, std::function<void()> gekozen) override {
+    keuzes.push_back(keuze);
+    open_keuze = std::move(gekozen);
+    melding(tekst);
+  }
   // Runs while a message box is shown, as the real box runs the event loop
   // until its OK.
   std::function<void(const Tekst&)> bij_melding;
