@@ -144,6 +144,9 @@ enum class Tekstsoort {
   vraag_opgeven,       // does `kleur` really resign?
   vraag_remise,        // `kleur` offers a draw: does the other player accept?
   remise_afgewezen,    // the draw offer was declined
+  remise_met_zet,      // this player's draw offer goes to the other computer with its next move
+  remise_ingetrokken,  // this player took back its draw offer before it went
+  menu_remise_intrekken,  // Game > Offer draw while this player's draw offer waits for its move
   vraag_regels,        // change the rules to `naam` (a Tekst of its own in delen[0]) and start a new game?
   fen_ongeldig,        // the text is not a position: `naam` says why
   pgn_onleesbaar,      // the PGN file `naam`: game `getal`, line `getal2`: `naam2`

@@ -128,6 +128,9 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   void zet_geweigerd(int van, int naar) override;
   void rokade_gedaan(int K) override;
   bool aanbieden(Aanbod aanbod) override;
+  // This player's draw offer waits for its move, to go with it; Offer
+  // draw now takes it back.
+  bool remise_met_zet() const { return remise_met_zet_; }
 
  private:
   // A caller the waiting side greets: its own line and reader, until its
@@ -188,6 +191,11 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   void overname_beantwoord(int vraag, bool ja);
   // The caller takes the side WELCOME names and, when it agreed, the game.
   void gekoppeld_als_beller(const Bericht& welkom, bool overnemen);
+  // This computer moves: the other computer's draw offer that its player
+  // was asked about is declined by it, before the move goes.
+  void remise_afgewezen_door_zet();
+  // After this computer's move: the draw offer that waited for it goes.
+  void stuur_remise_met_zet();
 
   void stuur(const Bericht& b);
   // A change of the game and its position check, in one piece, so that
@@ -249,6 +257,9 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   bool controle_verwacht_ = false;
   std::optional<Voorstel> aanbod_;  // this computer's offer, waiting for an answer
   int aanbod_nummer_ = 0;           // the zetnummer it was made at
+  // A draw offered on this computer's own turn waits for its move, and
+  // goes with it, so that the other side answers it on its turn.
+  bool remise_met_zet_ = false;
   // The other computer's offer, while this computer's player is asked.
   struct OpenAanbod {
     Voorstel voorstel;

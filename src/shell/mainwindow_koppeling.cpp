@@ -84,7 +84,9 @@ void MainWindow::vraag(const Tekst& tekst, std::function<void(bool)> antwoord) {
     return;
   }
   vraag_intrekken();
-  vraagdoos_ = open_vraag(this, woorden, std::move(antwoord));
+  // The other computer's offers leave the board free: a draw offer is
+  // declined by a move, and the game says why any other click waits.
+  vraagdoos_ = open_vraag(this, woorden, std::move(antwoord), partij_.koppeling.gekoppeld());
 }
 
 void MainWindow::melding_met_keuze(const Tekst& tekst, const Tekst& keuze, std::function<void()> gekozen) {

@@ -213,6 +213,9 @@ QString Teksten::van(const Tekst& t) {
       return t.kleur == Kleur::wit ? tr("White offers a draw. Does Black accept?")
                                    : tr("Black offers a draw. Does White accept?");
     case S::remise_afgewezen: return tr("The draw offer was declined.");
+    case S::remise_met_zet: return tr("Your draw offer goes to the other computer with your move.");
+    case S::remise_ingetrokken: return tr("Draw offer withdrawn.");
+    case S::menu_remise_intrekken: return tr("&Withdraw draw offer");
     case S::vraag_regels: return tr("Play %1 from now on? The game on the board ends and a new one begins.").arg(deel(0));
     case S::fen_ongeldig: return tr("This is not a position that can be played: %1").arg(naam);
     case S::pgn_onleesbaar:
