@@ -107,9 +107,10 @@ void MainWindow::promotiekeuze(Kleur k, std::function<void(std::optional<Soort>)
   const Tegel* t = tegel(11);
   const int zijde = std::clamp(static_cast<int>(std::min(t->width(), t->height()) * 0.8), 40, 96);
   auto* dialoog = new PromotieDialoog(k, zijde, this);
-  dialoog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialoog, &QDialog::finished, this,
-          [dialoog, antwoord = std::move(antwoord)](int) { antwoord(dialoog->keuze()); });
+  connect(dialoog, &QDialog::finished, this, [dialoog, antwoord = std::move(antwoord)](int) {
+    dialoog->deleteLater();
+    antwoord(dialoog->keuze());
+  });
   dialoog->open_bij(bordvlak().center());
 }
 
