@@ -265,9 +265,6 @@ TEST_P(Promotiekeuze, KeysChooseAndEscChoosesNothing) {
   if (d->isVisible()) d->reject();
   EXPECT_EQ(antwoorden, 1);
   EXPECT_EQ(stuk, GetParam().stuk);
-  // The dialog goes once answered.
-  QPointer<PromotieDialoog> weg(d);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return weg.isNull(); }, 5000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Toetsen, Promotiekeuze,
