@@ -1476,6 +1476,26 @@ Afsluiten verbreekt de verbinding met de andere computer.</translation>
         <translation>Het remiseaanbod is afgewezen.</translation>
     </message>
     <message>
+        <source>Your draw offer goes to the other computer with your move.</source>
+        <translation>Uw remiseaanbod gaat met uw zet naar de andere computer.</translation>
+    </message>
+    <message>
+        <source>Draw offer withdrawn.</source>
+        <translation>Remiseaanbod ingetrokken.</translation>
+    </message>
+    <message>
+        <source>&amp;Withdraw draw offer</source>
+        <translation>Remiseaanbod &amp;intrekken</translation>
+    </message>
+    <message>
+        <source>&amp;Wait again</source>
+        <translation>&amp;Opnieuw wachten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Play %1 from now on? The game on the board ends and a new one begins.</source>
         <translation>Overstappen op %1? De partij op het bord eindigt en er begint een nieuwe.</translation>
     </message>

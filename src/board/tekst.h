@@ -57,6 +57,8 @@ enum class Tekstsoort {
   verloren_beller,     // the link with `naam` was lost for `delen[0]`; call again
   verloren_wachter,    // as verloren_beller; waiting again on `delen[1]` with code `naam2`
   fout_van_overkant,   // the other computer sent `delen[0]`; the link closed
+  opnieuw_wachten,     // the button of that box on the waiting side: wait again, same port and code
+  knop_ok,             // a box's OK button
   titel_gekoppeld,     // the window title's part while linked with `naam`
   gekoppeld,           // linked with `naam`; this computer plays `kleur`
   speelt_hier,         // this computer plays `kleur`
@@ -142,6 +144,9 @@ enum class Tekstsoort {
   vraag_opgeven,       // does `kleur` really resign?
   vraag_remise,        // `kleur` offers a draw: does the other player accept?
   remise_afgewezen,    // the draw offer was declined
+  remise_met_zet,      // this player's draw offer goes to the other computer with its next move
+  remise_ingetrokken,  // this player took back its draw offer before it went
+  menu_remise_intrekken,  // Game > Offer draw while this player's draw offer waits for its move
   vraag_regels,        // change the rules to `naam` (a Tekst of its own in delen[0]) and start a new game?
   fen_ongeldig,        // the text is not a position: `naam` says why
   pgn_onleesbaar,      // the PGN file `naam`: game `getal`, line `getal2`: `naam2`

@@ -24,7 +24,7 @@ Zetuitslag Invoer::zet_van_overkant(int van, int naar, std::optional<Soort> prom
 }
 
 void Invoer::klik(int index) {
-  if (demo_.speelt()) return;
+  if (demo_.speelt() || promotievraag_) return;
   // Linked or by e-mail, the board takes only this computer's side, on its
   // turn.
   if (niet_aan_zet(wacht_, scherm_)) return;
@@ -67,15 +67,49 @@ void Invoer::klik(int index) {
   if (s.klik() == 1) {
     scherm_.movefr_opschrift({Tekstsoort::zet_van});
     const int van = s.van(), naar = s.naar();
-    const Zetuitslag uitslag = bestemming();
-    if (wacht_) {
-      if (uitslag == Zetuitslag::geweigerd) wacht_->zet_geweigerd(van, naar);
-      else wacht_->zet_gedaan(van, naar);
+    if (const auto kleur = regels_.promotie_te_kiezen(van, naar)) {
+      // The command ends here; the move is made when the answer comes.
+      const int nummer = ++promotienummer_;
+      promotievraag_ = Promotievraag{nummer, van, naar, s.positie()};
+      scherm_.promotiekeuze(*kleur, [this, nummer](std::optional<Soort> keuze) { promotie_gekozen(nummer, keuze); });
+      return;
     }
+    speel_bestemming(van, naar);
     return;
   }
 
   scherm_.zetlijst_naar_voren();
+}
+
+void Invoer::speel_bestemming(int van, int naar) {
+  const Zetuitslag uitslag = bestemming();
+  if (wacht_) {
+    if (uitslag == Zetuitslag::geweigerd) wacht_->zet_geweigerd(van, naar);
+    else wacht_->zet_gedaan(van, naar);
+  }
+}
+
+void Invoer::promotie_gekozen(int nummer, std::optional<Soort> keuze) {
+  if (!promotievraag_ || promotievraag_->nummer != nummer) return;
+  const Promotievraag vraag = *promotievraag_;
+  promotievraag_.reset();
+  const Tegenpartij::Bezig bezig(wacht_);
+  const bool gekozen_stuk = s.klik() == 1 && s.van() == vraag.van;
+  // The game changed while the player chose (the other computer's line, an
+  // offer agreed, a clock run out), or this computer may no longer move (an
+  // offer of the other computer waits for an answer): the move no longer
+  // fits, and the pawn is put down.
+  if (!gekozen_stuk || !(s.positie() == vraag.stand) || !regels_.promotie_te_kiezen(vraag.van, vraag.naar) ||
+      niet_aan_zet(wacht_, scherm_)) {
+    if (gekozen_stuk) {
+      s.klik_klaar();
+      scherm_.movefr_opschrift({Tekstsoort::zet_naar});
+      regels_.gekozen();
+    }
+    return;
+  }
+  s.neem_zet(vraag.van, vraag.naar, keuze);
+  speel_bestemming(vraag.van, vraag.naar);
 }
 
 Zetuitslag Invoer::bestemming() {

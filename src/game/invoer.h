@@ -33,10 +33,31 @@ class Invoer {
   // a move of standard chess that promotes.
   Zetuitslag zet_van_overkant(int van, int naar, std::optional<Soort> promotie = std::nullopt);
 
+  // A pawn's move to the last rank waits for the player's choice of its
+  // piece; the board takes no click meanwhile.
+  bool kiest_promotie() const { return promotievraag_.has_value(); }
+
  private:
   void meld_logboek();
   // The destination click's steps for the move van -> naar.
   Zetuitslag bestemming();
+  // The destination click van -> naar made, and the other side told.
+  void speel_bestemming(int van, int naar);
+  // The player's answer to question `nummer`: the piece, or nothing for
+  // Cancel.
+  void promotie_gekozen(int nummer, std::optional<Soort> keuze);
+
+  // The move that waits for its promotion piece, and the game as it stood
+  // when the player was asked: the move is made only on that game. What
+  // comes from outside meanwhile is judged against the game as it stands,
+  // before this move.
+  struct Promotievraag {
+    int nummer;
+    int van, naar;
+    Positie stand;
+  };
+  std::optional<Promotievraag> promotievraag_;
+  int promotienummer_ = 0;
 
   Spel& s;
   Scherm& scherm_;

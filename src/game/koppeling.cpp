@@ -126,6 +126,7 @@ void Koppeling::stoppen() {
       sluit_lijn();
       kant_.reset();
       aanbod_.reset();
+      remise_met_zet_ = false;
       scherm_.titel_koppeling({});
       zet_fase(Koppelfase::los, {Tekstsoort::koppeling_beeindigd});
       break;
@@ -152,6 +153,13 @@ void Koppeling::beeindigen() {
   if (fase_ == Koppelfase::verbroken) stoppen();
 }
 
+void Koppeling::opnieuw_wachten() {
+  if (fase_ != Koppelfase::verbroken || rol_ != Rol::wachter) return;
+  foute_codes_ = 0;
+  aangenomen_hallo_.reset();
+  zet_fase(Koppelfase::wachten, {.soort = Tekstsoort::wacht_op_oproep, .delen = {waar_}});
+}
+
 void Koppeling::sluit_lijn() {
   sluit_gasten();
   if (lijn_) {
@@ -175,12 +183,16 @@ void Koppeling::einde_zonder_koppeling(const Tekst& melding) {
   scherm_.melding(melding);
 }
 
-void Koppeling::verbreek(const Tekst& melding, Koppelfase na) {
+void Koppeling::verbreek(const Tekst& melding, Koppelfase na) { verbreek_met(melding, na, {}, nullptr); }
+
+void Koppeling::verbreek_met(const Tekst& melding, Koppelfase na, const Tekst& keuze, std::function<void()> gekozen) {
   sluit_lijn();
   aanbod_.reset();
+  remise_met_zet_ = false;
   scherm_.titel_koppeling({});
   zet_fase(na, melding);
-  scherm_.melding(melding);
+  if (gekozen) scherm_.melding_met_keuze(melding, keuze, std::move(gekozen));
+  else scherm_.melding(melding);
 }
 
 void Koppeling::verloren(const Tekst& reden) {
@@ -197,12 +209,17 @@ void Koppeling::verloren(const Tekst& reden) {
 }
 
 void Koppeling::fout_van_overkant(Tekstsoort wat) {
-  verbreek({.soort = Tekstsoort::fout_van_overkant, .naam = overkant_, .delen = {{wat}}});
+  const Tekst melding{.soort = Tekstsoort::fout_van_overkant, .naam = overkant_, .delen = {{wat}}};
+  if (rol_ != Rol::wachter) return verbreek(melding);
+  // The waiting side does not wait again by itself after bad input, which
+  // may come again; its player may have it wait again as it did.
+  verbreek_met(melding, Koppelfase::verbroken, {Tekstsoort::opnieuw_wachten}, [this] { opnieuw_wachten(); });
 }
 
 void Koppeling::gekoppeld_met(Kleur kant) {
   kant_ = kant;
   aanbod_.reset();
+  remise_met_zet_ = false;
   controle_verwacht_ = false;
   ontvangen_op_ = verstuurd_op_ = nu();
   venster_ = ontvangen_op_;
@@ -256,7 +273,8 @@ std::optional<Tekst> Koppeling::niet_aan_zet() const {
   if (fase_ != Koppelfase::gekoppeld) return std::nullopt;
   if (controle_verwacht_) return Tekst{Tekstsoort::wacht_op_overkant};
   if (aanbod_) return Tekst{Tekstsoort::wacht_op_antwoord};
-  if (open_aanbod_) return Tekst{Tekstsoort::eerst_antwoorden};
+  // A draw offer of the other computer is declined by a move here.
+  if (open_aanbod_ && open_aanbod_->voorstel != Voorstel::remise) return Tekst{Tekstsoort::eerst_antwoorden};
   if (!is_aan_zet(*kant_)) return Tekst{.soort = Tekstsoort::speelt_daar, .kleur = andere(*kant_)};
   return std::nullopt;
 }
@@ -275,8 +293,30 @@ void Koppeling::zet_gedaan(int van, int naar) {
   b.van = van;
   b.naar = naar;
   b.promotie = spel_.laatste_promotie();
+  remise_afgewezen_door_zet();
   ++zetnummer_;
   stuur_met_controle(b);
+  stuur_remise_met_zet();
+}
+
+void Koppeling::remise_afgewezen_door_zet() {
+  if (!open_aanbod_ || open_aanbod_->voorstel != Voorstel::remise) return;
+  const OpenAanbod a = *open_aanbod_;
+  open_aanbod_.reset();
+  aanbod_vraag_ = 0;
+  scherm_.vraag_intrekken();
+  stuur(voorstel_bericht(Berichtsoort::afgewezen, a.voorstel, a.zetnummer));
+}
+
+void Koppeling::stuur_remise_met_zet() {
+  if (!remise_met_zet_) return;
+  remise_met_zet_ = false;
+  // A move that ended the game leaves nothing to offer.
+  if (fase_ != Koppelfase::gekoppeld || spel_.schaakpartij().uitslag()) return;
+  aanbod_ = Voorstel::remise;
+  aanbod_nummer_ = zetnummer_;
+  stuur(voorstel_bericht(Berichtsoort::aanbod, Voorstel::remise, zetnummer_));
+  scherm_.bericht({Tekstsoort::wacht_op_antwoord});
 }
 
 void Koppeling::zet_geweigerd(int van, int naar) {
@@ -295,8 +335,10 @@ void Koppeling::rokade_gedaan(int K) {
   // Castle command's castle is the king's side one.
   b.van = standaard() ? K : kRokadeZet;
   b.naar = standaard() ? K - 20 : K;
+  remise_afgewezen_door_zet();
   ++zetnummer_;
   stuur_met_controle(b);
+  stuur_remise_met_zet();
 }
 
 bool Koppeling::aanbieden(Aanbod aanbod) {
@@ -313,6 +355,17 @@ bool Koppeling::aanbieden(Aanbod aanbod) {
                                                          : Voorstel::remise;
   if (fase_ != Koppelfase::gekoppeld || controle_verwacht_) {
     scherm_.bericht({Tekstsoort::wacht_op_overkant});
+    return true;
+  }
+  // A draw offer that waits for this player's move: Offer draw takes it
+  // back; the other offers wait until it went.
+  if (remise_met_zet_) {
+    if (aanbod == Aanbod::remise) {
+      remise_met_zet_ = false;
+      scherm_.bericht({Tekstsoort::remise_ingetrokken});
+    } else {
+      scherm_.bericht({Tekstsoort::remise_met_zet});
+    }
     return true;
   }
   if (aanbod_) {
@@ -334,6 +387,14 @@ bool Koppeling::aanbieden(Aanbod aanbod) {
     const int nummer = zetnummer_;
     scherm_.vraag({.soort = Tekstsoort::vraag_opgeven, .kleur = *kant_},
                   [this, vraag, nummer](bool ja) { opgeven_beantwoord(vraag, nummer, ja); });
+    return true;
+  }
+  if (voorstel == Voorstel::remise && is_aan_zet(*kant_)) {
+    // As the Laws of Chess have it: a draw is offered with one's move, and
+    // the other side declines it by moving. Until the move, the offer is
+    // this player's to take back.
+    remise_met_zet_ = true;
+    scherm_.bericht({Tekstsoort::remise_met_zet});
     return true;
   }
   aanbod_ = voorstel;
@@ -471,6 +532,12 @@ void Koppeling::zet_van_overkant(const Bericht& b) {
   const Kleur hij = andere(*kant_);
   if (!is_aan_zet(hij)) return fout_van_overkant(Tekstsoort::buiten_beurt);
   if (open_aanbod_) return fout_van_overkant(Tekstsoort::zet_bij_aanbod);
+  // The side a draw was offered to moved: that declines it. Its DECLINE
+  // comes first; a move without one declines it all the same.
+  if (aanbod_ == Voorstel::remise) {
+    aanbod_.reset();
+    scherm_.bericht({Tekstsoort::remise_afgewezen});
+  }
   if (b.van == kRokadeZet) {
     // Ruitbord's castle; standard chess castles by the king's move.
     if (standaard() || !spel_.rokade_van_overkant(b.naar)) return fout_van_overkant(Tekstsoort::rokade_niet);
@@ -574,6 +641,9 @@ void Koppeling::antwoord_van_overkant(const Bericht& b) {
 }
 
 void Koppeling::voer_uit(Voorstel v) {
+  // The game changes otherwise than by this player's move: a draw offer
+  // that waited for it no longer fits.
+  remise_met_zet_ = false;
   switch (v) {
     case Voorstel::nieuw: spel_.nieuw_spel(); break;
     case Voorstel::ongedaan: spel_.zet_terug(); break;

@@ -91,6 +91,9 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   // "With one computer": as stoppen(), and the link that broke is
   // forgotten too.
   void beeindigen() override;
+  // The waiting side whose link closed for bad input waits again, on the
+  // same port (or cable) with the same code, once its player says so.
+  void opnieuw_wachten();
   // Regularly, every tenth of a second or so: keeps the line alive, notices
   // silence, greets again, gives up on a greeting.
   void tik() override;
@@ -125,6 +128,9 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   void zet_geweigerd(int van, int naar) override;
   void rokade_gedaan(int K) override;
   bool aanbieden(Aanbod aanbod) override;
+  // This player's draw offer waits for its move, to go with it; Offer
+  // draw now takes it back.
+  bool remise_met_zet() const { return remise_met_zet_; }
 
  private:
   // A caller the waiting side greets: its own line and reader, until its
@@ -185,6 +191,11 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   void overname_beantwoord(int vraag, bool ja);
   // The caller takes the side WELCOME names and, when it agreed, the game.
   void gekoppeld_als_beller(const Bericht& welkom, bool overnemen);
+  // This computer moves: the other computer's draw offer that its player
+  // was asked about is declined by it, before the move goes.
+  void remise_afgewezen_door_zet();
+  // After this computer's move: the draw offer that waited for it goes.
+  void stuur_remise_met_zet();
 
   void stuur(const Bericht& b);
   // A change of the game and its position check, in one piece, so that
@@ -202,6 +213,9 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   // The link is gone; the game stays. `melding` is told once. The waiting
   // side may go on waiting (`na`).
   void verbreek(const Tekst& melding, Koppelfase na = Koppelfase::verbroken);
+  // The link closes, its box telling `melding`; the box may offer a
+  // second choice (`keuze`, `gekozen`).
+  void verbreek_met(const Tekst& melding, Koppelfase na, const Tekst& keuze, std::function<void()> gekozen);
   // The line of the link broke, or went silent: the waiting side waits
   // again on its own, the caller may call again.
   void verloren(const Tekst& reden);
@@ -243,6 +257,9 @@ class Koppeling : public Tegenpartij, public Koppelpunt, private Lijnontvanger {
   bool controle_verwacht_ = false;
   std::optional<Voorstel> aanbod_;  // this computer's offer, waiting for an answer
   int aanbod_nummer_ = 0;           // the zetnummer it was made at
+  // A draw offered on this computer's own turn waits for its move, and
+  // goes with it, so that the other side answers it on its turn.
+  bool remise_met_zet_ = false;
   // The other computer's offer, while this computer's player is asked.
   struct OpenAanbod {
     Voorstel voorstel;

@@ -28,6 +28,7 @@ class Regelkeuze : public Spelregels {
   Keuze kies(int veld) const override { return nu().kies(veld); }
   void gekozen() override { nu().gekozen(); }
   bool kiest_opnieuw(int veld) const override { return nu().kiest_opnieuw(veld); }
+  std::optional<Kleur> promotie_te_kiezen(int van, int naar) const override { return nu().promotie_te_kiezen(van, naar); }
   bool toegestaan() override { return nu().toegestaan(); }
   Zetuitslag plaats() override { return nu().plaats(); }
   Proefzet proefzet(int van, int naar) const override { return nu().proefzet(van, naar); }

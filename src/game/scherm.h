@@ -68,6 +68,13 @@ class Scherm {
   // closed, except while zonder_wachten() holds.
   virtual void melding(const Tekst& tekst) = 0;
   virtual void piep() = 0;
+  // A message box as melding(), shown without waiting, that offers one
+  // more choice besides OK: `keuze`, and `gekozen` is called when the
+  // player takes it. The default shows the message alone.
+  virtual void melding_met_keuze(const Tekst& tekst, const Tekst& keuze, std::function<void()> gekozen) {
+    (void)keuze, (void)gekozen;
+    melding(tekst);
+  }
 
   // Move list window: lijst 1 is List1 (White), 2 is List2 (Black).
   virtual void zetlijst_toevoegen(int lijst, const std::string& tekst) = 0;
@@ -131,10 +138,13 @@ class Scherm {
   virtual void analysetekst(const Tekst& tekst) { (void)tekst; }
   // The piece side k's pawn becomes: queen, rook, bishop or knight;
   // nothing when the player cancels. Asked only for a move of this
-  // computer's player. The default takes a queen.
-  virtual std::optional<Soort> promotiekeuze(Kleur k) {
+  // computer's player. It does not wait for the choice: `antwoord` is
+  // called once the player chooses, perhaps before this returns, and
+  // meanwhile the other computer's lines and an engine's are read. The
+  // default takes a queen at once.
+  virtual void promotiekeuze(Kleur k, std::function<void(std::optional<Soort>)> antwoord) {
     (void)k;
-    return Soort::koningin;
+    antwoord(Soort::koningin);
   }
   // A file holds several games: the one to open (counted from 0; one
   // that can be read), or nothing for Cancel. The default takes the first

@@ -55,6 +55,7 @@ struct Positie {
   std::string geslagen;         // the code of the piece captured last
   // The captured-piece counters, as the captured pieces window shows them.
   std::array<int, kAantalTellers> tellers{};
+  bool operator==(const Positie&) const = default;
 };
 
 class Spel {

@@ -76,6 +76,13 @@ class Spelregels {
     (void)veld;
     return false;
   }
+  // The move van -> naar is a pawn's to the last rank whose piece the
+  // player chooses before it is tried: the side whose pawn it is. Nothing
+  // for every other move, and in rules where pawns do not promote.
+  virtual std::optional<Kleur> promotie_te_kiezen(int van, int naar) const {
+    (void)van, (void)naar;
+    return std::nullopt;
+  }
   // The destination click's check of the move under test (van -> naar):
   // false, with fout set, when it may not be made (fout already set counts
   // as well).

@@ -199,16 +199,19 @@ bool StandaardRegels::toegestaan() {
     return false;
   }
   if (m->kind() == chess::Move::promotion && !s.promotie()) {
-    const auto keuze = scherm_.promotiekeuze(kleur_van(partij_.stand().side_to_move()));
-    if (!keuze || *keuze == Soort::pion || *keuze == Soort::koning) {
-      weigering_ = {};  // the player put the pawn back: nothing to say
-      s.weiger();
-      toon_markeringen();
-      return false;
-    }
-    s.kies_promotie(keuze);
+    weigering_ = {};  // the player chose no piece and put the pawn back: nothing to say
+    s.weiger();
+    toon_markeringen();
+    return false;
   }
   return true;
+}
+
+std::optional<Kleur> StandaardRegels::promotie_te_kiezen(int van, int naar) const {
+  if (uit()) return std::nullopt;
+  const auto m = zet(van, naar, std::nullopt);
+  if (!m || m->kind() != chess::Move::promotion) return std::nullopt;
+  return kleur_van(partij_.stand().side_to_move());
 }
 
 Zetuitslag StandaardRegels::plaats() {

@@ -31,6 +31,7 @@ class StandaardRegels : public Spelregels {
   Keuze kies(int veld) const override;
   void gekozen() override;
   bool kiest_opnieuw(int veld) const override;
+  std::optional<Kleur> promotie_te_kiezen(int van, int naar) const override;
   bool toegestaan() override;
   Zetuitslag plaats() override;
   Proefzet proefzet(int van, int naar) const override;

@@ -117,7 +117,8 @@ class MainWindow : public QMainWindow, public Scherm, public OptiesDoel {
   void markeringen(const Markeringen& m) override;
   void evaluatie(const Evaluatie& e) override;
   void analysetekst(const Tekst& tekst) override;
-  std::optional<Soort> promotiekeuze(Kleur k) override;
+  void promotiekeuze(Kleur k, std::function<void(std::optional<Soort>)> antwoord) override;
+  void melding_met_keuze(const Tekst& tekst, const Tekst& keuze, std::function<void()> gekozen) override;
   std::optional<std::size_t> kies_partij(const std::vector<Partijregel>& lijst) override;
   // A box that names the engine and its fault, without waiting: the game
   // goes on as two players unless the player asks for another engine.

@@ -96,12 +96,22 @@ QRect MainWindow::bordvlak() const {
 
 // The pieces on the buttons are as large as those on the board's squares,
 // within reason.
-std::optional<Soort> MainWindow::promotiekeuze(Kleur k) {
-  if (dialogen_.promotie) return dialogen_.promotie(k);
+// The dialog does not hold the program: the other computer's lines and an
+// engine's are read while it is open, and the game hears the choice when
+// it is made.
+void MainWindow::promotiekeuze(Kleur k, std::function<void(std::optional<Soort>)> antwoord) {
+  if (dialogen_.promotie) {
+    antwoord(dialogen_.promotie(k));
+    return;
+  }
   const Tegel* t = tegel(11);
   const int zijde = std::clamp(static_cast<int>(std::min(t->width(), t->height()) * 0.8), 40, 96);
-  PromotieDialoog dialoog(k, zijde, this);
-  return dialoog.kies(bordvlak().center());
+  auto* dialoog = new PromotieDialoog(k, zijde, this);
+  connect(dialoog, &QDialog::finished, this, [dialoog, antwoord = std::move(antwoord)](int) {
+    dialoog->deleteLater();
+    antwoord(dialoog->keuze());
+  });
+  dialoog->open_bij(bordvlak().center());
 }
 
 }  // namespace ruitbord

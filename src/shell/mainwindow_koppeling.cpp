@@ -84,7 +84,21 @@ void MainWindow::vraag(const Tekst& tekst, std::function<void(bool)> antwoord) {
     return;
   }
   vraag_intrekken();
-  vraagdoos_ = open_vraag(this, woorden, std::move(antwoord));
+  // The other computer's offers leave the board free: a draw offer is
+  // declined by a move, and the game says why any other click waits.
+  vraagdoos_ = open_vraag(this, woorden, std::move(antwoord), partij_.koppeling.gekoppeld());
+}
+
+void MainWindow::melding_met_keuze(const Tekst& tekst, const Tekst& keuze, std::function<void()> gekozen) {
+  if (dialogen_.melding) {
+    dialogen_.melding(Teksten::van(tekst));
+    return;
+  }
+  QWidget* ouder = koppeldialoog_ && koppeldialoog_->isVisible() ? static_cast<QWidget*>(koppeldialoog_) : this;
+  open_keuze(ouder, Teksten::van(tekst), Teksten::van({Tekstsoort::knop_ok}), Teksten::van(keuze),
+             [gekozen = std::move(gekozen)](bool tweede) {
+               if (tweede) gekozen();
+             });
 }
 
 void MainWindow::vraag_intrekken() {

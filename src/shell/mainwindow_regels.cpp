@@ -53,6 +53,12 @@ void MainWindow::maak_regelsmenu() {
   opgeven->setObjectName(QStringLiteral("opgeven"));
   remise = spel->addAction(tr("&Offer draw"));
   remise->setObjectName(QStringLiteral("remise"));
+  // While linked, a draw offered on one's own turn waits for the move that
+  // takes it along: until then the entry takes it back.
+  connect(spel, &QMenu::aboutToShow, this, [this] {
+    remise->setText(partij_.koppeling.remise_met_zet() ? Teksten::van({Tekstsoort::menu_remise_intrekken})
+                                                        : tr("&Offer draw"));
+  });
   spel->addSeparator();
   fen_kopieren = spel->addAction(tr("&Copy position (FEN)"));
   fen_kopieren->setObjectName(QStringLiteral("fen_kopieren"));

@@ -38,7 +38,9 @@ void MainWindow::melding_tonen(const QString& tekst) {
   }
   // Over the Wait/Call dialog while it is open, so that it stays in view.
   QWidget* ouder = koppeldialoog_ && koppeldialoog_->isVisible() ? static_cast<QWidget*>(koppeldialoog_) : this;
-  if (zonder_wachten()) open_melding(ouder, tekst);
+  // While linked no box waits for its OK either: a move that ends the game
+  // goes to the other computer at once, and its lines are read.
+  if (zonder_wachten() || partij_.koppeling.gekoppeld()) open_melding(ouder, tekst);
   else toon_melding(ouder, tekst);
 }
 

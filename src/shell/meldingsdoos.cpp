@@ -65,14 +65,19 @@ QMessageBox* open_melding(QWidget* ouder, const QString& tekst) {
   return doos;
 }
 
-QMessageBox* open_vraag(QWidget* ouder, const QString& tekst, std::function<void(bool)> antwoord) {
+QMessageBox* open_vraag(QWidget* ouder, const QString& tekst, std::function<void(bool)> antwoord, bool venster_vrij) {
   QMessageBox* doos = nieuwe_doos(QMessageBox::Question, tekst, QMessageBox::Yes | QMessageBox::No, ouder);
   doos->setDefaultButton(QMessageBox::Yes);
   doos->setEscapeButton(QMessageBox::No);
   QObject::connect(doos, &QDialog::finished, doos, [doos, antwoord = std::move(antwoord)] {
     antwoord(doos->standardButton(doos->clickedButton()) == QMessageBox::Yes);
   });
-  doos->open();
+  if (venster_vrij) {
+    doos->setWindowModality(Qt::NonModal);
+    doos->show();
+  } else {
+    doos->open();
+  }
   return doos;
 }
 

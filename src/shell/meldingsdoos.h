@@ -20,7 +20,9 @@ bool toon_vraag(QWidget* ouder, const QString& tekst);
 // answered and then go. `antwoord` hears true for Yes, and false for No or
 // when the box is closed another way.
 QMessageBox* open_melding(QWidget* ouder, const QString& tekst);
-QMessageBox* open_vraag(QWidget* ouder, const QString& tekst, std::function<void(bool)> antwoord);
+// With `venster_vrij` the window under it goes on working while it stands.
+QMessageBox* open_vraag(QWidget* ouder, const QString& tekst, std::function<void(bool)> antwoord,
+                        bool venster_vrij = false);
 // A box with two choices, the first the default, shown without waiting and
 // without holding the window: the board and the menus go on working while
 // it stands. `antwoord` hears true for the second choice; the first, Escape

@@ -84,15 +84,14 @@ void PromotieDialoog::kies_stuk(Soort stuk) {
   accept();
 }
 
-std::optional<Soort> PromotieDialoog::kies(QPoint midden) {
+void PromotieDialoog::open_bij(QPoint midden) {
   keuze_.reset();
   adjustSize();
   const QScreen* scherm = QGuiApplication::screenAt(midden);
   if (!scherm) scherm = screen() ? screen() : QGuiApplication::primaryScreen();
   move(scherm ? binnen_scherm(size(), midden, scherm->availableGeometry()) : midden);
   knoppen_[0]->setFocus();
-  exec();
-  return keuze_;
+  open();
 }
 
 // The letters come here from the buttons, which take only the arrows,

@@ -20,10 +20,11 @@ class PromotieDialoog : public QDialog {
   // zijde: the size of the pieces on the buttons, in pixels.
   PromotieDialoog(Kleur kleur, int zijde, QWidget* parent = nullptr);
 
-  // Opens modally with its middle at `midden` (global coordinates), moved
-  // as far as it takes to lie wholly on that screen, and returns the
-  // choice.
-  std::optional<Soort> kies(QPoint midden);
+  // Opens over its window with its middle at `midden` (global
+  // coordinates), moved as far as it takes to lie wholly on that screen.
+  // It does not wait: finished() says when the choice is made, and
+  // keuze() what it is.
+  void open_bij(QPoint midden);
   std::optional<Soort> keuze() const { return keuze_; }
 
   // The pieces in the order of the buttons.

@@ -114,6 +114,8 @@ QString Teksten::van(const Tekst& t) {
     case S::gekoppeld: return tr("Linked with %1: this computer plays %2.").arg(naam, kleur(t.kleur));
     case S::speelt_hier: return tr("This computer plays %1").arg(kleur(t.kleur));
     case S::wacht_op_overkant: return tr("Waiting for the other computer");
+    case S::opnieuw_wachten: return tr("&Wait again");
+    case S::knop_ok: return tr("OK");
     case S::wacht_op_antwoord: return tr("Waiting for the other computer's answer");
     case S::eerst_antwoorden: return tr("Answer the other computer's offer first");
     case S::speelt_daar: return tr("%1 plays at the other computer").arg(kleur(t.kleur));
@@ -211,6 +213,9 @@ QString Teksten::van(const Tekst& t) {
       return t.kleur == Kleur::wit ? tr("White offers a draw. Does Black accept?")
                                    : tr("Black offers a draw. Does White accept?");
     case S::remise_afgewezen: return tr("The draw offer was declined.");
+    case S::remise_met_zet: return tr("Your draw offer goes to the other computer with your move.");
+    case S::remise_ingetrokken: return tr("Draw offer withdrawn.");
+    case S::menu_remise_intrekken: return tr("&Withdraw draw offer");
     case S::vraag_regels: return tr("Play %1 from now on? The game on the board ends and a new one begins.").arg(deel(0));
     case S::fen_ongeldig: return tr("This is not a position that can be played: %1").arg(naam);
     case S::pgn_onleesbaar:

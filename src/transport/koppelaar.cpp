@@ -123,7 +123,11 @@ void Koppelaar::stop_oproep() {
 // being made ends with its phase.
 void Koppelaar::fase(Koppelfase f) {
   if (server_ && f != Koppelfase::wachten && f != Koppelfase::handdruk) server_->close();
-  if (f == Koppelfase::wachten) opnieuw_wachten();
+  if (f == Koppelfase::wachten) {
+    opnieuw_wachten();
+    // Waiting again after the link closed: the clock had stopped.
+    if (server_ || kabel_) start_klok();
+  }
   if (f != Koppelfase::bellen) stop_oproep();
   if (klok_ && (f == Koppelfase::los || f == Koppelfase::verbroken)) {
     klok_->stop();

@@ -153,6 +153,52 @@ TEST(Standaard, SpecialMovesOnTheBoardAndInTheList) {
   }
 }
 
+// The promotion piece is asked without holding the game: the move waits
+// for the answer, the board takes no other click meanwhile, and the move
+// is made only on the game it was chosen for.
+TEST(Standaard, APromotionWaitsForItsPieceOnTheGameItWasChosenFor) {
+  enum class Tussendoor { niets, klik, nieuw_spel };
+  struct Geval {
+    const char* naam;
+    Tussendoor tussendoor;
+    std::optional<Soort> keuze;
+    const char* a8;  // what a8 holds afterwards
+    std::vector<std::string> wit;
+  };
+  const Geval gevallen[] = {
+      {"a knight chosen", Tussendoor::niets, Soort::paard, "paardw", {"1. bxa8=N"}},
+      {"a click on the board while choosing", Tussendoor::klik, Soort::koningin, "koninginw", {"1. bxa8=Q+"}},
+      {"cancelled", Tussendoor::niets, std::nullopt, "torenz", {}},
+      {"a new game meanwhile", Tussendoor::nieuw_spel, Soort::koningin, "torenz", {}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Standaard t;
+    t.stel_op("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+    t.scherm.later_promoties = true;
+    t.zet("b7a8");
+    ASSERT_TRUE(t.scherm.open_promotie);
+    EXPECT_TRUE(t.partij.invoer.kiest_promotie());
+    EXPECT_EQ(t.code("b7"), "pionw");
+    switch (g.tussendoor) {
+      case Tussendoor::niets: break;
+      case Tussendoor::klik: t.zet("e1d1"); break;
+      case Tussendoor::nieuw_spel: t.partij.opstelling.nieuw(); break;
+    }
+    t.scherm.kies_promotie(g.keuze);
+    EXPECT_FALSE(t.partij.invoer.kiest_promotie());
+    EXPECT_EQ(t.scherm.promotievragen, 1);
+    if (g.tussendoor == Tussendoor::nieuw_spel) {
+      EXPECT_EQ(t.fen(), chess::write_fen(chess::Position::start()));
+    } else {
+      EXPECT_EQ(t.code("a8"), g.a8);
+      EXPECT_EQ(t.code("e1"), "koningw");
+    }
+    EXPECT_EQ(t.scherm.lijst1, g.wit);
+    EXPECT_EQ(t.s.klik(), 0);
+  }
+}
+
 TEST(Standaard, CapturesCountInTheCapturedPieces) {
   Standaard t;
   t.zetten({"e2e4", "d7d5", "e4d5", "d8d5", "b1c3", "d5a2", "a1a2"});

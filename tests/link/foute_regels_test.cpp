@@ -93,5 +93,34 @@ TEST(FouteRegels, EachBadLineClosesTheLinkAndLeavesTheGame) {
   }
 }
 
+// Bad input does not make the waiting side wait again by itself, as a line
+// that broke does: its box offers it, on the same port with the same code.
+// A caller links there again and the link lives: its pings come.
+TEST(FouteRegels, AfterBadInputTheBoxOffersToWaitAgainOnTheSamePortWithTheSameCode) {
+  Computer a;
+  a.t.partij.opstelling.opstelling();
+  ASSERT_EQ(a.ka.wachten_tcp(0, "123456"), std::nullopt);
+  const int poort = a.ka.luisterpoort();
+  Beller b;
+  ASSERT_TRUE(b.verbind(poort));
+  b.stuur(hallo("123456", a.s));
+  EXPECT_EQ(b.regel().rfind("WELCOME BLACK 0 ", 0), 0u);
+  b.stuur("RESIGN\n");
+  ASSERT_TRUE(wacht([&] { return a.k.fase() == Koppelfase::verbroken; }));
+  EXPECT_TRUE(noemt(a.scherm.laatste_melding(), S::onbekend_bericht));
+  ASSERT_EQ(a.scherm.keuzes, std::vector<Tekst>{{S::opnieuw_wachten}});
+  EXPECT_EQ(a.ka.luisterpoort(), 0);
+  a.scherm.open_keuze();
+  EXPECT_EQ(a.k.fase(), Koppelfase::wachten);
+  EXPECT_EQ(a.k.code(), "123456");
+  EXPECT_EQ(a.ka.luisterpoort(), poort);
+  Beller c;
+  ASSERT_TRUE(c.verbind(poort));
+  c.stuur(hallo("123456", a.s));
+  EXPECT_EQ(c.regel().rfind("WELCOME BLACK 0 ", 0), 0u);
+  EXPECT_EQ(a.k.fase(), Koppelfase::gekoppeld);
+  EXPECT_EQ(c.regel(), "PING\n");
+}
+
 }  // namespace
 }  // namespace ruitbord::test

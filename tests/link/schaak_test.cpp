@@ -4,9 +4,12 @@
 // bad lines of version 2, and programs of the link's first version.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "beller.h"
 #include "chess/san.h"
 #include "game/schaakvelden.h"
+#include "support/schaakhulp.h"
 
 namespace ruitbord::test {
 namespace {
@@ -178,13 +181,15 @@ TEST(Schaak, GamesAcrossTheLinkEndAlikeOnBothBoards) {
         EXPECT_EQ(schaak(zwart).notatie(), (std::vector<std::string>{"e4", "e5"}));
         EXPECT_EQ(standcode(schaak(wit)), standcode(schaak(zwart)));
         ASSERT_TRUE(over_de_lijn(wit, zwart, "Nf3"));
+        // Each side offers on its own turn: the offer goes with its move.
         wit.scherm.antwoorden.push_back(false);
         partij(zwart).remise_aanbieden();
+        ASSERT_TRUE(over_de_lijn(wit, zwart, "Nc6"));
         ASSERT_TRUE(wacht([&] { return zwart.scherm.laatste_bericht() == Tekst{S::remise_afgewezen}; }));
         EXPECT_EQ(wit.scherm.vragen.back(), (Tekst{.soort = S::vraag_remise, .kleur = Kleur::zwart}));
-        ASSERT_TRUE(over_de_lijn(wit, zwart, "Nc6"));
         zwart.scherm.antwoorden.push_back(true);
         partij(wit).remise_aanbieden();
+        ASSERT_TRUE(speel(wit, "Bb5"));
         break;
     }
     ASSERT_TRUE(wacht([&] { return wit.scherm.laatste_melding() == g.uitslag && zwart.scherm.laatste_melding() == g.uitslag; }))
@@ -381,6 +386,103 @@ TEST(Schaak, ProgramsOfTheFirstVersion) {
     EXPECT_EQ(wit.k.fase(), Koppelfase::wachten);
     EXPECT_EQ(wit.k.foute_codes(), 0);
   }
+}
+
+}  // namespace
+}  // namespace ruitbord::test
+
+namespace ruitbord::test {
+namespace {
+
+// A caller made by hand greets the waiting side `a` in version 2 and takes
+// its game of standard chess as it comes; true once linked.
+bool beller_in_schaak(Computer& a, Beller& b) {
+  if (a.ka.wachten_tcp(0, kCode) || !b.verbind(a.ka.luisterpoort())) return false;
+  Bericht h;
+  h.soort = Berichtsoort::hallo;
+  h.naam = "Ruitbord";
+  h.versie = 2;
+  h.code = kCode;
+  h.spelsoort = Spelsoort::standaard;
+  b.stuur(schrijf_bericht(h));
+  std::string regel;
+  while ((regel = b.regel()).rfind("WELCOME", 0) != 0)
+    if (regel.empty()) return false;
+  return a.k.fase() == Koppelfase::gekoppeld;
+}
+
+// While the player chooses the piece a pawn becomes, the other computer's
+// lines are read and judged against the game as it stands: a move out of
+// turn is bad input at once, not the answer to the move still being
+// chosen.
+TEST(Schaak, ALineThatComesWhileThePromotionIsChosenIsJudgedAsTheGameStands) {
+  Computer wit;
+  partij(wit).speel_volgens(Regelset::standaard);
+  ASSERT_TRUE(partij(wit).neem_fen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
+  Beller b;
+  ASSERT_TRUE(beller_in_schaak(wit, b));
+  wit.scherm.later_promoties = true;
+  wit.t.zet(veld("a7"), veld("a8"));  // its piece still to choose
+  ASSERT_TRUE(wit.scherm.open_promotie);
+  const Spel voor = wit.s;
+  // Black's king moves, out of turn, with the check its board would give.
+  b.stuur("MOVE " + std::to_string(veld("e8")) + " " + std::to_string(veld("d8")) + "\n" +
+          controle(1, standcode(schaak(wit))));
+  ASSERT_TRUE(wacht([&] { return wit.k.fase() == Koppelfase::verbroken; })) << wit.scherm.laatste_melding();
+  EXPECT_TRUE(noemt(wit.scherm.laatste_melding(), S::buiten_beurt)) << wit.scherm.laatste_melding();
+  EXPECT_TRUE(zelfde_spel(wit.s, voor));
+  EXPECT_TRUE(b.dicht());
+  // The choice made, the move is this board's own; the king stays on e8.
+  wit.scherm.kies_promotie(Soort::toren);
+  EXPECT_EQ(wit.s.bord()[veld("a8")], "torenw");
+  EXPECT_EQ(wit.s.bord()[veld("e8")], "koningz");
+  EXPECT_EQ(schaak(wit).notatie(), (std::vector<std::string>{"a8=R+"}));
+}
+
+// A draw offer goes as the Laws of Chess have it: with the move of the
+// player who offers it, who may take it back until then, and the side it
+// was made to declines it by moving. Neither player is kept from playing
+// by an offer the other does not answer.
+TEST(Schaak, ADrawOfferGoesWithAMoveAndLapsesWithTheOtherSidesMove) {
+  Computer wit, zwart;
+  partij(wit).speel_volgens(Regelset::standaard);
+  partij(zwart).opstelling.opstelling();
+  ASSERT_TRUE(koppel(wit, zwart));
+  // White offers on its own turn, and takes the offer back before moving.
+  partij(wit).remise_aanbieden();
+  EXPECT_EQ(wit.scherm.laatste_bericht(), Tekst{S::remise_met_zet});
+  EXPECT_TRUE(wit.k.remise_met_zet());
+  partij(wit).remise_aanbieden();
+  EXPECT_EQ(wit.scherm.laatste_bericht(), Tekst{S::remise_ingetrokken});
+  EXPECT_FALSE(wit.k.remise_met_zet());
+  ASSERT_TRUE(over_de_lijn(wit, zwart, "e4"));
+  // Black offers on its own turn: the offer goes with its move.
+  wit.scherm.later_antwoorden = true;
+  partij(zwart).remise_aanbieden();
+  ASSERT_TRUE(over_de_lijn(wit, zwart, "e5"));
+  ASSERT_TRUE(wacht([&] { return static_cast<bool>(wit.scherm.open_vraag); }));
+  EXPECT_TRUE(zwart.scherm.vragen.empty());
+  EXPECT_EQ(wit.scherm.vragen, (std::vector<Tekst>{{.soort = S::vraag_remise, .kleur = Kleur::zwart}}));
+  // White moves instead of answering: that declines it at both computers,
+  // and Black plays on.
+  const int ingetrokken = wit.scherm.ingetrokken;
+  ASSERT_TRUE(over_de_lijn(wit, zwart, "Nf3"));
+  EXPECT_EQ(wit.scherm.ingetrokken, ingetrokken + 1);
+  EXPECT_FALSE(wit.scherm.open_vraag);
+  EXPECT_NE(std::find(zwart.scherm.berichten.begin(), zwart.scherm.berichten.end(), Tekst{S::remise_afgewezen}),
+            zwart.scherm.berichten.end());
+  ASSERT_TRUE(over_de_lijn(wit, zwart, "Nc6"));
+  // An offer made on the other side's turn goes at once; agreed, the game
+  // ends drawn on both boards.
+  ASSERT_TRUE(over_de_lijn(wit, zwart, "Bb5"));
+  zwart.scherm.antwoorden.push_back(true);
+  partij(wit).remise_aanbieden();
+  ASSERT_TRUE(wacht([&] {
+    return wit.scherm.laatste_melding() == Tekst{S::remise_afgesproken} &&
+           zwart.scherm.laatste_melding() == Tekst{S::remise_afgesproken};
+  }));
+  EXPECT_EQ(wit.k.fase(), Koppelfase::gekoppeld);
+  EXPECT_EQ(zwart.k.fase(), Koppelfase::gekoppeld);
 }
 
 }  // namespace

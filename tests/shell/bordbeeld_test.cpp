@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QPointer>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -239,20 +241,30 @@ struct Keuzezaak {
 class Promotiekeuze : public ::testing::TestWithParam<Keuzezaak> {};
 
 // The dialog is typed to as soon as it is open, by way of its focus widget.
+// It holds nothing: the question returns at once, with the dialog open, and
+// the answer comes when the choice is made.
 TEST_P(Promotiekeuze, KeysChooseAndEscChoosesNothing) {
   Venster v;
-  QTimer::singleShot(0, [&] {
-    auto* d = qobject_cast<PromotieDialoog*>(QApplication::activeModalWidget());
-    ASSERT_TRUE(d);
-    // Over the board, and on the screen.
-    QRect bord;
-    for (int veld : {11, 88}) bord |= QRect(v.w->tegel(veld)->mapToGlobal(QPoint(0, 0)), v.w->tegel(veld)->size());
-    EXPECT_TRUE(bord.contains(d->geometry().center()));
-    EXPECT_TRUE(d->screen()->availableGeometry().contains(d->geometry()));
-    for (const QString& t : QString(GetParam().toetsen).split(' ')) typ(d->focusWidget() ? d->focusWidget() : d, t);
-    if (d->isVisible()) d->reject();
+  int antwoorden = 0;
+  std::optional<Soort> stuk = Soort::pion;
+  v.w->promotiekeuze(Kleur::zwart, [&](std::optional<Soort> s) {
+    ++antwoorden;
+    stuk = s;
   });
-  EXPECT_EQ(v.w->promotiekeuze(Kleur::zwart), GetParam().stuk);
+  EXPECT_EQ(antwoorden, 0);
+  auto* d = v.w->findChild<PromotieDialoog*>();
+  ASSERT_TRUE(d);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+  EXPECT_EQ(QApplication::activeModalWidget(), d);
+  // Over the board, and on the screen.
+  QRect bord;
+  for (int veld : {11, 88}) bord |= QRect(v.w->tegel(veld)->mapToGlobal(QPoint(0, 0)), v.w->tegel(veld)->size());
+  EXPECT_TRUE(bord.contains(d->geometry().center()));
+  EXPECT_TRUE(d->screen()->availableGeometry().contains(d->geometry()));
+  for (const QString& t : QString(GetParam().toetsen).split(' ')) typ(d->focusWidget() ? d->focusWidget() : d, t);
+  if (d->isVisible()) d->reject();
+  EXPECT_EQ(antwoorden, 1);
+  EXPECT_EQ(stuk, GetParam().stuk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Toetsen, Promotiekeuze,

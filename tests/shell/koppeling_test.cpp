@@ -26,6 +26,7 @@
 #include "shell/opties_dialoog.h"
 #include "shell/tegel.h"
 #include "support/recorder.h"
+#include "support/schaakhulp.h"
 
 namespace ruitbord::test {
 namespace {
@@ -335,6 +336,78 @@ TEST(Koppeling, TheQuestionBoxLetsTheLineGoOn) {
     }
   }
   EXPECT_TRUE(wit.w->isVisible());
+}
+
+// A hand-made caller links with `wit` in standard chess, taking its game.
+bool schaakbeller(Speler& wit, Beller& b) {
+  if (wit.w->koppelaar().wachten_tcp(0, "123456") || !b.verbind(wit.w->koppelaar().luisterpoort())) return false;
+  Bericht h;
+  h.soort = Berichtsoort::hallo;
+  h.naam = "Ruitbord";
+  h.versie = 2;
+  h.code = "123456";
+  h.spelsoort = Spelsoort::standaard;
+  b.stuur(schrijf_bericht(h));
+  std::string regel;
+  while ((regel = b.regel()).rfind("WELCOME", 0) != 0)
+    if (regel.empty()) return false;
+  return wit.fase() == Koppelfase::gekoppeld;
+}
+
+QMessageBox* open_doos(MainWindow& w) {
+  for (QMessageBox* m : w.findChildren<QMessageBox*>())
+    if (m->isVisible()) return m;
+  return nullptr;
+}
+
+// The box that a mate shows while linked waits for nobody: the mating move
+// has gone to the other computer while it stands.
+TEST(Koppeling, TheBoxOfAMateDoesNotHoldTheMove) {
+  Speler wit;
+  auto d = wit.w->dialogen();
+  d.melding = {};
+  wit.w->vervang_dialogen(d);
+  wit.p().speel_volgens(Regelset::standaard);
+  ASSERT_TRUE(wit.p().neem_fen("k7/7Q/1K6/8/8/8/8/8 w - - 0 1"));
+  Beller b;
+  ASSERT_TRUE(schaakbeller(wit, b));
+  // Should the box hold the program after all, it is closed after a while.
+  QTimer::singleShot(3000, wit.w.get(), [&] {
+    if (QMessageBox* m = open_doos(*wit.w)) m->close();
+  });
+  wit.klik(veld("h7"));
+  wit.klik(veld("b7"));
+  QMessageBox* doos = open_doos(*wit.w);
+  ASSERT_NE(doos, nullptr);
+  EXPECT_EQ(b.regel(), "MOVE " + std::to_string(veld("h7")) + " " + std::to_string(veld("b7")) + "\n");
+  EXPECT_TRUE(doos->isVisible());
+  doos->close();
+}
+
+// After bad input the waiting side's box offers to wait again; the button
+// does it, on the same port with the same code.
+TEST(Koppeling, TheBoxOfBadInputWaitsAgain) {
+  Speler wit;
+  auto d = wit.w->dialogen();
+  d.melding = {};
+  wit.w->vervang_dialogen(d);
+  ASSERT_EQ(wit.w->koppelaar().wachten_tcp(0, "123456"), std::nullopt);
+  const int poort = wit.w->koppelaar().luisterpoort();
+  Beller b;
+  ASSERT_TRUE(b.verbind(poort));
+  b.stuur(hallo("123456", wit.p().spel));
+  ASSERT_EQ(b.regel().rfind("WELCOME BLACK", 0), 0u);
+  b.stuur("MOVE 57\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return open_doos(*wit.w) != nullptr; }, 5000));
+  EXPECT_EQ(wit.fase(), Koppelfase::verbroken);
+  QPushButton* opnieuw = nullptr;
+  for (QAbstractButton* k : open_doos(*wit.w)->buttons())
+    if (k->text() == "&Wait again") opnieuw = qobject_cast<QPushButton*>(k);
+  ASSERT_NE(opnieuw, nullptr);
+  opnieuw->click();
+  EXPECT_EQ(wit.fase(), Koppelfase::wachten);
+  EXPECT_EQ(wit.w->koppelaar().luisterpoort(), poort);
+  EXPECT_EQ(wit.p().koppeling.code(), "123456");
 }
 
 }  // namespace

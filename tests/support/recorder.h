@@ -93,6 +93,15 @@ class Recorder : public Scherm {
     meldingen.push_back(tekst);
     if (bij_melding) bij_melding(tekst);
   }
+  // A box with a second choice: the choices offered, in order, and the
+  // last one's, for the test to take.
+  std::vector<Tekst> keuzes;
+  std::function<void()> open_keuze;
+  void melding_met_keuze(const Tekst& tekst, const Tekst& keuze, std::function<void()> gekozen) override {
+    keuzes.push_back(keuze);
+    open_keuze = std::move(gekozen);
+    melding(tekst);
+  }
   // Runs while a message box is shown, as the real box runs the event loop
   // until its OK.
   std::function<void(const Tekst&)> bij_melding;
@@ -147,12 +156,27 @@ class Recorder : public Scherm {
   std::vector<Tekst> analyseteksten;
   void evaluatie(const Evaluatie& e) override { evaluaties.push_back(e); }
   void analysetekst(const Tekst& tekst) override { analyseteksten.push_back(tekst); }
-  std::optional<Soort> promotiekeuze(Kleur) override {
+  // With `later_promoties` the choice waits in `open_promotie` until the
+  // test makes it, as the dialog waits for the player.
+  bool later_promoties = false;
+  std::function<void(std::optional<Soort>)> open_promotie;
+  void kies_promotie(std::optional<Soort> stuk) {
+    auto a = std::move(open_promotie);
+    open_promotie = nullptr;
+    if (a) a(stuk);
+  }
+  void promotiekeuze(Kleur, std::function<void(std::optional<Soort>)> antwoord) override {
     ++promotievragen;
-    if (promoties.empty()) return Soort::koningin;
-    const auto p = promoties.front();
-    promoties.pop_front();
-    return p;
+    if (later_promoties) {
+      open_promotie = std::move(antwoord);
+      return;
+    }
+    std::optional<Soort> p = Soort::koningin;
+    if (!promoties.empty()) {
+      p = promoties.front();
+      promoties.pop_front();
+    }
+    antwoord(p);
   }
   std::optional<std::size_t> kies_partij(const std::vector<Partijregel>& lijst) override {
     partijlijsten.push_back(lijst);
