@@ -187,10 +187,13 @@ std::optional<std::string> Pgnbestanden::bestand_voor(const std::string& pad, bo
 
 void Pgnbestanden::bewaard() {
   if (!nieuwe_) return;
+  // A game written back as it was keeps the text the moves leave out.
+  const bool overgeslagen = geopend_ && geopend_->passed_over && plek_ && plek_->bytes == nieuwe_->bytes;
   plek_ = std::move(nieuwe_);
   nieuwe_.reset();
   // What the file now holds is the game as it stands.
   geopend_ = huidige();
+  geopend_->passed_over = overgeslagen;
 }
 
 }  // namespace ruitbord
