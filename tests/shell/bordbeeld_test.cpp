@@ -254,7 +254,7 @@ TEST_P(Promotiekeuze, KeysChooseAndEscChoosesNothing) {
   EXPECT_EQ(antwoorden, 0);
   auto* d = v.w->findChild<PromotieDialoog*>();
   ASSERT_TRUE(d);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+  ASSERT_TRUE(d->isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), d);
   // Over the board, and on the screen.
   QRect bord;
@@ -262,9 +262,13 @@ TEST_P(Promotiekeuze, KeysChooseAndEscChoosesNothing) {
   EXPECT_TRUE(bord.contains(d->geometry().center()));
   EXPECT_TRUE(d->screen()->availableGeometry().contains(d->geometry()));
   for (const QString& t : QString(GetParam().toetsen).split(' ')) typ(d->focusWidget() ? d->focusWidget() : d, t);
+  const QPointer<PromotieDialoog> weg(d);
   if (d->isVisible()) d->reject();
   EXPECT_EQ(antwoorden, 1);
   EXPECT_EQ(stuk, GetParam().stuk);
+  // Once answered, the dialog goes.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(weg.isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Toetsen, Promotiekeuze,
