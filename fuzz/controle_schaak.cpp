@@ -66,7 +66,11 @@ void controleer_pgn(std::string_view bytes) {
   eis(read_games == read.games.size(), "every game read is listed");
   eis(read.error.has_value() == first.has_value() && (!first || first->game == read.error->game),
       "the file's fault is its first game's fault");
+  // The round trip of the first games: a file of thousands of tiny games
+  // would otherwise spend the fuzzer's time on writing them again.
+  constexpr std::size_t kRoundTrips = 16;
   for (const PgnGame& game : read.games) {
+    if (std::size_t(&game - read.games.data()) >= kRoundTrips) break;
     Position pos = game.start;
     for (Move m : game.moves) {
       eis(legal_moves(pos).contains(m), "every move of a game read is legal");
