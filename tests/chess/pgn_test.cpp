@@ -293,8 +293,11 @@ TEST(Pgn, WritesLinesShorterThan80) {
           part.moves.resize(n);
           part.result = result;
           std::istringstream lines(write_pgn(part));
-          for (std::string line; std::getline(lines, line);)
-            if (line.empty() || line[0] != '[') ASSERT_LT(line.size(), 80u) << name << ": " << line;
+          for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line[0] != '[') {
+              ASSERT_LT(line.size(), 80u) << name << ": " << line;
+            }
+          }
         }
       }
     }

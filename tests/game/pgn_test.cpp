@@ -158,8 +158,12 @@ TEST(Pgn, WhatCannotBeOpenedChangesNothing) {
       EXPECT_EQ(m.naam, pad);
       EXPECT_EQ(m.getal, g.melding->getal);
       EXPECT_EQ(m.getal2, g.melding->getal2);
-      if (m.soort == S::pgn_onleesbaar) EXPECT_FALSE(m.naam2.empty());
-      if (m.soort == S::pgn_te_groot) EXPECT_EQ(m.naam2, g.melding->naam2);
+      if (m.soort == S::pgn_onleesbaar) {
+        EXPECT_FALSE(m.naam2.empty());
+      }
+      if (m.soort == S::pgn_te_groot) {
+        EXPECT_EQ(m.naam2, g.melding->naam2);
+      }
     } else {
       EXPECT_TRUE(t.scherm.meldingen.empty());
     }
