@@ -247,6 +247,23 @@ TEST(Pgn, SaveKeepsTheOtherGamesOfTheFile) {
   EXPECT_EQ(chess::read_pgn(weer).games.size(), 3u);
 }
 
+// A Save that could not take the game back: the file holds what it held,
+// the player was told why (`soort`) and named another file, which holds the
+// game as it stands on the board.
+chess::PgnGame bewaard_onder_andere_naam(Bestanden& t, const std::string& pad, const std::string& inhoud, S soort) {
+  t.scherm.opslaan_antwoorden = {t.pad("other")};
+  t.partij.bestanden.save();
+  EXPECT_EQ(lees(pad), inhoud);
+  EXPECT_EQ(t.scherm.meldingen.size(), 1u);
+  if (!t.scherm.meldingen.empty()) {
+    EXPECT_EQ(t.scherm.meldingen[0].soort, soort);
+    EXPECT_EQ(t.scherm.meldingen[0].naam, pad);
+  }
+  const chess::PgnRead gered = chess::read_pgn(lees(t.pad("other.pgn")));
+  EXPECT_EQ(gered.games.size(), 1u);
+  return gered.games.empty() ? chess::PgnGame{} : gered.games[0];
+}
+
 // A file that changed since the game was opened is not written over: the
 // player is told, and names another file.
 TEST(Pgn, SaveAsksAnotherNameWhenTheFileChanged) {
@@ -270,15 +287,7 @@ TEST(Pgn, SaveAsksAnotherNameWhenTheFileChanged) {
   schrijf(pad, anders);
   t.partij.invoer.klik(bordveld(chess::make_square(2, 1)));
   t.partij.invoer.klik(bordveld(chess::make_square(2, 3)));
-  t.scherm.opslaan_antwoorden = {t.pad("other")};
-  t.partij.bestanden.save();
-  EXPECT_EQ(lees(pad), anders);
-  ASSERT_EQ(t.scherm.meldingen.size(), 1u);
-  EXPECT_EQ(t.scherm.meldingen[0].soort, S::pgn_veranderd);
-  EXPECT_EQ(t.scherm.meldingen[0].naam, pad);
-  const chess::PgnRead gered = chess::read_pgn(lees(t.pad("other.pgn")));
-  ASSERT_EQ(gered.games.size(), 1u);
-  EXPECT_EQ(gered.games[0].moves.size(), 3u);
+  EXPECT_EQ(bewaard_onder_andere_naam(t, pad, anders, S::pgn_veranderd).moves.size(), 3u);
   EXPECT_EQ(t.scherm.titel_tekst, test::venstertitel("other.pgn"));
 }
 
@@ -300,15 +309,9 @@ TEST(Pgn, SaveKeepsTheCommentsAndVariationsOfAChangedGame) {
     EXPECT_TRUE(t.scherm.meldingen.empty());
     t.partij.invoer.klik(bordveld(chess::make_square(6, 0)));
     t.partij.invoer.klik(bordveld(chess::make_square(5, 2)));
-    t.scherm.opslaan_antwoorden = {t.pad("other")};
-    t.partij.bestanden.save();
-    EXPECT_EQ(lees(pad), inhoud);
-    ASSERT_EQ(t.scherm.meldingen.size(), 1u);
-    EXPECT_EQ(t.scherm.meldingen[0].soort, S::pgn_zou_verliezen);
-    EXPECT_EQ(t.scherm.meldingen[0].naam, pad);
-    const chess::PgnRead gered = chess::read_pgn(lees(t.pad("other.pgn")));
-    ASSERT_EQ(gered.games.size(), 1u);
-    EXPECT_EQ(gered.games[0].moves.back(), chess::Move(chess::make_square(6, 0), chess::make_square(5, 2)));
+    const chess::PgnGame gered = bewaard_onder_andere_naam(t, pad, inhoud, S::pgn_zou_verliezen);
+    ASSERT_FALSE(gered.moves.empty());
+    EXPECT_EQ(gered.moves.back(), chess::Move(chess::make_square(6, 0), chess::make_square(5, 2)));
   }
 }
 
